@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "builtin/game.hpp"
+#include "support/name_map.hpp"
+
+namespace terravox {
+
+using PrivilegeSet = NameSet;
+
+PrivilegeSet parse_privilege_set(std::string_view text);
+std::string format_privilege_set(const PrivilegeSet& privileges, std::string_view delimiter = ",");
+
+struct PrivilegeDef {
+  /// True keeps the change from the general grant or revoke handlers.
+  using ChangeHandler = std::function<bool(std::string_view name, std::optional<std::string_view> caller)>;
+
+  std::string privilege_summary = "(no description)";
+  bool grant_in_singleplayer = true;
+  /// Unset, it follows `grant_in_singleplayer`.
+  std::optional<bool> grant_to_admin;
+  ChangeHandler handle_privilege_grant;
+  ChangeHandler handle_privilege_revoke;
+};
+
+enum class PrivilegeMethod { grant, revoke };
+
+/// The rights that exist, the built-in ones from the start. `Accounts` knows who holds them.
+class Privileges {
+ public:
+  explicit Privileges(Game& game);
+
+  /// Replaces an earlier definition.
+  void define_privilege(std::string_view name, PrivilegeDef definition = {});
+  const NameMap<PrivilegeDef>& privilege_registry() const;
+
+  void run_privilege_handlers(std::string_view name, std::string_view privilege, std::optional<std::string_view> caller,
+                              PrivilegeMethod method);
+};
+
+}  // namespace terravox

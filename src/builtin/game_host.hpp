@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "builtin/mod_loader.hpp"
+#include "platform/server/server.hpp"
+
+namespace terravox {
+
+/// One whole game: the platform, the core layer on it, and the mods on that. Clients must be destroyed before it.
+class GameHost {
+ public:
+  /// Opens the world, loads the core layer and the mods, and runs the first step, so that players may join.
+  /// Throws `StorageError` or `ModError` when the game cannot start.
+  GameHost(ServerConfig config, const ModList& mods);
+  ~GameHost();
+
+  Game& game();
+  Server& server();
+  const ModLoader& mods() const;
+
+ private:
+  struct Layers;
+  std::unique_ptr<Layers> layers_;
+};
+
+}  // namespace terravox

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/form_markup.hpp"
+
+namespace terravox {
+
+/// What a player can read and work in a form, with the escapes undone. Pictures and layout are left out.
+struct ParsedForm {
+  struct Button {
+    std::string name;
+    std::string caption;
+    /// The item or texture on it.
+    std::string picture;
+    std::string tooltip;
+    bool closes_form = false;
+  };
+
+  struct TextField {
+    std::string name;
+    std::string label;
+    std::string value;
+    bool is_hidden = false;
+  };
+
+  struct Checkbox {
+    std::string name;
+    std::string label;
+    bool checked = false;
+  };
+
+  struct List {
+    FormLocation location;
+    std::string name;
+    int first_slot = 0;
+    int slot_count = 0;
+  };
+
+  struct Table {
+    std::string name;
+    /// Each row's text cells.
+    std::vector<std::vector<std::string>> rows;
+  };
+
+  /// Labels, and text areas without a name.
+  std::vector<std::string> labels;
+  std::vector<std::string> item_images;
+  std::vector<Button> buttons;
+  std::vector<TextField> fields;
+  std::vector<Checkbox> checkboxes;
+  std::vector<List> lists;
+  std::vector<Table> tables;
+
+  const Button* find_button(std::string_view name) const;
+  const TextField* find_field(std::string_view name) const;
+};
+
+/// Passes over whatever it cannot read.
+ParsedForm parse_form(std::string_view markup);
+
+}  // namespace terravox

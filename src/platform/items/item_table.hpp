@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/items/item_pile.hpp"
+#include "platform/map/node.hpp"
+#include "support/name_map.hpp"
+
+namespace terravox {
+
+struct DigCapabilities;
+
+/// The interned names with their definitions and aliases. Mods register through the core layer's `ItemRegistry`.
+///
+/// "ignore" and "air" have their content ids from the start. The empty name is the hand.
+/// A definition that is replaced or removed stays alive until the game ends, since its handler may be running.
+class ItemTable {
+ public:
+  ItemTable();
+  ~ItemTable();
+
+  /// Each replaces an earlier definition or alias of its `registered_name`, also after load.
+  void base_define_item(ItemTypeDef definition);
+  void base_define_item(NodeTypeDef definition);
+  void base_undefine_item(std::string_view name);
+  /// Piles and nodes of the name resolve to the target from now on, those that exist already too.
+  void base_define_alias(std::string_view name, std::string_view target);
+
+  /// The name's own record, made if need be. Aliases are not followed: that is its `resolved`.
+  const ItemType& intern(std::string_view name);
+  /// As `intern`, but null for a name never seen: the lookup for untrusted text.
+  const ItemType* find(std::string_view name) const;
+
+  /// The registered records and the aliases with their direct targets, sorted by name.
+  const NameMap<const ItemType*>& registered_types() const;
+  const NameMap<std::string>& aliases() const;
+  /// Grows with every change of a definition or an alias, so that what is derived from them can be refreshed.
+  std::uint64_t revision() const { return revision_; }
+
+  /// Parses an item string. Aliases resolve; text that cannot be read gives an empty pile.
+  ItemPile make_item_pile(std::string_view item_string);
+  /// The pile's definition; the hand's for an empty pile, and that of "unknown" for an unregistered item.
+  const ItemTypeDef& definition_of(const ItemPile& pile) const;
+  /// The item's capabilities, or else those of the hand.
+  const DigCapabilities& pile_dig_capabilities(const ItemPile& pile) const;
+
+  /// Aliases resolve, and a name without a definition makes a node of no registered type.
+  Node make_node(std::string_view name, std::uint8_t param2 = 0);
+  ContentId content_id_of(std::string_view name);
+  const std::string& node_name_of_content_id(ContentId id) const { return type_of(id).name; }
+  /// With aliases resolved.
+  const ItemType& type_of(ContentId id) const { return *types_by_content_id_[id]; }
+  /// By content id, with aliases resolved. Valid until the table changes.
+  std::span<const NodeTraits> node_traits() const { return traits_by_content_id_; }
+
+ private:
+  std::vector<const ItemType*> types_by_content_id_;
+  std::vector<NodeTraits> traits_by_content_id_;
+  std::uint64_t revision_ = 1;
+};
+
+}  // namespace terravox

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/items/aim_target.hpp"
+#include "platform/items/dig_capabilities.hpp"
+#include "platform/items/item_pile.hpp"
+#include "platform/items/sound_spec.hpp"
+#include "platform/map/node.hpp"
+#include "platform/players/player_handle.hpp"
+#include "platform/server/mod_roster.hpp"
+#include "support/extensions.hpp"
+
+namespace terravox {
+
+enum class ItemKind { none, node, craft, tool };
+
+/// The pile that is wielded afterwards. With nothing, the wielded slot is not rewritten.
+using PileResult = std::optional<ItemPile>;
+
+/// Gets a copy of the wielded pile, which it may change and return. The player may be absent.
+using ItemHandler = std::function<PileResult(Game&, ItemPile& pile, PlayerHandle user, const AimTarget& aim)>;
+
+/// The flat fields that older items are described with. Registration translates them.
+struct LegacyItemFields {
+  std::optional<std::string> legacy_image;
+  bool legacy_usable = false;
+  std::string legacy_cook_result;
+  std::optional<double> legacy_cook_seconds;
+  std::optional<double> legacy_burn_seconds;
+  std::optional<double> legacy_punch_interval;
+  /// The ten dig and wear weights, by name. They give a tool capabilities, but no rule reads them.
+  Ratings<double> legacy_tool_weights;
+};
+
+/// An item type. Registration fills the unset place, secondary-use and drop slots with the kind's defaults.
+struct ItemTypeDef {
+  std::string item_title;
+  std::string icon_texture;
+  std::string held_texture;
+  Vec3 held_scale{1, 1, 1};
+  int max_pile_size = 64;
+  GroupRatings group_ratings;
+  bool can_point_liquids = false;
+  std::optional<double> reach_distance;
+  std::optional<DigCapabilities> dig_capabilities;
+  ItemSounds item_sounds;
+  /// The node that a client shows at once; the empty text shows none.
+  std::optional<std::string> placement_prediction;
+
+  /// The place key on a node.
+  ItemHandler handle_place;
+  /// The place key on anything else.
+  ItemHandler handle_secondary_use;
+  /// The primary key, in place of digging and punching.
+  ItemHandler handle_use;
+  std::function<PileResult(Game&, ItemPile& pile, PlayerHandle dropper, Vec3 position)> handle_drop;
+  /// After a dig, in place of the ordinary wear.
+  std::function<PileResult(Game&, ItemPile& tool, PlayerHandle digger, Node dug, const DigParameters&)>
+      handle_after_use;
+
+  LegacyItemFields legacy;
+  Extensions extensions;
+
+  // Set by registration.
+  std::string registered_name;
+  ItemKind item_kind = ItemKind::none;
+  ModName origin_mod = unknown_mod;
+};
+
+using ToolTypeDef = ItemTypeDef;
+
+}  // namespace terravox

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace terravox {
+
+class ByteReader;
+class ByteWriter;
+
+/// Texts under keys, sorted by key: the fields of a pile, a node, a player or a mod.
+/// A missing key reads as the empty text or 0, and putting the empty text removes the key.
+class Metadata {
+ public:
+  struct Field {
+    std::string key;
+    std::string text;
+
+    friend bool operator==(const Field&, const Field&) = default;
+  };
+
+  bool meta_has(std::string_view key) const;
+  /// Valid until the next change.
+  std::string_view meta_read_text(std::string_view key) const;
+  int meta_read_int(std::string_view key) const;
+  double meta_read_number(std::string_view key) const;
+
+  void meta_put_text(std::string_view key, std::string_view text);
+  void meta_put_int(std::string_view key, int number);
+  /// The number survives exactly.
+  void meta_put_number(std::string_view key, double number);
+
+  bool empty() const { return fields_.empty(); }
+  auto begin() const { return fields_.begin(); }
+  auto end() const { return fields_.end(); }
+
+  void write_to(ByteWriter& writer) const;
+  static Metadata read_from(ByteReader& reader);
+
+  friend bool operator==(const Metadata&, const Metadata&) = default;
+
+ private:
+  std::vector<Field> fields_;
+};
+
+using ItemMetadata = Metadata;
+
+/// The item metadata key whose text replaces the item's title for that one pile.
+inline constexpr std::string_view item_meta_title = "description";
+
+}  // namespace terravox

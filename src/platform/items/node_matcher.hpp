@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/items/type_cache.hpp"
+
+namespace terravox {
+
+/// Whether the type is what a term names: a name (aliases resolve), or "group:a,b" for a rating in each group.
+bool matches_term(const ItemTable& items, const ItemType& type, std::string_view term);
+
+/// A list of such terms, compiled so that a test is one array read. It takes in nodes that are registered later.
+/// Make it once and keep it: the first test of each type is the slow one.
+class NodeMatcher {
+ public:
+  NodeMatcher(const ItemTable& items, std::vector<std::string> terms);
+
+  bool matches(const ItemType& type) const { return verdicts_.of(type); }
+  bool matches(Node node) const { return matches(*node.type); }
+
+ private:
+  TypeCache<bool> verdicts_;
+};
+
+}  // namespace terravox

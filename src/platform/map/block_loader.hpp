@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/map/block_pos.hpp"
+#include "platform/objects/stored_entity.hpp"
+#include "platform/platform.hpp"
+
+namespace terravox {
+
+struct MapBlock;
+
+/// Brings blocks in from storage or the generator, keeps those near players active, and puts idle ones away.
+/// Timers, node actions and entities run in active blocks only.
+class BlockLoader {
+ public:
+  explicit BlockLoader(Platform& platform);
+  ~BlockLoader();
+
+  /// At once, generating its chunk if need be. Null beyond the edge of the world.
+  MapBlock* load_block(BlockPos pos);
+  /// Loads and activates, at once, the blocks that a player at this position keeps active.
+  void activate_around(Vec3 position);
+  bool is_active(BlockPos pos) const;
+
+  /// Keeps the position's block loaded and active from the next step on, until it is released or the run ends.
+  void keep_block_loaded(NodePos pos);
+  void release_block(NodePos pos);
+
+  /// Works through the area over the coming steps, reporting each block with the number of reports still to come.
+  void load_or_generate_area(const NodeArea& area, std::function<void(BlockPos, int remaining)> report);
+  /// Deletes the blocks from memory and storage, so that they are generated afresh.
+  bool erase_area_blocks(const NodeArea& area);
+
+  /// Puts an entity that has left the active world into the block at its position.
+  void store_entity(StoredEntity entity);
+  /// Removes the stored entities of the loaded blocks, and with `everywhere` those of all others too.
+  void clear_stored_entities(bool everywhere);
+
+  /// Follows the players, runs the due node timers, and unloads what has been idle.
+  void step(double seconds);
+  /// Writes every changed block to the store, with a snapshot of its active entities.
+  void save();
+  /// Ends the activity of every block, so that its entities are stored.
+  void deactivate_all();
+
+  int loaded_block_count() const;
+  int active_block_count() const;
+};
+
+}  // namespace terravox

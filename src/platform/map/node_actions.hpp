@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/map/node.hpp"
+#include "platform/platform.hpp"
+#include "platform/server/mod_roster.hpp"
+#include "support/node_pos.hpp"
+
+namespace terravox {
+
+/// The node that a periodic action has picked.
+struct ActionSite {
+  NodePos pos;
+  Node node;
+  int objects_in_block = 0;
+  /// In the block and the 26 around it.
+  int objects_in_and_around = 0;
+};
+
+/// Runs once per interval, one time in `run_chance`, on each matching node of the active blocks.
+struct PeriodicNodeAction {
+  std::string action_label;
+  /// Names and "group:" terms.
+  std::vector<std::string> match_nodes;
+  /// When given, one of the 26 neighbours must match.
+  std::vector<std::string> required_neighbors;
+  double run_interval = 10;
+  int run_chance = 50;
+  /// A block that becomes active again gets one run, its chance raised by the runs that it missed.
+  bool catch_up_missed = true;
+  std::function<void(Game&, const ActionSite&)> periodic_action_fn;
+
+  ModName origin_mod = unknown_mod;
+};
+
+/// Runs on each matching node of a block that becomes active, after the block's entities have.
+struct NodeLoadAction {
+  std::string load_action_name;
+  std::string action_label;
+  std::vector<std::string> match_nodes;
+  /// Otherwise it runs once, and only on blocks that were stored before the world had this action.
+  bool repeat_every_load = false;
+  std::function<void(Game&, NodePos, Node)> load_action_fn;
+
+  ModName origin_mod = unknown_mod;
+};
+
+/// Holds and runs the node actions. Mods add theirs through the core layer, which checks them.
+class NodeActions {
+ public:
+  explicit NodeActions(Platform& platform);
+  ~NodeActions();
+
+  void add(PeriodicNodeAction action);
+  void add(NodeLoadAction action);
+
+  /// In the order they were added.
+  const std::deque<PeriodicNodeAction>& periodic_node_action_list() const;
+  const std::deque<NodeLoadAction>& node_load_action_list() const;
+
+  void step(double seconds);
+};
+
+}  // namespace terravox

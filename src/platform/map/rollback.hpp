@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/map/node.hpp"
+#include "platform/platform.hpp"
+#include "support/node_pos.hpp"
+
+namespace terravox {
+
+/// A recorded change of a node.
+struct RollbackAction {
+  NodePos pos;
+  /// "player:" and a name.
+  std::string actor;
+  Node old_node;
+  Node new_node;
+  /// By the wall clock.
+  std::int64_t time = 0;
+};
+
+struct RevertReport {
+  bool succeeded = false;
+  std::vector<std::string> log_lines;
+};
+
+/// Records what players do to the map, while the setting "enable_rollback_recording" is on, and undoes it.
+class Rollback {
+ public:
+  /// Node changes count as this player's for as long as it lives.
+  class ActorScope {
+   public:
+    ActorScope(Rollback& rollback, std::string_view player_name);
+    ~ActorScope();
+    ActorScope(const ActorScope&) = delete;
+    ActorScope& operator=(const ActorScope&) = delete;
+  };
+
+  explicit Rollback(Platform& platform);
+
+  /// Newest first. Nothing when recording is off.
+  std::optional<std::vector<RollbackAction>> rollback_actions_at(NodePos pos, int range, double seconds,
+                                                                 int limit) const;
+  RevertReport rollback_revert_actor(std::string_view actor, double seconds);
+
+  void save();
+};
+
+}  // namespace terravox

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/map/block_cells.hpp"
+#include "platform/mapgen/generation_defs.hpp"
+#include "platform/platform.hpp"
+
+namespace terravox {
+
+/// Fixed when a world is created.
+struct MapGeneratorParams {
+  std::uint64_t seed = 0;
+  std::string mg_name;
+  /// A chunk's edge in blocks.
+  int chunksize = 5;
+  int water_level = 1;
+};
+
+/// What the generator can tell about the chunk that it has just made.
+struct MapGeneratorOutput {
+  /// The height of the ground in each column, x fastest; minus or plus `world_limit` where it is not in the chunk.
+  std::vector<int> height_map;
+  /// A position in the air just above the floor of each room. Empty unless notices were requested.
+  std::vector<NodePos> dungeon_rooms;
+  std::vector<NodePos> temple_rooms;
+};
+
+struct GeneratedChunk {
+  NodeArea area;
+  /// Lit, in the order of `for_each_block`.
+  std::vector<BlockCells> blocks;
+  /// Liquid that has somewhere to flow.
+  std::vector<NodePos> unsettled_liquids;
+  MapGeneratorOutput output;
+};
+
+using GenerationId = int;
+
+/// Makes terrain from the seed: the same whatever the order in which chunks are asked for, and on whichever thread.
+class MapGenerator {
+ public:
+  /// Reads the world's parameters, or stores those of a new world. Throws `StorageError` for an unknown "mg_name".
+  MapGenerator(Platform& platform, std::uint64_t seed_for_new_world);
+  ~MapGenerator();
+
+  const MapGeneratorParams& map_generator_params() const;
+  /// "mg_name", "chunksize", "seed" or "water_level".
+  std::optional<std::string> map_generator_setting(std::string_view key) const;
+  NoiseSource make_noise_source(const NoiseSpec& spec) const;
+
+  void request_generation_notices();
+  /// Null except while the map-generated handlers run.
+  const MapGeneratorOutput* map_generator_output() const;
+
+  /// Nothing when the entry is refused. Mods register through the core layer's `GenerationRegistry`.
+  std::optional<GenerationId> add(BiomeDef biome);
+  std::optional<GenerationId> add(OreDef ore);
+  std::optional<GenerationId> add(DecorationDef decoration);
+  void clear_biomes();
+  void clear_ores();
+  void clear_decorations();
+
+  // For the platform itself.
+
+  /// The feet of a new player, on dry land.
+  Vec3 find_spawn_position();
+
+  NodeArea chunk_containing(NodePos pos) const;
+  /// A hint that the chunk will be asked for soon, so that a worker can make it meanwhile.
+  void prefetch(const NodeArea& chunk);
+  GeneratedChunk generate(const NodeArea& chunk);
+  /// Runs the map-generated handlers, once the chunk is in the map.
+  void announce(const NodeArea& chunk, const MapGeneratorOutput& output);
+};
+
+}  // namespace terravox

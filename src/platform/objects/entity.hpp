@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/objects/punch.hpp"
+#include "platform/players/player_handle.hpp"
+#include "platform/server/mod_roster.hpp"
+
+namespace terravox {
+
+struct EntityTypeDef;
+
+/// The behaviour and state of one live entity. Its object exists from `handle_activate` on, not in the constructor.
+/// It may remove itself in any handler: the memory is freed after the step.
+class Entity {
+ public:
+  Entity() = default;
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+  virtual ~Entity() = default;
+
+  ObjectHandle entity_object_handle() const { return object_; }
+  const std::string& registered_name() const;
+
+  /// At creation, and each time that its block becomes active.
+  virtual void handle_activate(std::string_view /*static_data*/, double /*seconds_stored*/) {}
+  virtual void handle_step(double /*seconds*/) {}
+  /// `damage` is what the platform deals afterwards, unless this gives true.
+  virtual bool handle_entity_punch(const Punch& /*punch*/, int /*damage*/) { return false; }
+  virtual void handle_entity_right_click(PlayerHandle /*clicker*/) {}
+  virtual void handle_child_detached(ObjectHandle /*child*/) {}
+  /// Once, when it leaves the active world by any road: removed, stored or cleared. Its object is gone already.
+  virtual void handle_deactivate() {}
+  /// Forgets whoever rides it, for a player who is boarding something else.
+  virtual void clear_rider() {}
+
+  /// The text to activate it from, taken at any checkpoint without an effect on play.
+  virtual std::string snapshot_static_data() const { return {}; }
+  /// The same text, asked for once after a spawn and when the entity is put away. It may change the entity.
+  virtual std::string save_static_data() { return snapshot_static_data(); }
+
+  /// What it holds, in a few words for an observer.
+  virtual std::string describe_contents() const { return {}; }
+
+  /// From now on this runs in place of `handle_step`, for this entity only.
+  void replace_step(std::function<void(double seconds)> step) { replaced_step_ = std::move(step); }
+
+ private:
+  friend class Objects;
+
+  ObjectHandle object_;
+  const EntityTypeDef* type_ = nullptr;
+  std::function<void(double)> replaced_step_;
+};
+
+struct EntityTypeDef {
+  ObjectProperties initial_object_properties;
+  std::function<std::unique_ptr<Entity>(Game&)> make_entity;
+
+  // Set by registration.
+  std::string registered_name;
+  ModName origin_mod = unknown_mod;
+};
+
+/// The factory of a class that is built from the game alone: `.make_entity = make_entity_of<Boat>`.
+template <typename EntityClass>
+std::unique_ptr<Entity> make_entity_of(Game& game) {
+  return std::make_unique<EntityClass>(game);
+}
+
+}  // namespace terravox

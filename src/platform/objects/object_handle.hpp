@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/objects/object_id.hpp"
+#include "platform/objects/object_properties.hpp"
+#include "platform/platform.hpp"
+#include "support/function_ref.hpp"
+#include "support/ratings.hpp"
+
+namespace terravox {
+
+class Entity;
+class PlayerHandle;
+struct Punch;
+
+/// For each damage group, the percentage of its damage that gets through.
+using ArmorRatings = Ratings<double>;
+
+/// Rated above 0, the platform deals the object no damage.
+inline constexpr char armor_immortal[] = "immortal";
+/// Rated above 0, a hit makes no sound.
+inline constexpr char armor_silent[] = "silent";
+inline constexpr char armor_rating_level[] = "level";
+
+/// Where an object that is gone lies: outside the world, so it is near nothing and nothing can be put there.
+inline constexpr Vec3 nowhere{1e9, 1e9, 1e9};
+
+/// A weak reference to a player or an entity. Once the object is gone the handle tests false, its setters do nothing,
+/// and its getters give `nowhere`, zero or the defaults. Setters ignore numbers that are not finite.
+class ObjectHandle {
+ public:
+  ObjectHandle() = default;
+  ObjectHandle(Platform& platform, ObjectId id) : platform_(&platform), id_(id) {}
+
+  explicit operator bool() const;
+  ObjectId id() const { return id_; }
+  friend bool operator==(const ObjectHandle& a, const ObjectHandle& b) { return a.id_ == b.id_; }
+
+  bool obj_is_player() const;
+  /// Tests false for an entity.
+  PlayerHandle as_player() const;
+  /// Null for a player. The entity stays in memory until the end of the step, even if it is removed.
+  Entity* obj_entity_table() const;
+
+  /// Null unless it is an entity of that class.
+  template <typename EntityClass>
+  EntityClass* entity_as() const {
+    return dynamic_cast<EntityClass*>(obj_entity_table());
+  }
+
+  /// Removes an entity from every query at once, also from inside its own handlers. Players stay.
+  void obj_despawn() const;
+
+  /// A player's is at the feet.
+  Vec3 obj_position() const;
+  void obj_place_at(Vec3 position) const;
+  /// The same move, which a client would draw smoothly.
+  void obj_shift_to(Vec3 position) const;
+  Vec3 obj_velocity() const;
+  void obj_set_velocity(Vec3 velocity) const;
+  Vec3 obj_acceleration() const;
+  void obj_set_acceleration(Vec3 acceleration) const;
+  /// In radians: heading h faces (-sin h, 0, cos h).
+  double obj_heading() const;
+  void obj_set_heading(double heading) const;
+
+  int obj_health() const;
+  /// A player's change passes the health handlers and is clamped. An entity's is only stored.
+  void obj_set_health(int health) const;
+  const ArmorRatings& obj_armor_ratings() const;
+  void obj_set_armor_ratings(ArmorRatings ratings) const;
+
+  /// Runs the punch handlers and deals the damage before it returns. Gives the wear for the puncher's tool.
+  int obj_strike(const Punch& punch) const;
+  /// Runs an entity's right-click handler.
+  void obj_interact_by(PlayerHandle clicker) const;
+
+  /// The references that these getters give are valid until the end of the step.
+  const ObjectProperties& obj_properties() const;
+  void obj_apply_properties(FunctionRef<void(ObjectProperties&)> change) const;
+  NameTag obj_name_tag() const;
+  void obj_set_name_tag(NameTag tag) const;
+  const std::string& obj_texture_modifier() const;
+  void obj_set_texture_modifier(std::string_view modifier) const;
+  const Animation& obj_animation() const;
+  void obj_play_animation(const Animation& animation) const;
+
+  /// The object rides along from now on. A ring of attachments is refused.
+  void obj_attach_to(ObjectHandle parent, AttachmentPose pose = {}) const;
+  void obj_detach() const;
+  ObjectHandle obj_attachment_parent() const;
+
+ protected:
+  Platform* platform_ = nullptr;
+  ObjectId id_;
+};
+
+}  // namespace terravox

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/items/item_pile.hpp"
+#include "platform/map/block_pos.hpp"
+#include "platform/objects/object_handle.hpp"
+#include "platform/objects/stored_entity.hpp"
+#include "support/name_map.hpp"
+
+namespace terravox {
+
+struct EntityTypeDef;
+
+enum class ClearMode {
+  /// The active entities and those of loaded blocks at once, the others as their blocks load.
+  quick,
+  full,
+};
+
+/// The active players' bodies and entities: who is where, how they move, and when they are put away.
+/// Every list of them is in the order of their creation.
+class Objects {
+ public:
+  explicit Objects(Platform& platform);
+  ~Objects();
+
+  /// Replaces an earlier type of its name. Mods register through the core layer's `define_entity`.
+  void add_entity_type(EntityTypeDef definition);
+  const NameMap<const EntityTypeDef*>& entity_registry() const;
+
+  /// Activates the entity and takes its static data once. The handle tests false for an unknown type or an unusable
+  /// position, and when the entity removed itself.
+  ObjectHandle spawn_entity(Vec3 position, std::string_view type_name, std::string_view static_data = {});
+  /// Makes a dropped item. An empty pile drops nothing.
+  ObjectHandle drop_item_at(Vec3 position, const ItemPile& pile);
+
+  /// Players and entities whose position is within the radius, the boundary included.
+  std::vector<ObjectHandle> nearby_objects(Vec3 center, double radius) const;
+  /// The same into a vector that the caller keeps, so that a hot path allocates nothing.
+  void nearby_objects(Vec3 center, double radius, std::vector<ObjectHandle>& found) const;
+  std::vector<Entity*> live_entity_tables() const;
+  ObjectHandle find_by_serial(std::uint32_t serial) const;
+
+  void clear_all_objects(ClearMode mode);
+
+  // For the platform itself.
+
+  /// A body for a player. Physics moves it like any other, by the velocity and acceleration that it is given.
+  ObjectHandle add_player_body(Vec3 position, const ObjectProperties& properties);
+  void remove_player_body(ObjectHandle body);
+  /// Sets the health without any handler.
+  void store_health(ObjectHandle object, int health);
+
+  /// What the object's last move ran into.
+  struct Contact {
+    bool is_on_ground = false;
+    /// The downward speed that the ground took from it.
+    double landing_speed = 0;
+  };
+  Contact last_contact(ObjectHandle object) const;
+
+  int count_in_block(BlockPos block) const;
+  /// Brings a block's entities back. Gives those whose type is not registered, which stay stored.
+  std::vector<StoredEntity> activate_entities(std::vector<StoredEntity> entities);
+  /// Hands every entity that is not in an active block to `BlockLoader::store_entity`.
+  void store_inactive_entities();
+  /// Every active entity that is saved with the map, without any effect on it.
+  std::vector<StoredEntity> snapshot_entities() const;
+
+  /// Moves every object, steps every entity, and stores those that have left the active blocks.
+  void step(double seconds);
+  /// Frees the removed entities. No handler may be running.
+  void free_removed();
+};
+
+}  // namespace terravox

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform.hpp"
+
+namespace terravox {
+
+/// The banned addresses, kept in a world file. With no network, each player name has a stand-in address of its own.
+class Bans {
+ public:
+  explicit Bans(Platform& platform);
+
+  /// False when the player is not online. It does not disconnect the player.
+  bool ban_player_address(std::string_view name);
+  /// False when there is no such ban.
+  bool lift_ban(std::string_view name_or_address);
+  bool is_banned(std::string_view name) const;
+
+  /// "address|name"; empty when there is no such ban.
+  std::string ban_entry_text(std::string_view name_or_address) const;
+  /// The entries, joined by ", ".
+  std::string ban_list_text() const;
+};
+
+}  // namespace terravox

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/form_fields.hpp"
+#include "platform/forms/parsed_form.hpp"
+#include "platform/items/aim_target.hpp"
+#include "platform/items/inventory_moves.hpp"
+#include "platform/players/client_event.hpp"
+#include "platform/players/outcome.hpp"
+#include "platform/players/player_handle.hpp"
+#include "support/value.hpp"
+
+namespace terravox {
+
+enum class FormOrigin { inventory, named, node, local };
+
+struct OpenForm {
+  FormOrigin origin = FormOrigin::named;
+  std::string name;
+  /// The node of a node's form.
+  NodePos node;
+  std::string markup;
+};
+
+/// Tests true when the dig has begun, and then says how long it takes.
+struct DigStart {
+  Outcome outcome;
+  double seconds = 0;
+};
+
+/// One player's end of the game: everything that a player can do, and everything that reaches them.
+/// The console and the tests both play through it. Each request is checked before any mod sees it.
+class Client {
+ public:
+  /// Gets each event as it happens, and must not call back into the game.
+  using EventSink = std::function<void(const ClientEvent&)>;
+
+  Client(Platform& platform, EventSink sink);
+  /// A player who is still online is dropped without any handler or save, as in a crash.
+  ~Client();
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  /// A new name gets an account with this password. A client may join again after it has left.
+  Outcome join(std::string_view name, std::string_view password = {});
+  void leave_server();
+  /// Tests false while the client is not in the game.
+  PlayerHandle player() const;
+  const std::string& local_player_name() const;
+  Outcome request_respawn();
+
+  /// A typed line: the client's environment sees it first.
+  Outcome type_chat_line(std::string_view line);
+
+  /// Puts the player there at once, with the blocks around loaded and active.
+  Outcome go_to(Vec3 position);
+  /// In radians.
+  void face(double yaw, double pitch);
+  void hold_keys(PlayerControls keys);
+  /// A hotbar slot, counted from 0.
+  Outcome select_slot(int index);
+  /// Selects the first pile of the item, swapping it into the hotbar if need be.
+  Outcome wield_item(std::string_view item_name);
+
+  /// Punches the node and starts digging it. `finish_dig` is refused until the time has passed.
+  DigStart start_dig(NodePos pos);
+  Outcome finish_dig();
+  Outcome punch(const AimTarget& target);
+  /// The wielded item's use handler.
+  Outcome use(const AimTarget& target);
+  /// The place key: on a node it opens its form or places, on an object or on nothing it is the secondary use.
+  Outcome right_click(const AimTarget& target);
+  Outcome drop_wielded();
+
+  Outcome move_items(const SlotAddress& from, const SlotAddress& to, std::optional<int> count = {});
+  Outcome craft(int times = 1);
+
+  Outcome open_inventory();
+  const std::optional<OpenForm>& open_form() const;
+  /// Sends the open form as a real client would: every text field with its current value, a button that is given
+  /// without a value with its caption, and "quit" with an exit button. Unknown names pass unchecked.
+  Outcome submit_form(const NameMap<std::optional<std::string>>& fields);
+  Outcome close_form();
+
+  const std::map<HudId, HudElement>& hud_elements() const;
+
+  // For the client's script environment.
+
+  /// Sends the line to the server without asking the environment.
+  void send_chat_line(std::string_view line);
+  void clear_outgoing_chat();
+  void show_chat_line(std::string_view line);
+  /// Its submissions go to the environment. Empty markup closes the form of that name.
+  void show_local_form(std::string_view form_name, const FormMarkup& form);
+  /// Nothing when the server withholds them.
+  std::optional<std::vector<std::string>> client_player_names() const;
+  void send_server_message(std::string_view channel, const Value& message);
+};
+
+}  // namespace terravox

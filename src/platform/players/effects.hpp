@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/items/sound_spec.hpp"
+#include "platform/objects/object_handle.hpp"
+
+namespace terravox {
+
+/// Names a sound or an emitter. It is never 0, and never that of an earlier run of the world.
+using EffectId = std::int64_t;
+
+/// Without a position, an object or a player, everyone hears the sound.
+struct SoundParameters {
+  std::optional<Vec3> at_position;
+  ObjectHandle attached_object;
+  std::string only_player;
+  double sound_gain = 1;
+  double hear_distance = 32;
+  double pitch_factor = 1;
+  bool loop_sound = false;
+};
+
+/// A minimum may exceed its maximum.
+struct ParticleEmitter {
+  int particle_count = 1;
+  /// 0 runs until it is stopped.
+  double spawn_duration = 1;
+  Vec3 pos_min;
+  Vec3 pos_max;
+  Vec3 vel_min;
+  Vec3 vel_max;
+  Vec3 acc_min;
+  Vec3 acc_max;
+  double life_min = 1;
+  double life_max = 1;
+  double size_min = 1;
+  double size_max = 1;
+  bool collide_with_nodes = false;
+  bool vanish_on_collision = false;
+  bool keep_vertical = false;
+  std::string particle_texture;
+  int particle_glow = 0;
+  std::string shown_to_player;
+};
+
+/// Sounds and particles, delivered as events to the players who are near enough.
+class Effects {
+ public:
+  explicit Effects(Platform& platform);
+
+  EffectId play_sound(const SoundSpec& sound, const SoundParameters& parameters);
+  /// Stale ids are harmless, here and for emitters.
+  void stop_sound(EffectId id);
+
+  EffectId start_particle_emitter(const ParticleEmitter& emitter);
+  void stop_particle_emitter(EffectId id);
+};
+
+}  // namespace terravox

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/objects/punch.hpp"
+#include "platform/players/player_handle.hpp"
+#include "support/value.hpp"
+
+namespace terravox {
+
+/// 1 to 20 letters, digits, "-" and "_".
+bool is_valid_player_name(std::string_view name);
+
+enum class AccountRemoval { removed, no_such_player, connected };
+
+/// The players who are online, and the stored state of those who are not. They join and act through a `Client`.
+class Players {
+ public:
+  explicit Players(Platform& platform);
+  ~Players();
+
+  /// In the order they joined. A leaving player is among them until the leave handlers have run.
+  std::vector<PlayerHandle> online_players() const;
+  /// The same without the copy, for a loop that runs no handlers.
+  std::span<const PlayerHandle> online_player_view() const;
+  PlayerHandle find_online_player(std::string_view name) const;
+
+  /// False when the player is not online.
+  bool disconnect_player(std::string_view name, std::string_view reason = {});
+  /// Removes the stored position, health, inventory and attributes.
+  AccountRemoval delete_player_account(std::string_view name);
+  /// Privileges may have changed: those of one name, or everyone's.
+  void signal_auth_changed(std::optional<std::string_view> name = {});
+
+  /// Arrives on the client's next step, in order.
+  void send_client_message(PlayerHandle player, std::string_view channel, Value message);
+
+  // For the platform itself.
+
+  /// Null once the player has left.
+  Inventory* find_inventory(ObjectId player);
+  /// Passes the health handlers, clamps, tells the game, and lets the player die at 0.
+  void change_health(PlayerHandle player, int change, const HealthChangeReason& reason);
+  /// The player's side of `obj_strike`.
+  void receive_punch(PlayerHandle player, const Punch& punch, int damage);
+  /// A node's form was rewritten, or went with its node.
+  void node_form_changed(NodePos pos);
+
+  /// Turns held keys into motion, before the objects move.
+  void step_controls(double seconds);
+  /// Deals fall, contact and drowning damage, and steps the clients, after the objects have moved.
+  void step(double seconds);
+  void save();
+  void disconnect_all(std::string_view reason);
+};
+
+}  // namespace terravox

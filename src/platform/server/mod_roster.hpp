@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace terravox {
+
+/// A mod's name as the roster gave it out: it stays valid as long as the game.
+using ModName = std::string_view;
+
+/// Stands for the mod where none is known.
+inline constexpr ModName unknown_mod = "??";
+
+/// Which mods are there, which one is loading, and whose code runs now, so that errors name the right mod.
+class ModRoster {
+ public:
+  explicit ModRoster(std::filesystem::path data_folder);
+
+  /// Enters a mod as present, and makes it the loading and the running one until `end_loading`.
+  void begin_loading(std::string_view name);
+  void end_loading();
+
+  std::optional<ModName> loading_mod_name() const;
+  /// The loading mod, or `unknown_mod`: what a registration records as its origin.
+  ModName origin_mod() const;
+  /// In load order.
+  const std::vector<std::string>& loaded_mod_names() const;
+
+  /// The folder of a loaded mod, or of a mod without code that has one. It need not exist for a mod without data.
+  std::optional<std::filesystem::path> mod_folder(std::string_view name) const;
+
+  ModName running_mod() const { return running_mod_; }
+  void set_running_mod(ModName name) { running_mod_ = name; }
+
+ private:
+  ModName running_mod_ = unknown_mod;
+};
+
+}  // namespace terravox

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.hpp"
+#include "support/name_map.hpp"
+#include "support/vec3.hpp"
+
+namespace terravox {
+
+/// The global settings: the platform's defaults, under the world's settings file, under this run's overrides.
+/// Every reader gives nothing for a key that is unset or does not read as its type.
+class Settings {
+ public:
+  Settings(WorldFiles& files, NameMap<std::string> overrides, bool multiplayer);
+
+  std::optional<std::string> setting_text(std::string_view key) const;
+  /// Any set text is a flag: true when it means yes, else false.
+  std::optional<bool> setting_flag(std::string_view key) const;
+  std::optional<double> setting_number(std::string_view key) const;
+  std::optional<Vec3> setting_position(std::string_view key) const;
+
+  /// Takes effect at once and is kept in the settings file. False for a key that the file could not hold.
+  bool setting_put(std::string_view key, std::string_view text);
+
+  bool single_player_game() const;
+
+  /// Writes the settings file when something changed.
+  void save();
+};
+
+}  // namespace terravox

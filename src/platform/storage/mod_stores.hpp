@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/items/metadata.hpp"
+#include "platform/platform.hpp"
+
+namespace terravox {
+
+/// A mod's own keys and values, saved with the world.
+using ModStore = Metadata;
+
+class ModStores {
+ public:
+  ModStores(WorldStore& store, const ModRoster& mods);
+
+  /// The loading mod's store, which stays valid as long as the game. Throws `ModError` after loading.
+  ModStore& open_mod_store();
+
+  /// Writes the stores that changed.
+  void save();
+};
+
+}  // namespace terravox

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "support/files.hpp"
+
+namespace terravox {
+
+/// The game's own files in the world folder, read and replaced whole. A world in memory keeps them in memory.
+class WorldFiles {
+ public:
+  explicit WorldFiles(std::optional<std::filesystem::path> folder);
+
+  /// For messages; empty for a world in memory.
+  const std::filesystem::path& world_folder() const;
+
+  FileContents read_world_file(std::string_view name) const;
+  /// On any failure the old file stays as it was.
+  [[nodiscard]] std::error_code write_world_file(std::string_view name, std::string_view bytes);
+};
+
+}  // namespace terravox

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace terravox {
+
+enum class EmptyFields { drop, keep };
+
+/// The pieces are views into `text`.
+std::vector<std::string_view> split_text(std::string_view text, char separator,
+                                         EmptyFields empty_fields = EmptyFields::drop);
+
+std::string_view trim_text(std::string_view text);
+
+inline bool text_contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+std::string replace_all(std::string_view text, std::string_view part, std::string_view replacement);
+
+std::string lower_text(std::string_view text);
+
+/// Also lowers the accented Latin, Greek and Cyrillic letters of UTF-8 text. Invalid bytes pass unchanged.
+std::string lower_text_unicode(std::string_view text);
+
+/// At most `max_bytes` of the text, never ending inside a UTF-8 character.
+std::string_view cut_at_character(std::string_view text, std::size_t max_bytes);
+
+/// True for "y", "yes" and "true" in any case, and for any number but 0.
+bool text_is_yes(std::string_view text);
+
+}  // namespace terravox

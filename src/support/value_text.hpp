@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/value.hpp"
+
+namespace terravox {
+
+/// One line that begins with "return", such as `return {"a",2,age=0.5,["odd key"]=true}`. Numbers survive exactly.
+std::string serialize_value(const Value& value);
+
+/// Parses such text as data, to a limited depth. Empty or unreadable text gives nothing.
+Value deserialize_value(std::string_view text);
+
+/// Readable text for an error message; texts come out quoted.
+std::string describe_value(const Value& value);
+
+}  // namespace terravox
