@@ -42,6 +42,9 @@ class Rollback {
 
   explicit Rollback(Platform& platform);
 
+  /// The map calls this for every node that it writes or exchanges, while the old metadata is still there.
+  void record_change(NodePos pos, Node old_node, Node new_node);
+
   /// Newest first. Nothing when recording is off.
   std::optional<std::vector<RollbackAction>> rollback_actions_at(NodePos pos, int range, double seconds,
                                                                  int limit) const;
