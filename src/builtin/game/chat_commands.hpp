@@ -1,23 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "builtin/common/command_registry.hpp"
 #include "builtin/game/privileges.hpp"
-#include "platform/server/mod_roster.hpp"
 
 namespace terravox {
-
-/// A command's answer. The message, if any, goes to the caller.
-struct CommandResult {
-  bool succeeded = true;
-  std::optional<std::string> message;
-
-  static CommandResult success(std::optional<std::string> text = {}) { return {true, std::move(text)}; }
-  static CommandResult failure(std::optional<std::string> text = {}) { return {false, std::move(text)}; }
-};
 
 struct ChatCommandDef {
   std::string command_syntax;
