@@ -13,6 +13,7 @@
 #include "platform/server/log.hpp"
 #include "support/function_ref.hpp"
 #include "support/name_map.hpp"
+#include "support/numbers.hpp"
 
 namespace terravox {
 
@@ -46,6 +47,8 @@ class Server {
   std::uint64_t world_seed() const;
   /// The setting "dedicated_server_step".
   double step_seconds() const;
+  /// How many steps it takes until that much time has passed.
+  int steps_in(double seconds) const { return -floor_to_int(1e-6 - seconds / step_seconds()); }
 
   /// Runs one server step of `step_seconds`, with a checkpoint every few seconds.
   void step();
