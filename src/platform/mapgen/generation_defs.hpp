@@ -89,4 +89,12 @@ struct DecorationDef {
   int vertical_offset = 0;
 };
 
+/// All that the mods have asked of the generator, in the order they asked.
+struct GenerationEntries {
+  std::vector<BiomeDef> biomes;
+  std::vector<OreDef> ores;
+  std::vector<DecorationDef> decorations;
+  bool reports_rooms = false;
+};
+
 }  // namespace terravox

@@ -6,38 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/map/block_cells.hpp"
+#include "platform/mapgen/generated_chunk.hpp"
 #include "platform/mapgen/generation_defs.hpp"
+#include "platform/mapgen/generator_params.hpp"
 #include "platform/platform.hpp"
 
 namespace terravox {
-
-/// Fixed when a world is created.
-struct MapGeneratorParams {
-  std::uint64_t seed = 0;
-  std::string mg_name;
-  /// A chunk's edge in blocks.
-  int chunksize = 5;
-  int water_level = 1;
-};
-
-/// What the generator can tell about the chunk that it has just made.
-struct MapGeneratorOutput {
-  /// The height of the ground in each column, x fastest; minus or plus `world_limit` where it is not in the chunk.
-  std::vector<int> height_map;
-  /// A position in the air just above the floor of each room. Empty unless notices were requested.
-  std::vector<NodePos> dungeon_rooms;
-  std::vector<NodePos> temple_rooms;
-};
-
-struct GeneratedChunk {
-  NodeArea area;
-  /// Lit, in the order of `for_each_block`.
-  std::vector<BlockCells> blocks;
-  /// Liquid that has somewhere to flow.
-  std::vector<NodePos> unsettled_liquids;
-  MapGeneratorOutput output;
-};
 
 using GenerationId = int;
 
@@ -76,6 +50,13 @@ class MapGenerator {
   GeneratedChunk generate(const NodeArea& chunk);
   /// Runs the map-generated handlers, once the chunk is in the map.
   void announce(const NodeArea& chunk, const MapGeneratorOutput& output);
+
+ private:
+  Platform& platform_;
+  MapGeneratorParams params_;
+  GenerationEntries entries_;
+  GenerationId next_id_ = 0;
+  const MapGeneratorOutput* announced_output_ = nullptr;
 };
 
 }  // namespace terravox
