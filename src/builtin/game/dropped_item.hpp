@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "builtin/game.hpp"
+#include "platform/items/item_pile.hpp"
+#include "platform/objects/entity.hpp"
+
+namespace terravox {
+
+inline constexpr std::string_view dropped_item_type = "__builtin:item";
+
+/// A pile that lies in the world: `object.entity_as<DroppedItem>()`. It falls, slides, drifts, burns, merges with its
+/// like and expires, and a player gets it by punching it or by coming near.
+class DroppedItem final : public Entity {
+ public:
+  /// What all dropped items of a game share.
+  struct Rules;
+
+  DroppedItem(Game& game, std::shared_ptr<Rules> rules);
+
+  const ItemPile& pile() const { return pile_; }
+  /// Carries and shows this pile from now on.
+  void set_item(ItemPile pile);
+  /// Removes the entity, and gives what it carried.
+  ItemPile take_and_despawn();
+  /// Takes in the other's pile and removes the other, when the two stack and fit into one.
+  bool try_merge_with(DroppedItem& other);
+
+  void handle_activate(std::string_view static_data, double seconds_stored) override;
+  void handle_step(double seconds) override;
+  bool handle_entity_punch(const Punch& punch, int damage) override;
+  std::string snapshot_static_data() const override;
+  std::string describe_contents() const override { return pile_.pile_to_text(); }
+
+  /// Seconds since it was dropped, or last took in another.
+  double age = 0;
+  /// The name of the player who dropped it, if one did.
+  std::string dropped_by;
+  /// A pickup has claimed it, so nothing else may have it.
+  bool collectioner = false;
+
+ private:
+  Game& game_;
+  std::shared_ptr<Rules> rules_;
+  ItemPile pile_;
+};
+
+/// Defines the dropped and the thrown item, and the pickup of dropped items by nearby players.
+void define_item_entities(Game& game);
+
+/// The handle tests false when no entity could be made there.
+ObjectHandle make_item_entity(Game& game, Vec3 position, const ItemPile& pile);
+
+}  // namespace terravox
