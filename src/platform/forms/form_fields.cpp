@@ -1,0 +1,18 @@
+#include "platform/forms/form_fields.hpp"
+
+#include "support/numbers.hpp"
+#include "support/text.hpp"
+
+namespace terravox {
+
+std::optional<TableEvent> parse_table_event(std::string_view text) {
+  const auto parts = split_text(trim_text(text), ':', EmptyFields::keep);
+  if (parts.size() != 3 || (parts[0] != "CHG" && parts[0] != "DCL")) return std::nullopt;
+
+  const auto row = parse_integer(parts[1]);
+  const auto column = parse_integer(parts[2]);
+  if (!row || !column) return std::nullopt;
+  return TableEvent{.is_double_click = parts[0] == "DCL", .row = *row, .column = *column};
+}
+
+}  // namespace terravox
