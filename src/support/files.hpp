@@ -7,6 +7,28 @@
 
 namespace terravox {
 
+/// An open file or folder of the operating system, closed when this goes.
+class FileDescriptor {
+ public:
+  /// The flags are those of `open`. After a failure it tests false, and `last_system_error` tells why.
+  FileDescriptor(const std::filesystem::path& path, int flags);
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  explicit operator bool() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+/// Why this thread's last system call failed.
+std::error_code last_system_error();
+
+/// A name that stays inside the folder it is joined to.
+bool is_plain_file_name(std::string_view name);
+
 /// A whole file, or the system's reason why it could not be read.
 struct FileContents {
   std::string bytes;

@@ -20,6 +20,13 @@ std::optional<double> parse_number(std::string_view text);
 /// As `parse_number`, but only a whole number that fits an int ("5" and "5.0", not "5.5").
 std::optional<int> parse_integer(std::string_view text);
 
+/// Only a whole number that fits an int.
+inline std::optional<int> exact_int(double number) {
+  const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+  if (!fits || number != std::trunc(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+
 /// Drops the fraction. Unlike a cast it is defined for every input: it saturates, and not-a-number gives 0.
 inline int truncate_to_int(double number) {
   constexpr int limit = std::numeric_limits<int>::max();

@@ -34,6 +34,8 @@ class Value {
   static Value list(std::vector<Value> items = {});
   static Value record(std::initializer_list<ValueField> fields);
   static Value record();
+  /// The fields may come in any order; of several with one key the last holds. For many, this is faster than `set`.
+  static Value table(std::vector<Value> items, std::vector<ValueField> fields);
 
   bool is_nothing() const { return std::holds_alternative<std::monostate>(data_); }
   bool is_table() const { return std::holds_alternative<Table>(data_); }
@@ -61,12 +63,16 @@ class Value {
     std::vector<ValueField> fields;
   };
 
+  Table& as_table();
+
   std::variant<std::monostate, bool, double, std::string, Table> data_;
 };
 
 struct ValueField {
   Value::Key key;
   Value value;
+
+  friend bool operator==(const ValueField&, const ValueField&) = default;
 };
 
 }  // namespace terravox

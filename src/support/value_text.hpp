@@ -13,6 +13,9 @@ std::string serialize_value(const Value& value);
 /// Parses such text as data, to a limited depth. Empty or unreadable text gives nothing.
 Value deserialize_value(std::string_view text);
 
+/// One value without the "return" before it, as `describe_value` writes it. Unreadable text gives nothing.
+Value parse_value(std::string_view text);
+
 /// Readable text for an error message; texts come out quoted.
 std::string describe_value(const Value& value);
 
