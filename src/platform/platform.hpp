@@ -33,7 +33,7 @@ class WorldStore;
 struct Game;
 
 /// The platform's services, for each other's use. `Server` owns them and builds them in this order, so a constructor
-/// may keep the bundle but use only the services listed before its own, and never `hooks` or `game`.
+/// may keep the bundle but use only the services listed before its own, and never `server`, `hooks` or `game`.
 struct Platform {
   Server& server;
   GameHooks& hooks;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/platform.hpp"
+#include "platform/server/ticks.hpp"
 
 namespace terravox {
 
@@ -24,6 +25,7 @@ class Clock {
 
   /// From 0 at midnight through 0.5 at noon.
   double day_fraction() const;
+  /// Time only moves on: an earlier time of day is that of the next day.
   void set_day_fraction(double fraction);
   int days_elapsed() const;
 
@@ -33,6 +35,17 @@ class Clock {
 
   void advance(double seconds);
   void save();
+
+ private:
+  Ticks wall_time() const;
+
+  WorldStore& store_;
+  const Settings& settings_;
+  TimeSource source_;
+  Ticks game_time_{};
+  /// Since the midnight before the world began, as the sun tells it.
+  Ticks calendar_time_;
+  Ticks simulated_wall_time_;
 };
 
 }  // namespace terravox

@@ -14,6 +14,7 @@ using LogSink = std::function<void(LogLevel level, std::string_view line)>;
 
 /// Both leave out the level "info", and write control characters as escapes. Only the file has time stamps.
 LogSink make_stderr_log_sink();
+/// Appends. Throws `StorageError` when the file cannot be opened.
 LogSink make_file_log_sink(const std::filesystem::path& file);
 
 class Log {

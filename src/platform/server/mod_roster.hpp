@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/name_map.hpp"
+
 namespace terravox {
 
 /// A mod's name as the roster gave it out: it stays valid as long as the game.
@@ -23,11 +25,11 @@ class ModRoster {
   void begin_loading(std::string_view name);
   void end_loading();
 
-  std::optional<ModName> loading_mod_name() const;
+  std::optional<ModName> loading_mod_name() const { return loading_mod_; }
   /// The loading mod, or `unknown_mod`: what a registration records as its origin.
-  ModName origin_mod() const;
+  ModName origin_mod() const { return loading_mod_.value_or(unknown_mod); }
   /// In load order.
-  const std::vector<std::string>& loaded_mod_names() const;
+  const std::vector<std::string>& loaded_mod_names() const { return load_order_; }
 
   /// The folder of a loaded mod, or of a mod without code that has one. It need not exist for a mod without data.
   std::optional<std::filesystem::path> mod_folder(std::string_view name) const;
@@ -36,6 +38,11 @@ class ModRoster {
   void set_running_mod(ModName name) { running_mod_ = name; }
 
  private:
+  std::filesystem::path data_folder_;
+  /// What every `ModName` points into.
+  NameSet names_;
+  std::vector<std::string> load_order_;
+  std::optional<ModName> loading_mod_;
   ModName running_mod_ = unknown_mod;
 };
 

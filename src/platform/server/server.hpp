@@ -11,6 +11,7 @@
 #include "platform/server/clock.hpp"
 #include "platform/server/environment.hpp"
 #include "platform/server/log.hpp"
+#include "platform/server/ticks.hpp"
 #include "support/function_ref.hpp"
 #include "support/name_map.hpp"
 #include "support/numbers.hpp"
@@ -41,11 +42,11 @@ class Server {
   /// Saves nothing: without `shut_down` the world stays as it was at the last checkpoint.
   ~Server();
 
-  Platform& platform();
+  Platform& platform() { return platform_; }
 
   /// The seed that the world was created with.
   std::uint64_t world_seed() const;
-  /// The setting "dedicated_server_step".
+  /// The setting "dedicated_server_step", kept between a millisecond and a second.
   double step_seconds() const;
   /// How many steps it takes until that much time has passed.
   int steps_in(double seconds) const { return -floor_to_int(1e-6 - seconds / step_seconds()); }
@@ -57,6 +58,7 @@ class Server {
   void checkpoint();
 
   /// Runs the shutdown handlers, sees the players off and saves everything. Later calls do nothing.
+  /// It goes on past an error in a handler, but saves nothing after a `StorageError`.
   void shut_down();
 
   /// Runs game code. An exception is logged with the running mod's name and makes the server stop as failed.
@@ -66,13 +68,22 @@ class Server {
   void schedule_shutdown(std::string_view message, bool reconnect, double delay);
   /// Whoever drives the server calls `shut_down` once this holds.
   bool should_stop() const;
-  bool has_failed() const;
+  bool has_failed() const { return has_failed_; }
 
   std::string server_status_text() const;
 
  private:
   struct Services;
+
+  void save_and_commit();
+
   std::unique_ptr<Services> services_;
+  Platform& platform_;
+  Ticks uptime_{};
+  Ticks last_checkpoint_{};
+  bool has_failed_ = false;
+  bool has_storage_failed_ = false;
+  bool has_shut_down_ = false;
 };
 
 }  // namespace terravox

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/platform.hpp"
+#include "platform/server/settings_file.hpp"
 #include "support/name_map.hpp"
 #include "support/vec3.hpp"
 
@@ -25,10 +26,15 @@ class Settings {
   /// Takes effect at once and is kept in the settings file. False for a key that the file could not hold.
   bool setting_put(std::string_view key, std::string_view text);
 
-  bool single_player_game() const;
+  bool single_player_game() const { return !is_multiplayer_; }
 
   /// Writes the settings file when something changed.
   void save();
+
+ private:
+  SettingsFile file_;
+  NameMap<std::string> values_;
+  bool is_multiplayer_;
 };
 
 }  // namespace terravox

@@ -2,6 +2,7 @@
 
 #include "platform/items/metadata.hpp"
 #include "platform/platform.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -10,13 +11,23 @@ using ModStore = Metadata;
 
 class ModStores {
  public:
-  ModStores(WorldStore& store, const ModRoster& mods);
+  ModStores(WorldStore& store, const ModRoster& mods) : store_(store), mods_(mods) {}
 
   /// The loading mod's store, which stays valid as long as the game. Throws `ModError` after loading.
   ModStore& open_mod_store();
 
   /// Writes the stores that changed.
   void save();
+
+ private:
+  struct OpenStore {
+    ModStore current;
+    ModStore saved;
+  };
+
+  WorldStore& store_;
+  const ModRoster& mods_;
+  NameMap<OpenStore> open_stores_;
 };
 
 }  // namespace terravox

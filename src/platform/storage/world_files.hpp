@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "support/files.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -15,11 +16,20 @@ class WorldFiles {
   explicit WorldFiles(std::optional<std::filesystem::path> folder);
 
   /// For messages; empty for a world in memory.
-  const std::filesystem::path& world_folder() const;
+  const std::filesystem::path& world_folder() const { return folder_; }
 
+  /// A name is that of a file directly in the folder; any other gives an error.
   FileContents read_world_file(std::string_view name) const;
   /// On any failure the old file stays as it was.
   [[nodiscard]] std::error_code write_world_file(std::string_view name, std::string_view bytes);
+
+  /// Makes every later write fail, for a world that has turned out to be damaged.
+  void refuse_writes() { refuses_writes_ = true; }
+
+ private:
+  std::filesystem::path folder_;
+  NameMap<std::string> files_in_memory_;
+  bool refuses_writes_ = false;
 };
 
 }  // namespace terravox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 
 namespace terravox {
 
-/// The tables of the world database. A block is two records, so that a walking mob does not rewrite 4096 nodes.
+/// What a record holds. A block is two records, so that a walking mob does not rewrite 4096 nodes.
+/// The numbers are stored, so new kinds go at the end.
 enum class RecordKind { world, block_nodes, block_contents, player, mod_store };
 
 /// The world database: compressed, checksummed records of bytes. Every failure throws `StorageError`.
@@ -28,10 +30,14 @@ class WorldStore {
   /// Sorted.
   std::vector<std::string> keys(RecordKind kind);
 
-  /// Returns at once; a failure is thrown by a later call.
+  /// Returns at once; its failure is thrown by a later `commit` or `flush`. After any failure nothing is committed.
   void commit();
   /// Waits until every commit is on disk.
   void flush();
+
+ private:
+  struct Layers;
+  std::unique_ptr<Layers> layers_;
 };
 
 }  // namespace terravox

@@ -1,0 +1,200 @@
+#include "platform/server/server.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/game_hooks.hpp"
+#include "platform/items/crafts.hpp"
+#include "platform/items/detached_inventories.hpp"
+#include "platform/items/item_table.hpp"
+#include "platform/map/block_loader.hpp"
+#include "platform/map/lighting.hpp"
+#include "platform/map/liquids.hpp"
+#include "platform/map/map.hpp"
+#include "platform/map/node_actions.hpp"
+#include "platform/map/rollback.hpp"
+#include "platform/mapgen/map_generator.hpp"
+#include "platform/objects/objects.hpp"
+#include "platform/players/bans.hpp"
+#include "platform/players/chat.hpp"
+#include "platform/players/effects.hpp"
+#include "platform/players/players.hpp"
+#include "platform/server/mod_roster.hpp"
+#include "platform/server/settings.hpp"
+#include "platform/server/shutdown_countdown.hpp"
+#include "platform/storage/mod_stores.hpp"
+#include "platform/storage/world_files.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/errors.hpp"
+#include "support/random.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr Ticks checkpoint_interval = std::chrono::seconds(5);
+constexpr double usual_step_seconds = 0.05;
+constexpr double min_step_seconds = 0.001;
+constexpr double max_step_seconds = 1;
+
+/// The world's age goes in, so that a restart with the same seed does not repeat the draws.
+std::uint64_t seed_of_run(std::optional<std::uint64_t> given_seed, const Clock& clock) {
+  const auto age = static_cast<std::uint64_t>(to_ticks(clock.game_seconds()).count());
+  return given_seed.value_or(clock.wall_seconds()) ^ scramble(age);
+}
+
+}  // namespace
+
+struct Server::Services {
+  Services(ServerConfig config, Server& server, GameHooks& hooks, Game& game)
+      : platform{server, hooks,       game,       log,          environment,
+                 store,  world_files, settings,   clock,        random,
+                 mods,   mod_stores,  item_table, crafts,       detached_inventories,
+                 map,    lighting,    liquids,    node_actions, rollback,
+                 mapgen, blocks,      objects,    bans,         players,
+                 chat,   effects},
+        log(std::move(config.log_sink)),
+        environment(std::move(config.environment)),
+        store(config.world_folder),
+        world_files(config.world_folder),
+        settings(world_files, std::move(config.settings), config.multiplayer),
+        clock(store, settings, config.time_source),
+        random(seed_of_run(config.seed, clock)),
+        mods(std::move(config.data_folder)),
+        mapgen(platform, config.seed ? *config.seed : random.next_bits()) {}
+
+  Platform platform;
+
+  Log log;
+  Environment environment;
+  WorldStore store;
+  WorldFiles world_files;
+  Settings settings;
+  Clock clock;
+  SeededRandom random;
+  ModRoster mods;
+  ModStores mod_stores{store, mods};
+
+  ItemTable item_table;
+  Crafts crafts{item_table};
+  DetachedInventories detached_inventories{platform};
+
+  Map map{platform};
+  Lighting lighting{platform};
+  Liquids liquids{platform};
+  NodeActions node_actions{platform};
+  Rollback rollback{platform};
+  MapGenerator mapgen;
+  BlockLoader blocks{platform};
+
+  Objects objects{platform};
+  Bans bans{platform};
+  Players players{platform};
+  Chat chat{platform};
+  Effects effects{platform};
+
+  ShutdownCountdown countdown{chat};
+};
+
+Server::Server(ServerConfig config, GameHooks& hooks, Game& game)
+    : services_(std::make_unique<Services>(std::move(config), *this, hooks, game)), platform_(services_->platform) {}
+
+Server::~Server() = default;
+
+std::uint64_t Server::world_seed() const {
+  return platform_.mapgen.map_generator_params().seed;
+}
+
+double Server::step_seconds() const {
+  const double seconds = platform_.settings.setting_number("dedicated_server_step").value_or(usual_step_seconds);
+  return std::clamp(seconds, min_step_seconds, max_step_seconds);
+}
+
+void Server::step() {
+  const double seconds = step_seconds();
+  platform_.mods.set_running_mod(unknown_mod);
+
+  platform_.clock.advance(seconds);
+  platform_.players.step_controls(seconds);
+  platform_.objects.step(seconds);
+  platform_.blocks.step(seconds);
+  platform_.node_actions.step(seconds);
+  platform_.liquids.step(seconds);
+  platform_.players.step(seconds);
+  platform_.hooks.on_step(seconds);
+  platform_.objects.free_removed();
+  services_->countdown.step(seconds);
+
+  uptime_ += to_ticks(seconds);
+  if (uptime_ - last_checkpoint_ >= checkpoint_interval) checkpoint();
+}
+
+void Server::checkpoint() {
+  last_checkpoint_ = uptime_;
+  platform_.hooks.on_checkpoint();
+  save_and_commit();
+}
+
+void Server::save_and_commit() {
+  if (has_storage_failed_) return;
+
+  platform_.players.save();
+  platform_.blocks.save();
+  platform_.liquids.save();
+  platform_.rollback.save();
+  platform_.mod_stores.save();
+  platform_.clock.save();
+  platform_.settings.save();
+  platform_.store.commit();
+}
+
+void Server::shut_down() {
+  if (std::exchange(has_shut_down_, true)) return;
+
+  const auto unless_storage_failed = [this](FunctionRef<void()> phase) {
+    if (!has_storage_failed_) run_guarded(phase);
+  };
+  unless_storage_failed([this] { platform_.hooks.on_shutdown(); });
+  run_guarded([this] { platform_.players.disconnect_all(services_->countdown.farewell()); });
+  unless_storage_failed([this] { platform_.blocks.deactivate_all(); });
+  unless_storage_failed([this] { platform_.hooks.on_checkpoint(); });
+  // One phase, because players saved without the map could hold what a chest still does.
+  unless_storage_failed([this] { save_and_commit(); });
+  unless_storage_failed([this] { platform_.store.flush(); });
+}
+
+bool Server::run_guarded(FunctionRef<void()> work) {
+  try {
+    work();
+    return true;
+  } catch (const StorageError& error) {
+    has_storage_failed_ = true;
+    platform_.world_files.refuse_writes();
+    platform_.log.error("{}. Nothing more is saved.", error.what());
+  } catch (const std::exception& error) {
+    platform_.log.error("Error in mod \"{}\": {}", platform_.mods.running_mod(), error.what());
+  } catch (...) {
+    platform_.log.error("Error of an unknown kind in mod \"{}\"", platform_.mods.running_mod());
+  }
+  platform_.mods.set_running_mod(unknown_mod);
+  has_failed_ = true;
+  return false;
+}
+
+void Server::schedule_shutdown(std::string_view message, bool reconnect, double delay) {
+  services_->countdown.schedule(message, reconnect, delay);
+}
+
+bool Server::should_stop() const {
+  return has_failed_ || has_shut_down_ || services_->countdown.is_over();
+}
+
+std::string Server::server_status_text() const {
+  std::vector<std::string> names;
+  for (const PlayerHandle player : platform_.players.online_player_view())
+    names.emplace_back(player.player_login_name());
+  return fmt::format("# Server: uptime={}s, blocks={} ({} active), players={{{}}}", uptime_ / std::chrono::seconds(1),
+                     platform_.blocks.loaded_block_count(), platform_.blocks.active_block_count(),
+                     fmt::join(names, ", "));
+}
+
+}  // namespace terravox

@@ -1,0 +1,80 @@
+#include "platform/storage/commit_queue.hpp"
+
+#include "platform/storage/record_packing.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::size_t max_unfinished_commits = 4;
+
+RecordChanges packed(const RecordChanges& changes, RecordPacker& packer) {
+  RecordChanges frames;
+  for (const auto& [id, bytes] : changes) {
+    frames.emplace_hint(frames.end(), id, bytes ? std::optional(packer.pack(*bytes)) : std::nullopt);
+  }
+  return frames;
+}
+
+}  // namespace
+
+CommitQueue::~CommitQueue() {
+  {
+    const std::scoped_lock lock(mutex_);
+    is_closing_ = true;
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void CommitQueue::push(Commit commit) {
+  {
+    const std::scoped_lock lock(mutex_);
+    unfinished_.push_back(std::move(commit));
+  }
+  changed_.notify_all();
+  if (!worker_.joinable()) worker_ = std::thread(&CommitQueue::work, this);
+  wait_until_at_most(max_unfinished_commits);
+}
+
+void CommitQueue::wait_until_empty() {
+  wait_until_at_most(0);
+}
+
+std::vector<CommitQueue::Commit> CommitQueue::unfinished() const {
+  const std::scoped_lock lock(mutex_);
+  return unfinished_;
+}
+
+void CommitQueue::wait_until_at_most(std::size_t count) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return failure_ || unfinished_.size() <= count; });
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+void CommitQueue::work() {
+  try {
+    RecordPacker packer;
+    while (const Commit commit = wait_for_commit()) {
+      medium_.apply(packed(*commit, packer));
+      finish_commit();
+    }
+  } catch (...) {
+    const std::scoped_lock lock(mutex_);
+    failure_ = std::current_exception();
+    changed_.notify_all();
+  }
+}
+
+CommitQueue::Commit CommitQueue::wait_for_commit() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return is_closing_ || !unfinished_.empty(); });
+  return unfinished_.empty() ? nullptr : unfinished_.front();
+}
+
+void CommitQueue::finish_commit() {
+  const std::scoped_lock lock(mutex_);
+  unfinished_.erase(unfinished_.begin());
+  changed_.notify_all();
+}
+
+}  // namespace terravox

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/storage/record_medium.hpp"
+
+namespace terravox {
+
+/// Packs commits and applies them to a medium, in order, on a thread that starts with the first one.
+/// After a failure it applies no more, and `push` and `wait_until_empty` throw that failure.
+class CommitQueue {
+ public:
+  using Commit = std::shared_ptr<const RecordChanges>;
+
+  explicit CommitQueue(RecordMedium& medium) : medium_(medium) {}
+  /// Finishes the queued commits.
+  ~CommitQueue();
+
+  /// Waits only when the medium has fallen several commits behind, so that memory stays bounded.
+  void push(Commit commit);
+  void wait_until_empty();
+
+  /// The commits that may not have reached the medium yet, oldest first.
+  std::vector<Commit> unfinished() const;
+
+ private:
+  void wait_until_at_most(std::size_t count);
+  void work();
+  /// Null when the queue is closing and nothing is left.
+  Commit wait_for_commit();
+  void finish_commit();
+
+  RecordMedium& medium_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Commit> unfinished_;
+  std::exception_ptr failure_;
+  bool is_closing_ = false;
+  std::thread worker_;
+};
+
+}  // namespace terravox

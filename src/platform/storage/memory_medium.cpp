@@ -1,0 +1,47 @@
+#include <mutex>
+
+#include "platform/storage/record_medium.hpp"
+
+namespace terravox {
+namespace {
+
+class MemoryMedium final : public RecordMedium {
+ public:
+  std::optional<std::string> read(const RecordId& id) override {
+    const std::scoped_lock lock(mutex_);
+    const std::string* bytes = find_entry(records_, id);
+    return bytes ? std::optional(*bytes) : std::nullopt;
+  }
+
+  NameSet keys(RecordKind kind) override {
+    const std::scoped_lock lock(mutex_);
+    NameSet found;
+    for (auto record = records_.lower_bound({kind}); record != records_.end() && record->first.kind == kind; ++record) {
+      found.insert(record->first.key);
+    }
+    return found;
+  }
+
+  void apply(RecordChanges changes) override {
+    const std::scoped_lock lock(mutex_);
+    for (auto& [id, bytes] : changes) {
+      if (bytes) {
+        records_.insert_or_assign(id, std::move(*bytes));
+      } else {
+        records_.erase(id);
+      }
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<RecordId, std::string> records_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordMedium> make_memory_medium() {
+  return std::make_unique<MemoryMedium>();
+}
+
+}  // namespace terravox

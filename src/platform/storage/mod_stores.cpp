@@ -1,0 +1,34 @@
+#include "platform/storage/mod_stores.hpp"
+
+#include "platform/server/mod_roster.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
+#include "support/errors.hpp"
+
+namespace terravox {
+
+ModStore& ModStores::open_mod_store() {
+  const std::optional<ModName> mod = mods_.loading_mod_name();
+  if (!mod) throw ModError("A mod store can only be opened while its mod is loading");
+  if (OpenStore* open = find_entry(open_stores_, *mod)) return open->current;
+
+  ModStore saved;
+  if (const std::optional<std::string> bytes = store_.read(RecordKind::mod_store, *mod)) {
+    ByteReader reader(*bytes);
+    saved = ModStore::read_from(reader);
+  }
+  return open_stores_.emplace(*mod, OpenStore{.current = saved, .saved = saved}).first->second.current;
+}
+
+void ModStores::save() {
+  for (auto& [mod, open] : open_stores_) {
+    if (open.current == open.saved) continue;
+
+    ByteWriter writer;
+    open.current.write_to(writer);
+    store_.write(RecordKind::mod_store, mod, writer.take());
+    open.saved = open.current;
+  }
+}
+
+}  // namespace terravox

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <compare>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/storage/world_store.hpp"
+#include "support/name_map.hpp"
+
+namespace terravox {
+
+struct RecordId {
+  RecordKind kind;
+  std::string key;
+
+  friend auto operator<=>(const RecordId&, const RecordId&) = default;
+};
+
+/// The new bytes of each record, or nothing for one that is erased.
+using RecordChanges = std::map<RecordId, std::optional<std::string>>;
+
+/// Where committed records rest. One thread may read while another applies changes. Failures throw `StorageError`.
+class RecordMedium {
+ public:
+  virtual ~RecordMedium() = default;
+
+  virtual std::optional<std::string> read(const RecordId& id) = 0;
+  virtual NameSet keys(RecordKind kind) = 0;
+  /// All of them or none.
+  virtual void apply(RecordChanges changes) = 0;
+};
+
+std::unique_ptr<RecordMedium> make_memory_medium();
+
+/// Opens or creates the database in a world folder, and locks the folder.
+std::unique_ptr<RecordMedium> open_world_database(const std::filesystem::path& folder);
+
+}  // namespace terravox

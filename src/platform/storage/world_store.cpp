@@ -1,0 +1,110 @@
+#include "platform/storage/world_store.hpp"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/storage/commit_queue.hpp"
+#include "platform/storage/record_packing.hpp"
+#include "support/errors.hpp"
+#include "support/value_text.hpp"
+
+namespace terravox {
+namespace {
+
+std::string_view title_of(RecordKind kind) {
+  switch (kind) {
+    case RecordKind::block_nodes:
+    case RecordKind::block_contents:
+      return "block";
+    case RecordKind::player:
+      return "player";
+    case RecordKind::mod_store:
+      return "mod store";
+    default:
+      return "record";
+  }
+}
+
+void apply_to_keys(const RecordChanges& changes, RecordKind kind, NameSet& keys) {
+  for (const auto& [id, bytes] : changes) {
+    if (id.kind != kind) continue;
+    if (bytes) {
+      keys.insert(id.key);
+    } else {
+      keys.erase(id.key);
+    }
+  }
+}
+
+}  // namespace
+
+/// A record's newest bytes are in the first of these that knows it: `uncommitted`, `commits`, `medium`.
+struct WorldStore::Layers {
+  std::unique_ptr<RecordMedium> medium;
+  CommitQueue commits{*medium};
+  RecordChanges uncommitted;
+  RecordUnpacker unpacker;
+  /// Set once a read has failed: a world that is damaged is not written to.
+  std::exception_ptr read_failure;
+
+  std::optional<std::string> read_committed(const RecordId& id) {
+    const std::optional<std::string> frame = medium->read(id);
+    if (!frame) return std::nullopt;
+    if (auto bytes = unpacker.unpack(*frame)) return bytes;
+    throw StorageError(fmt::format("The stored {} {} is damaged", title_of(id.kind), describe_value(id.key)));
+  }
+
+  auto noting_failure(const auto& read) {
+    try {
+      return read();
+    } catch (const StorageError&) {
+      read_failure = std::current_exception();
+      throw;
+    }
+  }
+};
+
+WorldStore::WorldStore(const std::optional<std::filesystem::path>& world_folder)
+    : layers_(new Layers{.medium = world_folder ? open_world_database(*world_folder) : make_memory_medium()}) {}
+
+WorldStore::~WorldStore() = default;
+
+std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view key) {
+  const RecordId id{kind, std::string(key)};
+  if (const auto* change = find_entry(layers_->uncommitted, id)) return *change;
+
+  const std::vector<CommitQueue::Commit> commits = layers_->commits.unfinished();
+  for (auto commit = commits.rbegin(); commit != commits.rend(); ++commit) {
+    if (const auto* change = find_entry(**commit, id)) return *change;
+  }
+  return layers_->noting_failure([&] { return layers_->read_committed(id); });
+}
+
+void WorldStore::write(RecordKind kind, std::string_view key, std::string bytes) {
+  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, std::move(bytes));
+}
+
+void WorldStore::erase(RecordKind kind, std::string_view key) {
+  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, std::nullopt);
+}
+
+std::vector<std::string> WorldStore::keys(RecordKind kind) {
+  // Taken first: a commit that finishes meanwhile is then seen twice rather than not at all.
+  const std::vector<CommitQueue::Commit> commits = layers_->commits.unfinished();
+  NameSet keys = layers_->noting_failure([&] { return layers_->medium->keys(kind); });
+  for (const CommitQueue::Commit& commit : commits) apply_to_keys(*commit, kind, keys);
+  apply_to_keys(layers_->uncommitted, kind, keys);
+  return {keys.begin(), keys.end()};
+}
+
+void WorldStore::commit() {
+  if (layers_->read_failure) std::rethrow_exception(layers_->read_failure);
+  layers_->commits.push(std::make_shared<const RecordChanges>(std::exchange(layers_->uncommitted, {})));
+}
+
+void WorldStore::flush() {
+  layers_->commits.wait_until_empty();
+}
+
+}  // namespace terravox
