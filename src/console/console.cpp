@@ -1,0 +1,96 @@
+#include "console/console.hpp"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include "builtin/game_host.hpp"
+#include "console/stage.hpp"
+#include "console/stop_signal.hpp"
+#include "console/terminal_input.hpp"
+#include "console/verbs.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::string_view single_player_name = "player";
+
+ServerConfig server_config(const ConsoleOptions& options) {
+  return {
+      .world_folder = options.world_folder,
+      .data_folder = options.data_folder,
+      .seed = options.seed,
+      .multiplayer = options.multiplayer,
+      .settings = options.settings,
+      .time_source = options.at_terminal ? TimeSource::system : TimeSource::simulated,
+      .environment = options.environment,
+      .log_sink = options.log_sink,
+  };
+}
+
+/// False for a malformed line. The line itself is never repeated, since it may hold a password.
+bool play_line(Stage& stage, std::string_view line, int line_number, std::ostream& errors) {
+  const std::optional<std::string> complaint = run_line(stage, line);
+  stage.flush();
+  if (complaint) errors << fmt::format("error: line {}: {}\n", line_number, *complaint);
+  return !complaint;
+}
+
+bool play_script(Stage& stage, const ConsoleStreams& streams) {
+  std::string line;
+  for (int number = 1; !stage.is_over() && std::getline(streams.script, line); ++number) {
+    // A signal can cut a read short, and half a line must not be played.
+    if (stop_was_signalled()) break;
+    if (!play_line(stage, line, number, streams.errors)) return false;
+  }
+  return true;
+}
+
+void play_at_terminal(Stage& stage, const ConsoleStreams& streams) {
+  TerminalInput input;
+  int number = 0;
+  stage.screen().print("Type `help` for the verbs.");
+  while (!stage.is_over() && !input.has_ended()) {
+    stage.screen().show_prompt();
+    if (const std::optional<std::string> line = input.read_line_until(stage.next_step_time())) {
+      stage.screen().prompt_was_answered();
+      play_line(stage, *line, ++number, streams.errors);
+    } else {
+      stage.pass_steps(1);
+    }
+  }
+  stage.screen().hide_prompt();
+}
+
+bool play(GameHost& host, const ConsoleOptions& options, const ConsoleStreams& streams) {
+  Stage stage(host.game(), Screen(streams.answers, options.at_terminal), options.at_terminal);
+  bool is_well_formed = true;
+  host.server().run_guarded([&] {
+    if (!options.multiplayer) stage.report(stage.join(single_player_name, {}));
+    stage.flush();
+    if (options.at_terminal) {
+      play_at_terminal(stage, streams);
+    } else {
+      is_well_formed = play_script(stage, streams);
+    }
+  });
+
+  stage.close();
+  host.server().shut_down();
+  stage.flush();
+  return is_well_formed && !host.server().has_failed();
+}
+
+}  // namespace
+
+int run_console(const ConsoleOptions& options, const ModList& mods, const ConsoleStreams& streams) {
+  try {
+    GameHost host(server_config(options), mods);
+    return play(host, options, streams) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    streams.errors << fmt::format("error: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace terravox

@@ -1,0 +1,93 @@
+#include "console/form_view.hpp"
+
+#include "support/overloaded.hpp"
+#include "support/position_text.hpp"
+#include "support/text.hpp"
+
+namespace terravox {
+namespace {
+
+std::string title_of(const OpenForm& form) {
+  if (form.origin == FormOrigin::node) return "of the node at " + format_position(form.node);
+  return form.name.empty() ? "of the inventory" : form.name;
+}
+
+InventoryLocation locate(const FormLocation& location, const Client& client) {
+  const auto relative = [&](RelativeLocation whose) -> InventoryLocation {
+    if (whose == loc_viewer) return client.player().id();
+    return client.open_form()->node;
+  };
+  return std::visit(Overloaded{relative, [](const auto& absolute) -> InventoryLocation { return absolute; }}, location);
+}
+
+std::string slot_prefix(const InventoryLocation& location) {
+  if (const auto* pos = std::get_if<NodePos>(&location)) return fmt::format("{},{},{}/", pos->x, pos->y, pos->z);
+  if (const auto* name = std::get_if<std::string>(&location)) return fmt::format("@{}/", *name);
+  return {};
+}
+
+void print_list(Stage& stage, const Client& client, const ParsedForm::List& list) {
+  const InventoryLocation location = locate(list.location, client);
+  const InventoryHandle inventory(stage.game().platform, location);
+  const int shown = std::min(list.slot_count, inventory.inv_list_size(list.name) - list.first_slot);
+  if (shown <= 0) return;
+
+  const std::string name = slot_prefix(location) + list.name;
+  stage.screen().print("  list {}:{}-{}", name, list.first_slot + 1, list.first_slot + shown);
+  for (int index = list.first_slot; index < list.first_slot + shown; ++index) {
+    const ItemPile pile = inventory.inv_slot(list.name, index);
+    if (!pile.pile_is_empty()) stage.screen().print("    {}:{} {}", name, index + 1, pile.pile_to_text());
+  }
+}
+
+void print_button(Screen& screen, const ParsedForm::Button& button) {
+  // A picture cannot be seen here, so its tooltip or its name stands in for a missing caption.
+  const std::string& words = button.caption.empty() ? button.tooltip : button.caption;
+  const bool is_named_for_item = button.name.starts_with(button.picture);
+  const bool is_texture = text_contains(button.picture, ".png");
+
+  std::string line = fmt::format("  button {}", button.name);
+  if (!words.empty()) line += fmt::format(" \"{}\"", words);
+  if (!is_texture && !is_named_for_item) line += " " + button.picture;
+  if (button.closes_form) line += " (closes)";
+  screen.print(line);
+}
+
+void print_inputs(Screen& screen, const ParsedForm& form) {
+  for (const ParsedForm::TextField& field : form.fields) {
+    if (!field.is_hidden) screen.print(fmt::format("  field {}=\"{}\" {}", field.name, field.value, field.label));
+  }
+  for (const ParsedForm::Checkbox& box : form.checkboxes) {
+    screen.print("  checkbox {}={} {}", box.name, box.checked, box.label);
+  }
+  for (const ParsedForm::Table& table : form.tables) {
+    screen.print("  table {}", table.name);
+    for (const auto& row : table.rows) screen.print("    {}", fmt::join(row, " | "));
+  }
+}
+
+/// In runs, since a form may draw the same slot picture dozens of times.
+void print_item_images(Screen& screen, std::vector<std::string> items) {
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+  if (!items.empty()) screen.print("  pictures {}", fmt::join(items, ", "));
+}
+
+}  // namespace
+
+void print_form(Stage& stage, const Client& client) {
+  Screen& screen = stage.screen();
+  const ParsedForm form = parse_form(client.open_form()->markup);
+
+  screen.print("[{}] form {}", client.local_player_name(), title_of(*client.open_form()));
+  for (const std::string& label : form.labels) {
+    for (const std::string_view line : split_text(label, '\n')) screen.print("  label {}", line);
+  }
+  print_item_images(screen, form.item_images);
+  for (const ParsedForm::Button& button : form.buttons) {
+    if (!button.name.empty() || button.closes_form) print_button(screen, button);
+  }
+  print_inputs(screen, form);
+  for (const ParsedForm::List& list : form.lists) print_list(stage, client, list);
+}
+
+}  // namespace terravox

@@ -1,0 +1,237 @@
+#include <numbers>
+
+#include "builtin/game/item_registry.hpp"
+#include "console/arguments.hpp"
+#include "console/verbs.hpp"
+#include "platform/map/block_loader.hpp"
+#include "platform/map/map.hpp"
+#include "support/numbers.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr double radians_per_degree = std::numbers::pi / 180;
+constexpr double longest_wait = 1e7;
+
+template <typename Meaning>
+struct Word {
+  std::string_view name;
+  Meaning meaning;
+};
+
+constexpr Word<NodePos> faces[] = {
+    {"+x", {1, 0, 0}}, {"-x", {-1, 0, 0}}, {"+y", {0, 1, 0}}, {"-y", {0, -1, 0}}, {"+z", {0, 0, 1}}, {"-z", {0, 0, -1}},
+};
+
+constexpr Word<bool PlayerControls::*> keys[] = {
+    {"forward", &PlayerControls::forward},
+    {"backward", &PlayerControls::backward},
+    {"left", &PlayerControls::left},
+    {"right", &PlayerControls::right},
+    {"jump", &PlayerControls::jump},
+    {"sneak", &PlayerControls::sneak},
+    {"special", &PlayerControls::ctl_special},
+    {"primary", &PlayerControls::ctl_primary_button},
+    {"secondary", &PlayerControls::ctl_secondary_button},
+};
+
+template <typename Meaning, std::size_t count>
+Meaning one_of(const Word<Meaning> (&words)[count], Arguments& arguments) {
+  const std::string typed = arguments.word();
+  std::string choices;
+  for (const Word<Meaning>& word : words) {
+    if (word.name == typed) return word.meaning;
+    choices.append(" ").append(word.name);
+  }
+  throw UsageError("expected one of" + choices);
+}
+
+/// A verb without arguments that is one request of the client.
+template <Outcome (Client::*request)()>
+void simply(Stage& stage, Arguments& arguments) {
+  arguments.expect_end();
+  stage.report((stage.client().*request)());
+}
+
+void join(Stage& stage, Arguments& arguments) {
+  const std::string name = arguments.word();
+  const std::string password = arguments.has_more() ? arguments.word() : "";
+  arguments.expect_end();
+  stage.report(stage.join(name, password));
+}
+
+void leave(Stage& stage, Arguments& arguments) {
+  arguments.expect_end();
+  stage.client().leave_server();
+}
+
+void act_as(Stage& stage, Arguments& arguments) {
+  const std::string name = arguments.word();
+  arguments.expect_end();
+  stage.report(stage.switch_to(name));
+}
+
+void say(Stage& stage, Arguments& arguments) {
+  const std::string_view text = arguments.remainder();
+  stage.report(stage.client().type_chat_line(text));
+}
+
+void go(Stage& stage, Arguments& arguments) {
+  const Vec3 position = arguments.position();
+  arguments.expect_end();
+  stage.report(stage.client().go_to(position));
+}
+
+void face(Stage& stage, Arguments& arguments) {
+  const double yaw = arguments.number(-360, 360);
+  const double pitch = arguments.number(-90, 90);
+  arguments.expect_end();
+  stage.client().face(yaw * radians_per_degree, pitch * radians_per_degree);
+}
+
+void hold_keys(Stage& stage, Arguments& arguments) {
+  PlayerControls held;
+  while (arguments.has_more()) held.*one_of(keys, arguments) = true;
+  stage.client().hold_keys(held);
+}
+
+void wield(Stage& stage, Arguments& arguments) {
+  const std::string choice = arguments.word();
+  arguments.expect_end();
+  const std::optional<int> slot = parse_integer(choice);
+  stage.report(slot ? stage.client().select_slot(std::max(*slot, 0) - 1) : stage.client().wield_item(choice));
+}
+
+void dig(Stage& stage, Arguments& arguments) {
+  const NodePos pos = arguments.node_pos();
+  arguments.expect_end();
+
+  Client& digger = stage.client();
+  const DigStart start = digger.start_dig(pos);
+  if (!start.outcome) return stage.report(start.outcome);
+
+  stage.pass_seconds(start.seconds);
+  if (!stage.is_over()) stage.report(digger.finish_dig());
+}
+
+void punch(Stage& stage, Arguments& arguments) {
+  const AimTarget target = arguments.target();
+  arguments.expect_end();
+  stage.report(stage.client().punch(target));
+}
+
+void use(Stage& stage, Arguments& arguments) {
+  const AimTarget target = arguments.has_more() ? arguments.target() : AimTarget{};
+  arguments.expect_end();
+  stage.report(stage.client().use(target));
+}
+
+void place(Stage& stage, Arguments& arguments) {
+  const NodePos pos = arguments.node_pos();
+  const NodePos in_front = arguments.has_more() ? pos + one_of(faces, arguments) : pos.above();
+  arguments.expect_end();
+  stage.report(stage.client().right_click(AimTarget::at_node(pos, in_front)));
+}
+
+void click(Stage& stage, Arguments& arguments) {
+  const AimTarget target = arguments.has_more() ? AimTarget::at_object(arguments.object()) : AimTarget{};
+  arguments.expect_end();
+  stage.report(stage.client().right_click(target));
+}
+
+void submit(Stage& stage, Arguments& arguments) {
+  NameMap<std::optional<std::string>> fields;
+  while (arguments.has_more()) {
+    const std::string field = arguments.word();
+    const std::size_t equals = field.find('=');
+    std::optional<std::string>& value = fields[field.substr(0, equals)];
+    if (equals != std::string::npos) value = field.substr(equals + 1);
+  }
+
+  // A form that answers by rewriting itself is shown again.
+  Seat& seat = stage.seat();
+  const std::optional<OpenForm> before = seat.client->open_form();
+  stage.report(seat.client->submit_form(fields));
+  const std::optional<OpenForm>& after = seat.client->open_form();
+  seat.has_new_form |= before && after && before->markup != after->markup;
+}
+
+void move(Stage& stage, Arguments& arguments) {
+  const SlotAddress from = arguments.slot();
+  const SlotAddress to = arguments.slot();
+  std::optional<int> count;
+  if (arguments.has_more()) count = arguments.integer(1, max_item_count);
+  arguments.expect_end();
+  stage.report(stage.client().move_items(from, to, count));
+}
+
+void craft(Stage& stage, Arguments& arguments) {
+  const int times = arguments.has_more() ? arguments.integer(1, max_item_count) : 1;
+  arguments.expect_end();
+  stage.report(stage.client().craft(times));
+}
+
+void wait(Stage& stage, Arguments& arguments) {
+  const double seconds = arguments.number(0, longest_wait);
+  arguments.expect_end();
+  stage.pass_seconds(seconds);
+}
+
+void put(Stage& stage, Arguments& arguments) {
+  const NodePos pos = arguments.node_pos();
+  const std::string name = arguments.word();
+  const int param2 = arguments.has_more() ? arguments.integer(0, 255) : 0;
+  arguments.expect_end();
+
+  Game& game = stage.game();
+  if (!game.items.find_node(name)) throw Refusal{"no such node"};
+  game.blocks.load_block(BlockPos::of(pos));
+  if (!game.map.write_node(pos, name, static_cast<std::uint8_t>(param2))) throw Refusal{"it cannot be put there"};
+}
+
+void set_health(Stage& stage, Arguments& arguments) {
+  const int health = arguments.integer(0, 65535);
+  arguments.expect_end();
+  stage.player().obj_set_health(health);
+}
+
+void quit(Stage& stage, Arguments& arguments) {
+  arguments.expect_end();
+  stage.close();
+}
+
+constexpr Verb verbs[] = {
+    {"join", "NAME [PASSWORD]", "join the game, and act as that player", join},
+    {"leave", "", "leave the game", leave},
+    {"as", "NAME", "act as another online player", act_as},
+    {"respawn", "", "come back to life", simply<&Client::request_respawn>},
+    {"say", "TEXT", "talk", say},
+    {"go", "POS", "be there at once", go},
+    {"face", "YAW PITCH", "look, in degrees: yaw 0 is +z and 90 is -x, pitch 90 is down", face},
+    {"keys", "[KEY]...", "hold exactly these: forward backward left right jump sneak special primary secondary",
+     hold_keys},
+    {"wield", "N|ITEM", "select a hotbar slot, or the first pile of an item", wield},
+    {"dig", "POS", "dig a node, for the time it takes", dig},
+    {"punch", "TARGET", "hit a node or an object", punch},
+    {"use", "[TARGET]", "use the wielded item", use},
+    {"drop", "", "drop the wielded pile", simply<&Client::drop_wielded>},
+    {"place", "POS [FACE]", "right-click a node's face: +y unless -y, +x, -x, +z or -z", place},
+    {"click", "[#ID]", "right-click an object, or nothing", click},
+    {"open", "", "open the inventory form", simply<&Client::open_inventory>},
+    {"submit", "[NAME[=VALUE]]...", "send fields of the open form; values may be quoted", submit},
+    {"close", "", "close the open form", simply<&Client::close_form>},
+    {"move", "SLOT SLOT [COUNT]", "drag items", move},
+    {"craft", "[COUNT]", "take the craft grid's result into \"main\", that many times", craft},
+    {"wait", "SECONDS", "let time pass", wait},
+    {"put", "POS NODE [PARAM2]", "write a node, to set a scene", put},
+    {"health", "N", "set your health, to set a scene", set_health},
+    {"quit", "", "save and exit", quit},
+};
+
+}  // namespace
+
+std::span<const Verb> playing_verbs() {
+  return verbs;
+}
+
+}  // namespace terravox
