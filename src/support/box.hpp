@@ -20,6 +20,13 @@ struct Box {
   constexpr Box moved_by(Vec3 offset) const { return {min + offset, max + offset}; }
   constexpr Box scaled(double factor) const { return {min * factor, max * factor}; }
 
+  constexpr Box grown_by(double margin) const { return {min - margin, max + margin}; }
+
+  /// The smallest box that holds both.
+  constexpr Box joined_with(const Box& other) const {
+    return {vector::sort(min, other.min).first, vector::sort(max, other.max).second};
+  }
+
   /// Definitions may give their corners in either order.
   constexpr Box sorted() const {
     const auto [lowest, highest] = vector::sort(min, max);

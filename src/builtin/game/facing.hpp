@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/items/aim_target.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/map/orientation.hpp"
 
 namespace terravox {
 
@@ -14,10 +14,8 @@ int facing_from_direction(Vec3 direction, FacingDirections directions = FacingDi
 /// Colour bits are ignored. Nothing for the facings 24 to 31.
 std::optional<NodePos> direction_from_facing(int facing);
 
-/// The direction points from the node to the face that it is mounted on.
+/// The inverse of `direction_from_wall_mount`, with ties settled in the same way.
 int wall_mount_from_direction(Vec3 direction);
-/// Colour bits are ignored. Nothing for the mountings 6 and 7.
-std::optional<NodePos> direction_from_wall_mount(int mount);
 
 /// In radians: 0 along +z, and -pi/2 along +x.
 double yaw_from_direction(Vec3 direction);

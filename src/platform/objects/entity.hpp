@@ -24,6 +24,7 @@ class Entity {
 
   ObjectHandle entity_object_handle() const { return object_; }
   const std::string& registered_name() const;
+  ModName origin_mod() const;
 
   /// At creation, and each time that its block becomes active.
   virtual void handle_activate(std::string_view /*static_data*/, double /*seconds_stored*/) {}

@@ -13,6 +13,7 @@ namespace terravox {
 
 class Entity;
 class PlayerHandle;
+struct ObjectRecord;
 struct Punch;
 
 /// For each damage group, the percentage of its damage that gets through.
@@ -95,6 +96,12 @@ class ObjectHandle {
  protected:
   Platform* platform_ = nullptr;
   ObjectId id_;
+
+ private:
+  /// Null once the object is gone.
+  ObjectRecord* record() const;
+  /// An object that is gone reads as a blank one.
+  const ObjectRecord& state() const;
 };
 
 }  // namespace terravox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,10 @@
 
 namespace terravox {
 
+class ObjectTable;
+class Physics;
 struct EntityTypeDef;
+struct ObjectRecord;
 
 enum class ClearMode {
   /// The active entities and those of loaded blocks at once, the others as their blocks load.
@@ -74,6 +78,24 @@ class Objects {
   void step(double seconds);
   /// Frees the removed entities. No handler may be running.
   void free_removed();
+
+ private:
+  friend class ObjectHandle;
+
+  ObjectRecord& create_entity(const EntityTypeDef& type, Vec3 position);
+  void step_entity(Entity& entity, double seconds);
+  StoredEntity stored_form(const ObjectRecord& object, std::string static_data) const;
+  void store(ObjectRecord& object);
+  void remove(ObjectRecord& object);
+
+  Platform& platform_;
+  std::unique_ptr<ObjectTable> table_;
+  std::unique_ptr<Physics> physics_;
+  /// A type that was replaced stays here, for the entities that are still of it.
+  std::vector<std::unique_ptr<const EntityTypeDef>> entity_types_;
+  NameMap<const EntityTypeDef*> entity_registry_;
+  /// Entities that were stored before this game time have been cleared.
+  double cleared_at_ = 0;
 };
 
 }  // namespace terravox

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/objects/entity.hpp"
+#include "platform/objects/objects.hpp"
+
+namespace terravox {
+
+/// An object's place in the list of one grid cell.
+struct GridLink {
+  NodePos cell;
+  ObjectRecord* previous = nullptr;
+  ObjectRecord* next = nullptr;
+};
+
+enum class Presence : std::uint8_t {
+  live,
+  /// Its riders and its parent are being told. It can still be read, but not be removed or boarded again.
+  leaving,
+  gone,
+};
+
+/// All that the platform keeps of one object, with what every step reads first.
+/// It keeps its address until the end of the step in which it is removed.
+struct ObjectRecord {
+  ObjectHandle handle;
+  Presence presence = Presence::gone;
+  /// Changed only through `ObjectTable`, which keeps the grids in step with it.
+  Vec3 position = nowhere;
+  GridLink fine_link;
+  GridLink block_link;
+
+  /// Null for a player.
+  std::unique_ptr<Entity> entity;
+  ObjectRecord* parent = nullptr;
+  std::vector<ObjectRecord*> children;
+  Vec3 velocity;
+  Vec3 acceleration;
+  Objects::Contact contact;
+  ObjectProperties properties;
+
+  double heading = 0;
+  int health = 0;
+  ArmorRatings armor;
+  AttachmentPose pose;
+  std::string texture_modifier;
+  Animation animation;
+
+  bool is_live() const { return presence == Presence::live; }
+  bool is_live_entity() const { return is_live() && entity; }
+  /// Such bodies stop each other.
+  bool is_solid_body() const { return properties.ent_collides_with_nodes && properties.ent_collides_with_objects; }
+  Box world_box() const { return properties.ent_collision_box.sorted().moved_by(position); }
+};
+
+}  // namespace terravox

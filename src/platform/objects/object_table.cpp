@@ -1,0 +1,82 @@
+#include "platform/objects/object_table.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace terravox {
+
+ObjectRecord& ObjectTable::add(Vec3 position, const ObjectProperties& properties) {
+  const std::uint32_t slot = take_free_slot();
+  slots_[slot] = std::make_unique<ObjectRecord>();
+
+  ObjectRecord& object = *slots_[slot];
+  object.handle = {platform_, {++last_serial_, slot}};
+  object.presence = Presence::live;
+  object.position = position;
+  object.properties = properties;
+  object.health = properties.ent_max_health;
+  object.armor = {{"fleshy", 100}};
+
+  in_order_.push_back(&object);
+  fine_grid_.insert(object);
+  block_grid_.insert(object);
+  note_body(object);
+  return object;
+}
+
+std::uint32_t ObjectTable::take_free_slot() {
+  if (free_slots_.empty()) {
+    slots_.emplace_back();
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+  }
+  const std::uint32_t slot = free_slots_.back();
+  free_slots_.pop_back();
+  return slot;
+}
+
+void ObjectTable::remove(ObjectRecord& object) {
+  object.presence = Presence::gone;
+  fine_grid_.erase(object);
+  block_grid_.erase(object);
+  removed_slots_.push_back(object.handle.id().slot);
+}
+
+void ObjectTable::free_removed() {
+  if (removed_slots_.empty()) return;
+
+  std::erase_if(in_order_, [](const ObjectRecord* object) { return object->presence == Presence::gone; });
+  for (const std::uint32_t slot : removed_slots_) {
+    slots_[slot].reset();
+    free_slots_.push_back(slot);
+  }
+  removed_slots_.clear();
+}
+
+void ObjectTable::move(ObjectRecord& object, Vec3 position) {
+  object.position = position;
+  fine_grid_.update(object);
+  block_grid_.update(object);
+  for (ObjectRecord* child : object.children) move_to_seat(*child);
+}
+
+void ObjectTable::move_to_seat(ObjectRecord& child) {
+  constexpr double model_units_per_node = 10;
+  const Vec3 offset = child.pose.offset / model_units_per_node;
+  const double sine = std::sin(child.parent->heading);
+  const double cosine = std::cos(child.parent->heading);
+  const Vec3 turned{offset.x * cosine - offset.z * sine, offset.y, offset.x * sine + offset.z * cosine};
+  move(child, child.parent->position + turned);
+}
+
+void ObjectTable::note_body(const ObjectRecord& object) {
+  if (object.is_solid_body()) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
+}
+
+int ObjectTable::count_in_block(BlockPos block) const {
+  const NodePos cell{block.x, block.y, block.z};
+  int count = 0;
+  block_grid_.for_each_in({cell, cell}, [&count](const ObjectRecord&) { ++count; });
+  return count;
+}
+
+}  // namespace terravox

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/objects/object_grid.hpp"
+
+namespace terravox {
+
+/// Keeps the objects' records, and finds them by id, by age and by place. It runs no handler.
+class ObjectTable {
+ public:
+  explicit ObjectTable(Platform& platform) : platform_(platform) {}
+
+  ObjectRecord& add(Vec3 position, const ObjectProperties& properties);
+  /// Takes it out of every query. Its memory stays until `free_removed`.
+  void remove(ObjectRecord& object);
+  void free_removed();
+
+  /// Its riders come along.
+  void move(ObjectRecord& object, Vec3 position);
+  /// Puts an attached object where its parent carries it.
+  void move_to_seat(ObjectRecord& child);
+  /// After its collision properties may have changed.
+  void note_body(const ObjectRecord& object);
+
+  ObjectRecord* find(ObjectId id) const {
+    if (id.slot >= slots_.size()) return nullptr;
+    ObjectRecord* object = slots_[id.slot].get();
+    return object && object->handle.id() == id && object->presence != Presence::gone ? object : nullptr;
+  }
+
+  /// Oldest first, with those that were removed in this step. It only grows while handlers run.
+  const std::vector<ObjectRecord*>& in_order() const { return in_order_; }
+
+  /// Visits the live entities, oldest first. The visitor may run handlers; entities that these add are left out.
+  void for_each_entity(std::invocable<ObjectRecord&> auto visit) const {
+    for (std::size_t index = 0, count = in_order_.size(); index < count; ++index) {
+      if (in_order_[index]->is_live_entity()) visit(*in_order_[index]);
+    }
+  }
+
+  /// Visits, in no useful order, the objects whose position is in the region and some that are near it.
+  void for_each_around(const Box& region, std::invocable<const ObjectRecord&> auto visit) const {
+    constexpr int max_fine_cells = 27;
+    if (const NodeArea cells = FineGrid::cells_of(region); cells.volume() <= max_fine_cells) {
+      fine_grid_.for_each_in(cells, visit);
+    } else if (const NodeArea blocks = BlockGrid::cells_of(region); blocks.volume() <= std::ssize(in_order_)) {
+      block_grid_.for_each_in(blocks, visit);
+    } else {
+      for (const ObjectRecord* object : in_order_) {
+        if (object->presence != Presence::gone) visit(*object);
+      }
+    }
+  }
+
+  int count_in_block(BlockPos block) const;
+
+  /// Holds the collision box of every solid body so far, so it tells how far from a place one of them can matter.
+  const Box& largest_body() const { return largest_body_; }
+
+ private:
+  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link>;
+  using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link>;
+
+  std::uint32_t take_free_slot();
+
+  Platform& platform_;
+  std::vector<std::unique_ptr<ObjectRecord>> slots_;
+  std::vector<std::uint32_t> free_slots_;
+  std::vector<ObjectRecord*> in_order_;
+  std::vector<std::uint32_t> removed_slots_;
+  std::uint32_t last_serial_ = 0;
+
+  FineGrid fine_grid_;
+  BlockGrid block_grid_;
+  Box largest_body_;
+};
+
+}  // namespace terravox

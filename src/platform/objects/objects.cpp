@@ -1,0 +1,245 @@
+#include "platform/objects/objects.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/game_hooks.hpp"
+#include "platform/map/block_loader.hpp"
+#include "platform/objects/attachment.hpp"
+#include "platform/objects/entity_call.hpp"
+#include "platform/objects/physics.hpp"
+#include "platform/server/clock.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::string_view cleared_at_key = "objects_cleared_at";
+
+/// What has left the world has no block to wait in.
+bool is_saved(const ObjectRecord& object) {
+  return object.properties.ent_saved_with_map && position_usable(object.position);
+}
+
+}  // namespace
+
+Objects::Objects(Platform& platform)
+    : platform_(platform),
+      table_(std::make_unique<ObjectTable>(platform)),
+      physics_(std::make_unique<Physics>(platform, *table_)) {
+  if (const auto record = platform.store.read(RecordKind::world, cleared_at_key)) {
+    cleared_at_ = ByteReader(*record).read_double();
+  }
+}
+
+Objects::~Objects() = default;
+
+void Objects::add_entity_type(EntityTypeDef definition) {
+  const auto& type = entity_types_.emplace_back(std::make_unique<EntityTypeDef>(std::move(definition)));
+  entity_registry_[type->registered_name] = type.get();
+}
+
+const NameMap<const EntityTypeDef*>& Objects::entity_registry() const {
+  return entity_registry_;
+}
+
+// Coming and going
+
+ObjectHandle Objects::spawn_entity(Vec3 position, std::string_view type_name, std::string_view static_data) {
+  const auto* type = find_entry(entity_registry_, type_name);
+  if (!type || !position_usable(position)) return {};
+
+  ObjectRecord& object = create_entity(**type, position);
+  call_entity(platform_.mods, *object.entity, [&](Entity& entity) {
+    entity.handle_activate(static_data, 0);
+    if (object.is_live()) entity.save_static_data();
+  });
+  return object.is_live() ? object.handle : ObjectHandle{};
+}
+
+ObjectHandle Objects::drop_item_at(Vec3 position, const ItemPile& pile) {
+  return pile.pile_is_empty() ? ObjectHandle{} : platform_.hooks.make_item_entity(position, pile);
+}
+
+ObjectRecord& Objects::create_entity(const EntityTypeDef& type, Vec3 position) {
+  auto entity = type.make_entity ? type.make_entity(platform_.game) : std::make_unique<Entity>();
+  ObjectRecord& object = table_->add(position, type.initial_object_properties);
+  entity->object_ = object.handle;
+  entity->type_ = &type;
+  object.entity = std::move(entity);
+  return object;
+}
+
+ObjectHandle Objects::add_player_body(Vec3 position, const ObjectProperties& properties) {
+  return table_->add(position, properties).handle;
+}
+
+void Objects::remove_player_body(ObjectHandle body) {
+  if (ObjectRecord* object = table_->find(body.id())) remove(*object);
+}
+
+void Objects::remove(ObjectRecord& object) {
+  if (!object.is_live()) return;
+
+  object.presence = Presence::leaving;
+  detach(platform_.mods, object);
+  while (!object.children.empty()) detach(platform_.mods, *object.children.front());
+
+  table_->remove(object);
+  if (object.entity) call_entity(platform_.mods, *object.entity, [](Entity& entity) { entity.handle_deactivate(); });
+}
+
+void Objects::clear_all_objects(ClearMode mode) {
+  table_->for_each_entity([this](ObjectRecord& object) { remove(object); });
+  platform_.blocks.clear_stored_entities(mode == ClearMode::full);
+
+  cleared_at_ = platform_.clock.game_seconds();
+  ByteWriter record;
+  record.write_double(cleared_at_);
+  platform_.store.write(RecordKind::world, cleared_at_key, record.take());
+}
+
+void Objects::free_removed() {
+  table_->free_removed();
+}
+
+// Queries
+
+std::vector<ObjectHandle> Objects::nearby_objects(Vec3 center, double radius) const {
+  std::vector<ObjectHandle> found;
+  nearby_objects(center, radius, found);
+  return found;
+}
+
+void Objects::nearby_objects(Vec3 center, double radius, std::vector<ObjectHandle>& found) const {
+  found.clear();
+  if (!(radius >= 0)) return;
+
+  // So that rounding does not lose an object that lies on the boundary.
+  const double reach = radius + contact_tolerance;
+  table_->for_each_around(Box::cube(reach).moved_by(center), [&](const ObjectRecord& object) {
+    const Vec3 offset = object.position - center;
+    if (vector::dot(offset, offset) <= reach * reach) found.push_back(object.handle);
+  });
+  if (found.size() > 1) std::ranges::sort(found, {}, &ObjectHandle::id);
+}
+
+std::vector<Entity*> Objects::live_entity_tables() const {
+  std::vector<Entity*> entities;
+  table_->for_each_entity([&](ObjectRecord& object) { entities.push_back(object.entity.get()); });
+  return entities;
+}
+
+ObjectHandle Objects::find_by_serial(std::uint32_t serial) const {
+  const auto serial_of = [](const ObjectRecord* object) { return object->handle.id().serial; };
+  const auto found = std::ranges::lower_bound(table_->in_order(), serial, {}, serial_of);
+  const bool is_there = found != table_->in_order().end() && serial_of(*found) == serial && (*found)->is_live();
+  return is_there ? (*found)->handle : ObjectHandle{};
+}
+
+int Objects::count_in_block(BlockPos block) const {
+  return table_->count_in_block(block);
+}
+
+Objects::Contact Objects::last_contact(ObjectHandle object) const {
+  const ObjectRecord* record = table_->find(object.id());
+  return record ? record->contact : Contact{};
+}
+
+void Objects::store_health(ObjectHandle object, int health) {
+  if (ObjectRecord* record = table_->find(object.id())) record->health = health;
+}
+
+// Storage
+
+std::vector<StoredEntity> Objects::activate_entities(std::vector<StoredEntity> entities) {
+  std::vector<StoredEntity> of_unknown_type;
+  for (StoredEntity& stored : entities) {
+    if (stored.stored_at < cleared_at_) continue;
+
+    const auto* type = find_entry(entity_registry_, stored.type_name);
+    if (!type) {
+      of_unknown_type.push_back(std::move(stored));
+      continue;
+    }
+
+    ObjectRecord& object = create_entity(**type, stored.position);
+    object.velocity = stored.velocity;
+    object.heading = stored.heading;
+    object.health = stored.health;
+    const double seconds_stored = std::max(platform_.clock.game_seconds() - stored.stored_at, 0.0);
+    call_entity(platform_.mods, *object.entity,
+                [&](Entity& entity) { entity.handle_activate(stored.static_data, seconds_stored); });
+  }
+  return of_unknown_type;
+}
+
+void Objects::store_inactive_entities() {
+  table_->for_each_entity([this](ObjectRecord& object) {
+    if (!platform_.blocks.is_active(BlockPos::of(nearest_node(object.position)))) store(object);
+  });
+}
+
+void Objects::store(ObjectRecord& object) {
+  std::string static_data;
+  if (is_saved(object)) {
+    call_entity(platform_.mods, *object.entity, [&](Entity& entity) { static_data = entity.save_static_data(); });
+  }
+
+  // Giving its static data may have made it remove itself.
+  const bool is_kept = object.is_live() && is_saved(object);
+  remove(object);
+  if (is_kept) platform_.blocks.store_entity(stored_form(object, std::move(static_data)));
+}
+
+std::vector<StoredEntity> Objects::snapshot_entities() const {
+  std::vector<StoredEntity> snapshots;
+  table_->for_each_entity([&](ObjectRecord& object) {
+    if (!is_saved(object)) return;
+    call_entity(platform_.mods, *object.entity,
+                [&](Entity& entity) { snapshots.push_back(stored_form(object, entity.snapshot_static_data())); });
+  });
+  return snapshots;
+}
+
+StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static_data) const {
+  return {
+      .type_name = object.entity->registered_name(),
+      .position = object.position,
+      .velocity = object.velocity,
+      .heading = object.heading,
+      .health = object.health,
+      .static_data = std::move(static_data),
+      .stored_at = platform_.clock.game_seconds(),
+  };
+}
+
+// The step
+
+void Objects::step(double seconds) {
+  for (ObjectRecord* object : table_->in_order()) {
+    if (!object->is_live()) continue;
+    if (object->parent) {
+      object->velocity = {};
+      object->contact = {};
+      table_->move_to_seat(*object);
+    } else {
+      physics_->move(*object, seconds);
+    }
+  }
+  table_->for_each_entity([&](ObjectRecord& object) { step_entity(*object.entity, seconds); });
+  store_inactive_entities();
+}
+
+void Objects::step_entity(Entity& entity, double seconds) {
+  call_entity(platform_.mods, entity, [seconds](Entity& stepped) {
+    if (stepped.replaced_step_) {
+      stepped.replaced_step_(seconds);
+    } else {
+      stepped.handle_step(seconds);
+    }
+  });
+}
+
+}  // namespace terravox

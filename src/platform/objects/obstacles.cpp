@@ -1,0 +1,120 @@
+#include "platform/objects/obstacles.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/map/map.hpp"
+#include "platform/map/map_block.hpp"
+
+namespace terravox {
+namespace {
+
+/// How far a node's boxes count outside its cell: a fence is taller than one, and some furniture is wider.
+constexpr int max_overhang = 1;
+
+bool penetrates(const Box& box, const Box& obstacle) {
+  return box.grown_by(-contact_tolerance).overlaps(obstacle);
+}
+
+bool shares_span(const Box& box, const Box& obstacle, Axis axis) {
+  return box.min.*axis + contact_tolerance < obstacle.max.*axis &&
+         box.max.*axis - contact_tolerance > obstacle.min.*axis;
+}
+
+bool lies_in_line(const Box& box, const Box& obstacle, Axis travel) {
+  return std::ranges::all_of(axes, [&](Axis axis) { return axis == travel || shares_span(box, obstacle, axis); });
+}
+
+Vec3 shortest_way_out(const Box& box, const Box& obstacle) {
+  Vec3 shortest;
+  double least_depth = HUGE_VAL;
+  for (const Axis axis : axes) {
+    for (const double shift : {obstacle.max.*axis - box.min.*axis, obstacle.min.*axis - box.max.*axis}) {
+      if (std::abs(shift) >= least_depth) continue;
+      least_depth = std::abs(shift);
+      shortest = {};
+      shortest.*axis = shift;
+    }
+  }
+  return shortest;
+}
+
+/// Whether the block may hold a node whose boxes are not simply its cell.
+bool has_shaped_nodes(const MapBlock& block, std::span<const NodeTraits> traits) {
+  return std::ranges::any_of(block.cells.contents(),
+                             [&](ContentId id) { return traits[id].is_solid && !traits[id].is_full_cube; });
+}
+
+}  // namespace
+
+Obstacles::Obstacles(const Platform& platform, const ObjectTable& objects)
+    : map_(platform.map), items_(platform.item_table), objects_(objects), node_boxes_(map_, items_) {}
+
+void Obstacles::gather_nodes(const Box& region) {
+  boxes_.clear();
+  const auto traits = items_.node_traits();
+  const NodeArea touched{nearest_node(region.min), nearest_node(region.max)};
+  const NodePos overhang{max_overhang, max_overhang, max_overhang};
+  const NodeArea within_reach{touched.min - overhang, touched.max + overhang};
+
+  for_each_block(within_reach, [&](BlockPos block_pos) {
+    const MapBlock* block = map_.find_block(block_pos);
+    const NodeArea& searched = block && has_shaped_nodes(*block, traits) ? within_reach : touched;
+
+    searched.clipped_to(block_pos.area()).for_each([&](NodePos pos) {
+      const NodeCell cell = block ? block->cells.at(cell_index(pos)) : NodeCell{};
+      const bool is_unloaded = cell.content == CONTENT_ID_UNLOADED;
+      if (!is_unloaded && !traits[cell.content].is_solid) return;
+
+      if (!is_unloaded && !traits[cell.content].is_full_cube) {
+        node_boxes_.add_collision_boxes(pos, {&items_.type_of(cell.content), cell.param1, cell.param2}, boxes_);
+      } else if (touched.contains(pos)) {
+        boxes_.push_back(Box::cube(0.5).moved_by(pos.center()));
+      }
+    });
+  });
+}
+
+void Obstacles::add_bodies(const Box& region, const ObjectRecord& mover) {
+  const Box& largest = objects_.largest_body();
+  objects_.for_each_around({region.min - largest.max, region.max - largest.min}, [&](const ObjectRecord& other) {
+    if (&other == &mover || !other.is_solid_body() || other.parent) return;
+    if (const Box box = other.world_box(); box.overlaps(region)) boxes_.push_back(box);
+  });
+}
+
+std::optional<double> Obstacles::first_face(const Box& box, Axis axis, double distance) const {
+  std::optional<double> first;
+  double least_gap = std::abs(distance);
+  for (const Box& obstacle : boxes_) {
+    const double face = distance > 0 ? obstacle.min.*axis : obstacle.max.*axis;
+    const double gap = distance > 0 ? face - box.max.*axis : box.min.*axis - face;
+    if (gap < -contact_tolerance || gap >= least_gap || !lies_in_line(box, obstacle, axis)) continue;
+    least_gap = gap;
+    first = face;
+  }
+  return first;
+}
+
+bool Obstacles::overlap(const Box& box) const {
+  return std::ranges::any_of(boxes_, [&](const Box& obstacle) { return penetrates(box, obstacle); });
+}
+
+Vec3 Obstacles::way_out(const Box& box, double max_depth) const {
+  Vec3 total;
+  for (const Box& obstacle : boxes_) {
+    const Box current = box.moved_by(total);
+    if (!penetrates(current, obstacle)) continue;
+
+    const Vec3 shift = shortest_way_out(current, obstacle);
+    if (vector::length(total + shift) <= max_depth && !enters_another(current, current.moved_by(shift))) total += shift;
+  }
+  return total;
+}
+
+bool Obstacles::enters_another(const Box& from, const Box& to) const {
+  return std::ranges::any_of(
+      boxes_, [&](const Box& obstacle) { return penetrates(to, obstacle) && !penetrates(from, obstacle); });
+}
+
+}  // namespace terravox

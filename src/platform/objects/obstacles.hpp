@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/map/node_boxes.hpp"
+#include "platform/objects/object_table.hpp"
+
+namespace terravox {
+
+using Axis = double Vec3::*;
+
+inline constexpr std::array<Axis, 3> axes{&Vec3::x, &Vec3::y, &Vec3::z};
+
+/// Boxes that overlap by less than this only touch. It takes up the rounding in a resting body's position.
+inline constexpr double contact_tolerance = 1e-7;
+
+/// The solid boxes in one small region, and how far a box can go among them. Its memory is kept between gatherings.
+class Obstacles {
+ public:
+  Obstacles(const Platform& platform, const ObjectTable& objects);
+
+  /// Starts over with the nodes that reach into the region. Unloaded cells are solid.
+  void gather_nodes(const Box& region);
+  /// Adds the other bodies that stop this one.
+  void add_bodies(const Box& region, const ObjectRecord& mover);
+
+  /// The coordinate of the first face that the box meets within that signed distance.
+  /// What the box is inside of already does not stop it, so a buried body can get out.
+  std::optional<double> first_face(const Box& box, Axis axis, double distance) const;
+
+  bool overlap(const Box& box) const;
+  /// The shift that takes the box out of what it has sunk into by no more than `max_depth`, and into nothing new.
+  Vec3 way_out(const Box& box, double max_depth) const;
+
+ private:
+  bool enters_another(const Box& from, const Box& to) const;
+
+  const Map& map_;
+  const ItemTable& items_;
+  const ObjectTable& objects_;
+  NodeBoxReader node_boxes_;
+  std::vector<Box> boxes_;
+};
+
+}  // namespace terravox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/objects/obstacles.hpp"
+
+namespace terravox {
+
+/// Moves objects by their velocity and acceleration, and stops those that collide. It runs no handler.
+class Physics {
+ public:
+  Physics(const Platform& platform, ObjectTable& objects);
+
+  void move(ObjectRecord& object, double seconds);
+
+ private:
+  struct Body;
+
+  bool rests_on_cube(const ObjectRecord& object) const;
+  void travel(Body& body, Vec3 displacement);
+  void gather_obstacles(Body& body, Vec3 stride);
+  bool advance(Body& body, Axis axis, double distance) const;
+  bool advance_or_climb(Body& body, Axis axis, double distance) const;
+  bool can_climb(const Body& body) const;
+  void land(ObjectRecord& object, const Body& body, double speed) const;
+
+  const Map& map_;
+  ObjectTable& objects_;
+  Obstacles obstacles_;
+};
+
+}  // namespace terravox
