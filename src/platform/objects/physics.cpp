@@ -22,6 +22,13 @@ double longest_component(Vec3 vector) {
   return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
 }
 
+/// A box without thickness would slip through the seam between two nodes.
+Box colliding_shape_of(const ObjectRecord& object) {
+  constexpr double min_thickness = 100 * contact_tolerance;
+  const Box shape = object.properties.ent_collision_box.sorted();
+  return shape.joined_with({shape.min, shape.min + min_thickness});
+}
+
 Vec3 feet_of(const ObjectRecord& object, Vec3 position) {
   const Box& shape = object.properties.ent_collision_box;
   return position.raised(std::min(shape.min.y, shape.max.y));
@@ -68,7 +75,7 @@ void Physics::move(ObjectRecord& object, double seconds) {
   // It waits for its surroundings to load.
   if (!map_.find_block(BlockPos::of(nearest_node(object.position)))) return;
 
-  Body body{&object, object.properties.ent_collision_box.sorted(), object.position};
+  Body body{&object, colliding_shape_of(object), object.position};
   travel(body, displacement);
 
   for (const Axis axis : axes) object.velocity.*axis = body.stopped.*axis == 0 ? velocity.*axis : 0;
