@@ -43,9 +43,18 @@ class DroppedItem final : public Entity {
   bool collectioner = false;
 
  private:
+  struct NodeFacts;
+
+  void burn();
+  void escape_from_solid_node();
+  void fall_slide_or_rest(const NodeFacts& below);
+  void merge_with_neighbors(Vec3 position);
+
   Game& game_;
   std::shared_ptr<Rules> rules_;
   ItemPile pile_;
+  /// It found no way out of a solid node, and does not look again.
+  bool stuck_ = false;
 };
 
 /// Defines the dropped and the thrown item, and the pickup of dropped items by nearby players.

@@ -27,6 +27,7 @@ struct Node {
   /// Null when the name is not a registered node.
   const NodeTypeDef* definition() const { return type->node; }
   const NodeTraits& traits() const { return type->traits; }
+  bool is_liquid() const { return type->traits.liquid_kind != LiquidKind::not_liquid; }
 
   [[nodiscard]] Node with_param2(int byte) const { return {type, param1, static_cast<std::uint8_t>(byte)}; }
 };

@@ -154,7 +154,7 @@ bool Physics::advance_or_climb(Body& body, Axis axis, double distance) const {
 /// From the ground, or out of a liquid; not in the middle of a jump, which would add the step to its height.
 bool Physics::can_climb(const Body& body) const {
   if (obstacles_.first_face(body.box(), &Vec3::y, -ground_probe)) return true;
-  return map_.read_node(nearest_node(body.feet())).traits().liquid_kind != LiquidKind::not_liquid;
+  return map_.read_node(nearest_node(body.feet())).is_liquid();
 }
 
 void Physics::land(ObjectRecord& object, const Body& body, double speed) const {
