@@ -1,6 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "platform/map/block_pos.hpp"
 #include "platform/objects/stored_entity.hpp"
@@ -8,6 +12,8 @@
 
 namespace terravox {
 
+class BlockSupply;
+class TerrainPrefetcher;
 struct MapBlock;
 
 /// Brings blocks in from storage or the generator, keeps those near players active, and puts idle ones away.
@@ -29,7 +35,8 @@ class BlockLoader {
 
   /// Works through the area over the coming steps, reporting each block with the number of reports still to come.
   void load_or_generate_area(const NodeArea& area, std::function<void(BlockPos, int remaining)> report);
-  /// Deletes the blocks from memory and storage, so that they are generated afresh.
+  /// Deletes the blocks, with their entities, from memory and storage, so that they are generated afresh.
+  /// False when the area lies outside the world.
   bool erase_area_blocks(const NodeArea& area);
 
   /// Puts an entity that has left the active world into the block at its position.
@@ -39,13 +46,42 @@ class BlockLoader {
 
   /// Follows the players, runs the due node timers, and unloads what has been idle.
   void step(double seconds);
-  /// Writes every changed block to the store, with a snapshot of its active entities.
+  /// Writes every changed block to the store, and a snapshot of the active entities.
   void save();
   /// Ends the activity of every block, so that its entities are stored.
   void deactivate_all();
 
   int loaded_block_count() const;
-  int active_block_count() const;
+  int active_block_count() const { return active_count_; }
+
+ private:
+  struct AreaRequest {
+    NodeArea blocks;
+    std::int64_t next_index = 0;
+    std::function<void(BlockPos, int remaining)> report;
+  };
+
+  void follow_players();
+  void activate_surroundings(BlockPos center);
+  bool should_be_active(BlockPos pos) const;
+  void review(BlockPos pos);
+  void activate(BlockPos pos);
+  void activate_entities(MapBlock& block);
+  void deactivate(MapBlock& block);
+  void serve_area_requests();
+
+  Platform& platform_;
+  int active_range_;
+  std::unique_ptr<BlockSupply> supply_;
+  std::unique_ptr<TerrainPrefetcher> prefetcher_;
+
+  /// The blocks that players are in, sorted.
+  std::vector<BlockPos> centers_;
+  std::set<BlockPos> kept_blocks_;
+  /// Blocks whose activity may have to change at the next step although no player has moved.
+  std::vector<BlockPos> to_review_;
+  int active_count_ = 0;
+  std::deque<AreaRequest> area_requests_;
 };
 
 }  // namespace terravox

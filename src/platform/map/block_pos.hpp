@@ -10,6 +10,8 @@ inline constexpr int nodes_per_block = block_edge * block_edge * block_edge;
 /// Nodes and objects exist from minus to plus this on every axis.
 inline constexpr int world_limit = 31000;
 
+inline constexpr NodeArea world_area = NodeArea::around({}, world_limit);
+
 /// Whether objects, sounds and particles may be put there.
 inline bool position_usable(Vec3 position) {
   return std::abs(position.x) <= world_limit && std::abs(position.y) <= world_limit &&
@@ -26,6 +28,11 @@ struct BlockPos {
 
   constexpr NodePos origin() const { return NodePos{x, y, z} * block_edge; }
   constexpr NodeArea area() const { return {origin(), origin() + NodePos{15, 15, 15}}; }
+  /// The nodes of this block and of those up to `blocks` away on every axis.
+  constexpr NodeArea surroundings(int blocks) const {
+    const NodePos margin = NodePos{block_edge, block_edge, block_edge} * blocks;
+    return {area().min - margin, area().max + margin};
+  }
   constexpr BlockPos offset_by(NodePos blocks) const { return {x + blocks.x, y + blocks.y, z + blocks.z}; }
   constexpr std::uint64_t key() const { return position_key({x, y, z}); }
 

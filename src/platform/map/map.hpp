@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/items/node_matcher.hpp"
+#include "platform/map/loaded_blocks.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
 #include "platform/map/node_timer.hpp"
@@ -13,8 +15,7 @@
 
 namespace terravox {
 
-struct BlockPos;
-struct MapBlock;
+class TimerQueue;
 
 /// The nodes of the loaded world. Nothing here loads a block: an unloaded cell reads "ignore" and refuses writes.
 /// Writing runs handlers, which may change the map in any way, the same cell too.
@@ -23,7 +24,7 @@ class Map {
   explicit Map(Platform& platform);
   ~Map();
 
-  Node read_node(NodePos pos) const;
+  Node read_node(NodePos pos) const { return node_of(read_cell(pos)); }
   /// A loaded cell beyond the edge of the world still reads "ignore".
   std::optional<Node> read_node_if_loaded(NodePos pos) const;
 
@@ -53,6 +54,7 @@ class Map {
 
   /// Searches the cube around the centre, nearest first, leaving the centre out.
   std::optional<NodePos> find_nearby_node(NodePos center, int radius, const NodeMatcher& matcher) const;
+  /// In the order of `NodeArea::for_each`.
   std::vector<NodePos> list_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const;
   /// Only those with air directly above.
   std::vector<NodePos> list_exposed_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const;
@@ -60,11 +62,49 @@ class Map {
   // For the platform itself.
 
   /// Null when it is not loaded.
-  MapBlock* find_block(BlockPos pos) const;
+  MapBlock* find_block(BlockPos pos) const { return blocks_.find(pos); }
+
+  NodeCell read_cell(NodePos pos) const {
+    const MapBlock* block = find_block(BlockPos::of(pos));
+    return block ? block->cells.at(cell_index(pos)) : NodeCell{};
+  }
+
+  Node node_of(NodeCell cell) const { return {&items_.type_of(cell.content), cell.param1, cell.param2}; }
+
+  /// Null where nothing was ever put.
+  const NodeData* find_data(NodePos pos) const;
+  /// Made if need be, and marked as changed. Null when the block is not loaded.
+  NodeData* edit_data(NodePos pos);
   /// The inventory in a node's metadata, or null.
   const Inventory* find_inventory(NodePos pos) const;
   /// Made if need be, and marked as changed. Null when the block is not loaded.
   Inventory* edit_inventory(NodePos pos);
+
+  /// False only when the block certainly holds no matching node. One that is not loaded holds "ignore".
+  bool block_may_hold(BlockPos pos, const NodeMatcher& matcher) const;
+
+  LoadedBlocks& loaded_blocks() { return blocks_; }
+  TimerQueue& timers() { return *timers_; }
+
+ private:
+  /// A node whose removal has begun, and whose handlers are running.
+  struct Removal {
+    NodePos pos;
+    const ItemType* type;
+
+    friend bool operator==(const Removal&, const Removal&) = default;
+  };
+
+  bool can_write(NodePos pos, Node node) const;
+  void begin_removal(NodePos pos, Node node);
+  void drop_data(MapBlock& block, NodePos pos);
+  void store_cell(MapBlock& block, NodePos pos, Node node);
+
+  Platform& platform_;
+  ItemTable& items_;
+  LoadedBlocks blocks_;
+  std::unique_ptr<TimerQueue> timers_;
+  std::vector<Removal> removals_;
 };
 
 }  // namespace terravox

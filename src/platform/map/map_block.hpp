@@ -1,25 +1,58 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "platform/items/inventory.hpp"
+#include "platform/items/metadata.hpp"
 #include "platform/map/block_cells.hpp"
 #include "platform/objects/stored_entity.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
+
+/// What `NodeMetadata` refers to.
+struct NodeData {
+  Metadata fields;
+  NameSet hidden_keys;
+  Inventory inventory;
+
+  bool is_empty() const { return fields.empty() && hidden_keys.empty() && inventory.lists().empty(); }
+};
+
+/// An armed node timer. It counts in game seconds, so it needs no care while its block is away.
+struct ArmedTimer {
+  double timeout = 0;
+  double started_at = 0;
+
+  double due_at() const { return started_at + timeout; }
+};
 
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
 struct MapBlock {
   BlockPos pos;
   BlockCells cells;
+  /// How many of the world's once-only load actions the nodes have had, or never needed.
+  int once_only_actions_passed = 0;
   /// Whoever changes `cells` sets this, so that the next checkpoint stores them.
   bool nodes_changed = false;
 
+  /// Both by `cell_index`.
+  std::map<int, NodeData> metadata;
+  std::map<int, ArmedTimer> timers;
   /// The entities that wait here while the block is not active.
   std::vector<StoredEntity> stored_entities;
+  /// In game seconds; nothing when it has never been active.
+  std::optional<double> last_active_at;
   /// The same for the metadata, the timers and the stored entities.
   bool contents_changed = false;
 
   bool is_active = false;
+  /// The game time from which it may be unloaded, unless it is active.
+  double needed_until = 0;
+
+  NodePos position_of(int index) const { return pos.origin() + cell_offset(index); }
 };
 
 }  // namespace terravox

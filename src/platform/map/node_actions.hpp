@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "support/node_pos.hpp"
 
 namespace terravox {
+
+class LoadActionRunner;
+class PeriodicActionRunner;
+struct BlockPos;
+struct MapBlock;
 
 /// The node that a periodic action has picked.
 struct ActionSite {
@@ -63,6 +69,20 @@ class NodeActions {
   const std::deque<NodeLoadAction>& node_load_action_list() const;
 
   void step(double seconds);
+
+  // For the block loader.
+
+  /// How many once-only load actions the world has ever had. A block made now needs none of them.
+  int once_only_action_count() const;
+  void run_load_actions(BlockPos pos);
+  void catch_up(BlockPos pos, double seconds_away);
+  /// A block gets its turns at the periodic actions between these two calls.
+  void block_activated(const MapBlock& block);
+  void block_deactivated(const MapBlock& block);
+
+ private:
+  std::unique_ptr<PeriodicActionRunner> periodic_;
+  std::unique_ptr<LoadActionRunner> on_load_;
 };
 
 }  // namespace terravox

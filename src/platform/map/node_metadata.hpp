@@ -50,6 +50,8 @@ class NodeMetadata {
   void meta_import(ExportedMetadata metadata) const;
 
  private:
+  const Metadata* find_fields() const;
+
   Platform* platform_ = nullptr;
   NodePos pos_;
 };

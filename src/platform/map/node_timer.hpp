@@ -14,7 +14,7 @@ class NodeTimer {
   /// False while the block is not loaded.
   explicit operator bool() const;
 
-  /// Starts it, or starts it anew.
+  /// Starts it, or starts it anew. A timeout that is not positive stops it.
   void timer_arm(double timeout) const { timer_restore(timeout, 0); }
   void timer_restore(double timeout, double elapsed) const;
   void timer_disarm() const;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/map/map_block.hpp"
+#include "platform/platform.hpp"
+
+namespace terravox {
+
+/// The blocks in the world store. A block counts as generated once it has a record of nodes; its record of contents
+/// may come earlier, when an entity strays into it.
+class BlockArchive {
+ public:
+  explicit BlockArchive(Platform& platform) : platform_(platform) {}
+
+  bool has_nodes(BlockPos pos) const;
+  std::optional<MapBlock> read(BlockPos pos) const;
+  void read_contents(MapBlock& block) const;
+  /// Every block with a record of either kind, sorted.
+  std::vector<BlockPos> positions() const;
+
+  /// Writes the records that are marked as changed, and clears the marks.
+  void write_changes(MapBlock& block);
+  void erase(BlockPos pos);
+
+  /// The entities that were active at the last checkpoint are in no block's record, but all in one of their own. So
+  /// each is stored exactly once, however it has moved.
+  std::vector<StoredEntity> read_active_entities() const;
+  void write_active_entities(std::span<const StoredEntity> entities);
+
+ private:
+  Platform& platform_;
+};
+
+}  // namespace terravox

@@ -1,0 +1,216 @@
+#include "platform/map/block_records.hpp"
+
+#include <algorithm>
+
+#include "platform/items/item_table.hpp"
+#include "support/bytes.hpp"
+#include "support/errors.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr int format_version = 1;
+/// A larger palette needs a second plane, for the high bytes of its indices.
+constexpr std::size_t max_narrow_palette = 256;
+
+void require(bool is_sound) {
+  if (!is_sound) throw StorageError("the record is damaged");
+}
+
+ByteWriter begin_record() {
+  ByteWriter writer;
+  writer.write_unsigned(format_version);
+  return writer;
+}
+
+ByteReader open_record(std::string_view bytes) {
+  ByteReader reader(bytes);
+  if (reader.read_unsigned() > format_version) throw StorageError("the record has a newer format");
+  return reader;
+}
+
+/// One byte of every cell. Like bytes side by side compress far better than whole cells do.
+void write_plane(ByteWriter& writer, std::span<const NodeCell> cells, auto byte_of) {
+  std::string plane(cells.size(), '\0');
+  std::ranges::transform(cells, plane.begin(), [&](NodeCell cell) { return static_cast<char>(byte_of(cell)); });
+  writer.write_raw(plane);
+}
+
+std::uint8_t byte_at(std::string_view plane, std::size_t index) {
+  return static_cast<std::uint8_t>(plane[index]);
+}
+
+void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& items) {
+  const std::span<const ContentId> palette = block.contents();
+  std::vector<std::uint16_t> palette_index(std::ranges::max(palette) + 1);
+  writer.write_unsigned(palette.size());
+  for (std::size_t index = 0; index < palette.size(); ++index) {
+    writer.write_text(items.node_name_of_content_id(palette[index]));
+    palette_index[palette[index]] = static_cast<std::uint16_t>(index);
+  }
+
+  const std::span<const NodeCell> cells = block.cells();
+  writer.write_unsigned(cells.size());
+  write_plane(writer, cells, [&](NodeCell cell) { return palette_index[cell.content] & 0xff; });
+  if (palette.size() > max_narrow_palette) {
+    write_plane(writer, cells, [&](NodeCell cell) { return palette_index[cell.content] >> 8; });
+  }
+  write_plane(writer, cells, [](NodeCell cell) { return cell.param1; });
+  write_plane(writer, cells, [](NodeCell cell) { return cell.param2; });
+}
+
+BlockCells read_cells(ByteReader& reader, ItemTable& items) {
+  std::vector<ContentId> palette;
+  for (auto left = reader.read_unsigned(); left > 0; --left) palette.push_back(items.content_id_of(reader.read_text()));
+
+  const std::uint64_t count = reader.read_unsigned();
+  require(count == 1 || count == nodes_per_block);
+  const std::string_view low_bytes = reader.read_raw(count);
+  const std::string_view high_bytes = reader.read_raw(palette.size() > max_narrow_palette ? count : 0);
+  const std::string_view param1 = reader.read_raw(count);
+  const std::string_view param2 = reader.read_raw(count);
+
+  std::vector<NodeCell> cells(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::size_t entry = byte_at(low_bytes, index) | (high_bytes.empty() ? 0 : byte_at(high_bytes, index) << 8);
+    require(entry < palette.size());
+    cells[index] = {palette[entry], byte_at(param1, index), byte_at(param2, index)};
+  }
+  return count == 1 ? BlockCells(cells.front()) : BlockCells(std::move(cells));
+}
+
+int read_cell_index(ByteReader& reader) {
+  const std::uint64_t index = reader.read_unsigned();
+  require(index < nodes_per_block);
+  return static_cast<int>(index);
+}
+
+void write_metadata(ByteWriter& writer, const std::map<int, NodeData>& metadata) {
+  writer.write_unsigned(std::ranges::count_if(metadata, [](const auto& entry) { return !entry.second.is_empty(); }));
+  for (const auto& [index, data] : metadata) {
+    if (data.is_empty()) continue;
+    writer.write_unsigned(index);
+    data.fields.write_to(writer);
+    writer.write_unsigned(data.hidden_keys.size());
+    for (const std::string& key : data.hidden_keys) writer.write_text(key);
+    data.inventory.write_to(writer);
+  }
+}
+
+std::map<int, NodeData> read_metadata(ByteReader& reader, ItemTable& items) {
+  std::map<int, NodeData> metadata;
+  for (auto left = reader.read_unsigned(); left > 0; --left) {
+    NodeData& data = metadata[read_cell_index(reader)];
+    data.fields = Metadata::read_from(reader);
+    for (auto keys = reader.read_unsigned(); keys > 0; --keys) data.hidden_keys.emplace(reader.read_text());
+    data.inventory = Inventory::read_from(reader, items);
+  }
+  return metadata;
+}
+
+void write_timers(ByteWriter& writer, const std::map<int, ArmedTimer>& timers) {
+  writer.write_unsigned(timers.size());
+  for (const auto& [index, timer] : timers) {
+    writer.write_unsigned(index);
+    writer.write_double(timer.timeout);
+    writer.write_double(timer.started_at);
+  }
+}
+
+std::map<int, ArmedTimer> read_timers(ByteReader& reader) {
+  std::map<int, ArmedTimer> timers;
+  for (auto left = reader.read_unsigned(); left > 0; --left) {
+    ArmedTimer& timer = timers[read_cell_index(reader)];
+    timer.timeout = reader.read_double();
+    timer.started_at = reader.read_double();
+  }
+  return timers;
+}
+
+void write_entities(ByteWriter& writer, std::span<const StoredEntity> entities) {
+  writer.write_unsigned(entities.size());
+  for (const StoredEntity& entity : entities) {
+    writer.write_text(entity.type_name);
+    writer.write_vector(entity.position);
+    writer.write_vector(entity.velocity);
+    writer.write_double(entity.heading);
+    writer.write_signed(entity.health);
+    writer.write_text(entity.static_data);
+    writer.write_double(entity.stored_at);
+  }
+}
+
+std::vector<StoredEntity> read_entities(ByteReader& reader) {
+  std::vector<StoredEntity> entities;
+  for (auto left = reader.read_unsigned(); left > 0; --left) {
+    StoredEntity& entity = entities.emplace_back();
+    entity.type_name = reader.read_text();
+    entity.position = reader.read_vector();
+    entity.velocity = reader.read_vector();
+    entity.heading = reader.read_double();
+    entity.health = static_cast<int>(reader.read_signed());
+    entity.static_data = reader.read_text();
+    entity.stored_at = reader.read_double();
+  }
+  return entities;
+}
+
+}  // namespace
+
+std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
+  ByteWriter writer = begin_record();
+  writer.write_unsigned(block.once_only_actions_passed);
+  write_cells(writer, block.cells, items);
+  return writer.take();
+}
+
+void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items) {
+  ByteReader reader = open_record(bytes);
+  block.once_only_actions_passed = static_cast<int>(reader.read_unsigned());
+  block.cells = read_cells(reader, items);
+  require(reader.at_end());
+}
+
+std::string encode_block_contents(const MapBlock& block) {
+  ByteWriter writer = begin_record();
+  writer.write_unsigned(block.last_active_at ? 1 : 0);
+  if (block.last_active_at) writer.write_double(*block.last_active_at);
+  write_metadata(writer, block.metadata);
+  write_timers(writer, block.timers);
+  write_entities(writer, block.stored_entities);
+  return writer.take();
+}
+
+void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items) {
+  ByteReader reader = open_record(bytes);
+  if (reader.read_unsigned() != 0) block.last_active_at = reader.read_double();
+  block.metadata = read_metadata(reader, items);
+  block.timers = read_timers(reader);
+  block.stored_entities = read_entities(reader);
+  require(reader.at_end());
+}
+
+std::string encode_entities(std::span<const StoredEntity> entities) {
+  ByteWriter writer = begin_record();
+  write_entities(writer, entities);
+  return writer.take();
+}
+
+std::vector<StoredEntity> decode_entities(std::string_view bytes) {
+  ByteReader reader = open_record(bytes);
+  return read_entities(reader);
+}
+
+std::string encode_names(std::span<const std::string> names) {
+  ByteWriter writer = begin_record();
+  for (const std::string& name : names) writer.write_text(name);
+  return writer.take();
+}
+
+std::vector<std::string> decode_names(std::string_view bytes) {
+  std::vector<std::string> names;
+  for (ByteReader reader = open_record(bytes); !reader.at_end();) names.emplace_back(reader.read_text());
+  return names;
+}
+
+}  // namespace terravox

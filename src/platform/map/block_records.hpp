@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/map/map_block.hpp"
+#include "platform/platform.hpp"
+
+namespace terravox {
+
+// The bytes of the map's records. Decoding throws `StorageError` for a record that is damaged or too new.
+
+/// The cells, with their names in a palette, since content ids last only one run.
+std::string encode_block_nodes(const MapBlock& block, const ItemTable& items);
+void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items);
+
+/// The metadata, the timers, the stored entities and the time of the last activity.
+std::string encode_block_contents(const MapBlock& block);
+void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items);
+
+std::string encode_entities(std::span<const StoredEntity> entities);
+std::vector<StoredEntity> decode_entities(std::string_view bytes);
+
+std::string encode_names(std::span<const std::string> names);
+std::vector<std::string> decode_names(std::string_view bytes);
+
+}  // namespace terravox

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/map/map_block.hpp"
+#include "support/function_ref.hpp"
+
+namespace terravox {
+
+/// Owns the blocks that are in memory. Most lookups ask for the same block as the one before, and cost a comparison.
+class LoadedBlocks {
+ public:
+  LoadedBlocks();
+  ~LoadedBlocks();
+
+  MapBlock* find(BlockPos pos) const {
+    if (pos != last_pos_) [[unlikely]] {
+      last_block_ = look_up(pos);
+      last_pos_ = pos;
+    }
+    return last_block_;
+  }
+
+  /// No block may be loaded at its position.
+  MapBlock& insert(MapBlock block);
+  std::unique_ptr<MapBlock> remove(BlockPos pos);
+
+  int size() const;
+  /// In no particular order. The visitor must not load or unload blocks.
+  void for_each(FunctionRef<void(MapBlock&)> visit) const;
+  /// Sorted.
+  std::vector<BlockPos> positions() const;
+
+ private:
+  struct Table;
+
+  [[gnu::pure]] MapBlock* look_up(BlockPos pos) const;
+
+  mutable BlockPos last_pos_;
+  mutable MapBlock* last_block_ = nullptr;
+  std::unique_ptr<Table> table_;
+};
+
+}  // namespace terravox

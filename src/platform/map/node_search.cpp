@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <tuple>
+
+#include "platform/map/map.hpp"
+
+namespace terravox {
+namespace {
+
+/// Block by block, passing over those that hold no match.
+void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& matcher,
+                    std::invocable<NodePos> auto visit) {
+  if (area.is_empty()) return;
+
+  for_each_block(area, [&](BlockPos block) {
+    if (!map.block_may_hold(block, matcher)) return;
+    area.clipped_to(block.area()).for_each([&](NodePos pos) {
+      if (matcher.matches(map.read_node(pos))) visit(pos);
+    });
+  });
+}
+
+/// The order of `NodeArea::for_each`, so that no result depends on where the borders of blocks lie.
+std::tuple<int, int, int> scan_order(NodePos pos) {
+  return {pos.z, pos.y, pos.x};
+}
+
+std::int64_t squared_length(NodePos offset) {
+  return std::int64_t{offset.x} * offset.x + std::int64_t{offset.y} * offset.y + std::int64_t{offset.z} * offset.z;
+}
+
+std::optional<NodePos> nearest_in_cube(const Map& map, NodePos center, int radius, const NodeMatcher& matcher) {
+  const auto rank = [&](NodePos pos) { return std::pair(squared_length(pos - center), scan_order(pos)); };
+
+  std::optional<NodePos> nearest;
+  for_each_match(map, NodeArea::around(center, radius), matcher, [&](NodePos pos) {
+    if (pos != center && (!nearest || rank(pos) < rank(*nearest))) nearest = pos;
+  });
+  return nearest;
+}
+
+}  // namespace
+
+bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
+  const auto matches = [&](ContentId content) { return matcher.matches(items_.type_of(content)); };
+  const MapBlock* block = find_block(pos);
+  return block ? std::ranges::any_of(block->cells.contents(), matches) : matches(CONTENT_ID_UNLOADED);
+}
+
+/// The cube grows in stages, so that a wide search for a common node ends early.
+std::optional<NodePos> Map::find_nearby_node(NodePos center, int radius, const NodeMatcher& matcher) const {
+  constexpr int growth = 3;
+  for (int reach = 1; reach < radius; reach *= growth) {
+    const std::optional<NodePos> nearest = nearest_in_cube(*this, center, reach, matcher);
+    if (nearest && squared_length(*nearest - center) < squared_length({reach + 1, 0, 0})) return nearest;
+  }
+  return nearest_in_cube(*this, center, radius, matcher);
+}
+
+std::vector<NodePos> Map::list_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const {
+  std::vector<NodePos> found;
+  for_each_match(*this, area, matcher, [&](NodePos pos) { found.push_back(pos); });
+  std::ranges::sort(found, {}, scan_order);
+  return found;
+}
+
+std::vector<NodePos> Map::list_exposed_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const {
+  std::vector<NodePos> found;
+  for_each_match(*this, area, matcher, [&](NodePos pos) {
+    if (read_node(pos.above()).is_air()) found.push_back(pos);
+  });
+  std::ranges::sort(found, {}, scan_order);
+  return found;
+}
+
+}  // namespace terravox
