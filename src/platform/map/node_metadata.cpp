@@ -87,7 +87,8 @@ void NodeMetadata::meta_import(ExportedMetadata metadata) const {
   if (!*this) return;
 
   NodeData* data = platform_->map.edit_data(pos_);
-  const bool form_changes = data->fields.meta_read_text(node_form) != metadata.exported_fields.meta_read_text(node_form);
+  const bool form_changes =
+      data->fields.meta_read_text(node_form) != metadata.exported_fields.meta_read_text(node_form);
   data->fields = std::move(metadata.exported_fields);
   data->inventory = std::move(metadata.exported_lists);
   if (form_changes) platform_->players.node_form_changed(pos_);

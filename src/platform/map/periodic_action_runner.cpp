@@ -14,7 +14,7 @@ namespace terravox {
 namespace {
 
 constexpr double min_interval = 0.001;
-/// Game time is a sum of steps, and may fall just short of a whole interval.
+/// A whole number of intervals may round to just less.
 constexpr double time_tolerance = 1e-5;
 /// From this chance on, drawing the distance to the next pick is cheaper than looking at every node.
 constexpr int min_chance_for_skipping = 8;

@@ -11,7 +11,7 @@
 namespace terravox {
 namespace {
 
-/// Game time is a sum of steps, so twenty steps of 0.05 may fall just short of a second.
+/// A start plus a timeout may round to just after the step that it is meant for.
 constexpr double due_tolerance = 1e-4;
 constexpr double microseconds_per_second = 1e6;
 

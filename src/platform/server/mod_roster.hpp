@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,15 @@ class ModRoster {
 
   ModName running_mod() const { return running_mod_; }
   void set_running_mod(ModName name) { running_mod_ = name; }
+
+  /// Runs a mod's code, and then goes back to the mod that was running. An exception leaves this mod as the running
+  /// one, which is how the error comes to name it.
+  void run_as(ModName name, std::invocable auto code) {
+    const ModName caller = running_mod_;
+    running_mod_ = name;
+    code();
+    running_mod_ = caller;
+  }
 
  private:
   std::filesystem::path data_folder_;
