@@ -25,15 +25,6 @@ bool touches(BlockPos pos, const NodeArea& area) {
   return !pos.area().clipped_to(area).is_empty();
 }
 
-void blank_cells_beyond_the_edge(MapBlock& block) {
-  const NodeArea area = block.pos.area();
-  if (area.clipped_to(world_area) == area) return;
-
-  area.for_each([&](NodePos pos) {
-    if (!world_area.contains(pos)) block.cells.set(cell_index(pos), NodeCell{});
-  });
-}
-
 }  // namespace
 
 BlockSupply::BlockSupply(Platform& platform)
@@ -96,7 +87,6 @@ void BlockSupply::insert_generated(BlockPos pos, BlockCells cells) {
       .once_only_actions_passed = platform_.node_actions.once_only_action_count(),
       .nodes_changed = true,
   };
-  blank_cells_beyond_the_edge(block);
   archive_.read_contents(block);
   unload_after(platform_.map.loaded_blocks().insert(std::move(block)), spare_block_stay);
 }

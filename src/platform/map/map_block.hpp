@@ -32,7 +32,7 @@ struct ArmedTimer {
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
 struct MapBlock {
   BlockPos pos;
-  BlockCells cells;
+  BlockCells cells{NodeCell{}};
   /// How many of the world's once-only load actions the nodes have had, or never needed.
   int once_only_actions_passed = 0;
   /// Whoever changes `cells` sets this, so that the next checkpoint stores them.

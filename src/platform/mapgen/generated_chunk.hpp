@@ -6,9 +6,6 @@
 
 namespace terravox {
 
-/// Generated cells outside it are "ignore".
-inline constexpr NodeArea world_area = NodeArea::around({}, world_limit);
-
 /// What the generator can tell about the chunk that it has just made.
 struct MapGeneratorOutput {
   /// The height of the ground in each column, x fastest; minus or plus `world_limit` where it is not in the chunk.
@@ -20,7 +17,7 @@ struct MapGeneratorOutput {
 
 struct GeneratedChunk {
   NodeArea area;
-  /// Lit, in the order of `for_each_block`.
+  /// Lit, in the order of `for_each_block`. Cells outside `world_area` are "ignore".
   std::vector<BlockCells> blocks;
   /// Liquid that has somewhere to flow.
   std::vector<NodePos> unsettled_liquids;
