@@ -7,6 +7,8 @@
 
 namespace terravox {
 
+struct MapBlock;
+
 /// A copy of whole blocks for reading and writing many nodes at once, indexed by a `RegionIndexer` of its bounds.
 /// Nothing changes until it is stored, and storing runs no handlers and leaves metadata and timers alone.
 class BulkMapBuffer {
@@ -29,9 +31,21 @@ class BulkMapBuffer {
   void mapbuf_refresh();
 
  private:
+  struct StoredChange {
+    NodePos pos;
+    NodeCell old_cell;
+  };
+
+  void copy_block(const MapBlock& block);
+  void store_cell(NodePos pos, ContentId content);
+
   Platform* platform_;
   NodeArea bounds_{{0, 0, 0}, {-1, -1, -1}};
+  /// As they were loaded or last stored.
   std::vector<NodeCell> cells_;
+  std::vector<ContentId> content_ids_;
+  /// Those that have not been refreshed yet.
+  std::vector<StoredChange> stored_changes_;
 };
 
 BulkMapBuffer open_bulk_map_buffer(Platform& platform, const NodeArea& area);

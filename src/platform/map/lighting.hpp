@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "platform/map/block_cells.hpp"
@@ -7,6 +8,8 @@
 #include "platform/platform.hpp"
 
 namespace terravox {
+
+class LightSpreader;
 
 /// The light at a node, from 0 to 15, with its daylight dimmed for the time of day.
 int blended_light_level(Node node, double day_fraction);
@@ -28,8 +31,12 @@ class Lighting {
   /// Mends the light where whole blocks, each lit before, have come to lie beside other loaded blocks.
   void join_blocks(const NodeArea& area);
 
-  /// Loads the area and lights it from scratch. False when a block could not be loaded.
+  /// Loads the area and lights it from scratch. False when a block could not be loaded, or there are too many.
   bool recompute_area_light(const NodeArea& area);
+
+ private:
+  Platform& platform_;
+  std::unique_ptr<LightSpreader> spreader_;
 };
 
 }  // namespace terravox

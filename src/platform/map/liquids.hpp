@@ -1,7 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <set>
+#include <vector>
+
+#include <tsl/robin_set.h>
+
+#include "platform/map/block_pos.hpp"
+#include "platform/map/liquid_rules.hpp"
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/node_pos_hash.hpp"
 
 namespace terravox {
 
@@ -14,14 +24,42 @@ inline constexpr int liquid_source_level = 8;
 class Liquids {
  public:
   explicit Liquids(Platform& platform);
-  ~Liquids();
 
   /// Queues the cell and its neighbours, as far as liquid could matter to them.
   void node_changed(NodePos pos);
+  /// Takes up any flow that had to stop because the block was not there.
+  void block_loaded(BlockPos pos);
 
   void step(double seconds);
-  /// Stores the queue, so that a flow goes on after a restart.
+  /// Stores which blocks have liquid on the move, so that a flow goes on after a restart.
   void save();
+
+ private:
+  struct Visit {
+    std::int64_t due_milliseconds = 0;
+    NodePos pos;
+
+    friend auto operator<=>(const Visit&, const Visit&) = default;
+  };
+
+  /// As `Map::read_node`; an unloaded cell's block is noted, to be looked at when it is loaded.
+  Node read_or_await(NodePos pos);
+  void queue_if_unsettled(NodePos pos, Node node);
+  void queue(NodePos pos, Node liquid);
+  void search_block(BlockPos pos);
+  void update(NodePos pos);
+  void flood(NodePos pos, Node node, Node liquid);
+
+  Platform& platform_;
+  LiquidRules rules_;
+  std::int64_t now_milliseconds_ = 0;
+
+  std::priority_queue<Visit, std::vector<Visit>, std::greater<>> visits_;
+  tsl::robin_set<NodePos, NodePosHash> queued_cells_;
+  std::set<BlockPos> awaited_blocks_;
+  /// Awaited blocks that have been loaded since.
+  std::set<BlockPos> blocks_to_search_;
+  bool has_unsaved_changes_ = false;
 };
 
 }  // namespace terravox

@@ -16,6 +16,7 @@ struct PathLimits {
 };
 
 /// The cells that a walker's feet pass through, start and goal included, by A*. Nothing when there is no way.
+/// The walker takes up one cell, and steps along x or z. Start and goal may be up to `max_drop` above the ground.
 std::optional<std::vector<NodePos>> plan_walk_path(const Map& map, NodePos start, NodePos goal, PathLimits limits);
 
 }  // namespace terravox

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/map/change_journal.hpp"
 #include "platform/map/node.hpp"
 #include "platform/platform.hpp"
 #include "support/node_pos.hpp"
@@ -38,19 +39,37 @@ class Rollback {
     ~ActorScope();
     ActorScope(const ActorScope&) = delete;
     ActorScope& operator=(const ActorScope&) = delete;
+
+   private:
+    Rollback& rollback_;
+    std::string outer_actor_;
   };
 
   explicit Rollback(Platform& platform);
 
   /// The map calls this for every node that it writes or exchanges, while the old metadata is still there.
-  void record_change(NodePos pos, Node old_node, Node new_node);
+  void record_change(NodePos pos, Node old_node, Node new_node) {
+    if (!actor_.empty()) append_to_journal(pos, old_node, new_node);
+  }
 
   /// Newest first. Nothing when recording is off.
   std::optional<std::vector<RollbackAction>> rollback_actions_at(NodePos pos, int range, double seconds,
                                                                  int limit) const;
+  /// A cell that has changed since is left alone, and then the revert as a whole has not succeeded.
   RevertReport rollback_revert_actor(std::string_view actor, double seconds);
 
   void save();
+
+ private:
+  bool is_enabled() const;
+  bool is_recent(const JournalEntry& entry, double seconds) const;
+  void append_to_journal(NodePos pos, Node old_node, Node new_node);
+  bool undo(const JournalEntry& entry);
+
+  Platform& platform_;
+  ChangeJournal journal_;
+  /// Empty while nothing is being recorded.
+  std::string actor_;
 };
 
 }  // namespace terravox
