@@ -84,6 +84,19 @@ std::string_view cut_at_character(std::string_view text, std::size_t max_bytes) 
   return text.substr(0, end);
 }
 
+std::string without_control_characters(std::string_view text) {
+  std::string kept;
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte >= 0x80 && byte <= 0x9F && kept.ends_with('\xC2')) {
+      kept.pop_back();
+    } else if (byte >= 0x20 && byte != 0x7F) {
+      kept.push_back(character);
+    }
+  }
+  return kept;
+}
+
 bool text_is_yes(std::string_view text) {
   const std::string word = lower_text(trim_text(text));
   return word == "y" || word == "yes" || word == "true" || parse_number(word).value_or(0) != 0;

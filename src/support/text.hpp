@@ -29,6 +29,9 @@ std::string lower_text_unicode(std::string_view text);
 /// At most `max_bytes` of the text, never ending inside a UTF-8 character.
 std::string_view cut_at_character(std::string_view text, std::size_t max_bytes);
 
+/// Drops the ASCII control characters, and the further ones of Unicode (U+0080 to U+009F).
+std::string without_control_characters(std::string_view text);
+
 /// True for "y", "yes" and "true" in any case, and for any number but 0.
 bool text_is_yes(std::string_view text);
 

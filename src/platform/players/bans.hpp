@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "platform/platform.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
 /// The banned addresses, kept in a world file. With no network, each player name has a stand-in address of its own.
 class Bans {
  public:
+  /// Throws `StorageError` when the file is there but cannot be read.
   explicit Bans(Platform& platform);
 
   /// False when the player is not online. It does not disconnect the player.
@@ -22,6 +24,14 @@ class Bans {
   std::string ban_entry_text(std::string_view name_or_address) const;
   /// The entries, joined by ", ".
   std::string ban_list_text() const;
+
+ private:
+  /// False, with the bans as they were, when the file cannot be written.
+  bool replace_bans(NameMap<std::string> names_by_address);
+  NameMap<std::string>::const_iterator find(std::string_view name_or_address) const;
+
+  Platform& platform_;
+  NameMap<std::string> names_by_address_;
 };
 
 }  // namespace terravox

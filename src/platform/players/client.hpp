@@ -12,30 +12,16 @@
 #include "platform/items/aim_target.hpp"
 #include "platform/items/inventory_moves.hpp"
 #include "platform/players/client_event.hpp"
+#include "platform/players/open_form.hpp"
 #include "platform/players/outcome.hpp"
 #include "platform/players/player_handle.hpp"
 #include "support/value.hpp"
 
 namespace terravox {
 
-enum class FormOrigin { inventory, named, node, local };
-
-struct OpenForm {
-  FormOrigin origin = FormOrigin::named;
-  std::string name;
-  /// The node of a node's form.
-  NodePos node;
-  std::string markup;
-};
-
-/// Tests true when the dig has begun, and then says how long it takes.
-struct DigStart {
-  Outcome outcome;
-  double seconds = 0;
-};
-
 /// One player's end of the game: everything that a player can do, and everything that reaches them.
 /// The console and the tests both play through it. Each request is checked before any mod sees it.
+/// What a handler throws passes through, so whoever drives a client makes its requests in `Server::run_guarded`.
 class Client {
  public:
   /// Gets each event as it happens, and must not call back into the game.
@@ -74,7 +60,7 @@ class Client {
   Outcome punch(const AimTarget& target);
   /// The wielded item's use handler.
   Outcome use(const AimTarget& target);
-  /// The place key: on a node it opens its form or places, on an object or on nothing it is the secondary use.
+  /// The place key: on a node it opens its form or places; elsewhere it is the secondary use, and clicks an object.
   Outcome right_click(const AimTarget& target);
   Outcome drop_wielded();
 
@@ -98,9 +84,23 @@ class Client {
   void show_chat_line(std::string_view line);
   /// Its submissions go to the environment. Empty markup closes the form of that name.
   void show_local_form(std::string_view form_name, const FormMarkup& form);
-  /// Nothing when the server withholds them.
+  /// Nothing when the server withholds them, by the setting "hide_player_names".
   std::optional<std::vector<std::string>> client_player_names() const;
   void send_server_message(std::string_view channel, const Value& message);
+
+ private:
+  using Request = FunctionRef<Outcome(OnlinePlayer&)>;
+
+  /// Null while the client is not in the game.
+  OnlinePlayer* online() const;
+  Outcome request(Request work);
+  /// A request that changes the world, for which the player must be alive and hold "interact".
+  Outcome interact(Request work);
+
+  Platform& platform_;
+  EventSink sink_;
+  std::string name_;
+  ObjectId player_id_;
 };
 
 }  // namespace terravox

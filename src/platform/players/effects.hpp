@@ -49,7 +49,7 @@ struct ParticleEmitter {
 /// Sounds and particles, delivered as events to the players who are near enough.
 class Effects {
  public:
-  explicit Effects(Platform& platform);
+  explicit Effects(Platform& platform) : platform_(platform) {}
 
   EffectId play_sound(const SoundSpec& sound, const SoundParameters& parameters);
   /// Stale ids are harmless, here and for emitters.
@@ -57,6 +57,15 @@ class Effects {
 
   EffectId start_particle_emitter(const ParticleEmitter& emitter);
   void stop_particle_emitter(EffectId id);
+
+ private:
+  EffectId next_id();
+  void stop(EffectId id);
+
+  Platform& platform_;
+  /// The ids of this run; both are 0 until the first one is given out.
+  EffectId first_id_ = 0;
+  EffectId last_id_ = 0;
 };
 
 }  // namespace terravox

@@ -17,4 +17,10 @@ struct Outcome {
   explicit operator bool() const { return !refusal; }
 };
 
+/// Whether a dig has begun, and then how long it takes.
+struct DigStart {
+  Outcome outcome;
+  double seconds = 0;
+};
+
 }  // namespace terravox

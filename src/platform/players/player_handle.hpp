@@ -12,6 +12,7 @@
 namespace terravox {
 
 class FormMarkup;
+struct OnlinePlayer;
 
 inline constexpr int full_health = 20;
 inline constexpr int full_breath = 11;
@@ -124,6 +125,10 @@ class PlayerHandle : public ObjectHandle {
   void player_set_own_animations(const std::array<FrameRange, 4>& animations, double speed) const;
   /// From 0 to 1; nothing releases it.
   void player_force_daylight(std::optional<double> daylight) const;
+
+ private:
+  /// Null for an absent player.
+  OnlinePlayer* online() const;
 };
 
 }  // namespace terravox

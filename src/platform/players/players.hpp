@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
+#include "support/name_map.hpp"
 #include "support/value.hpp"
 
 namespace terravox {
@@ -28,7 +30,7 @@ class Players {
   std::span<const PlayerHandle> online_player_view() const;
   PlayerHandle find_online_player(std::string_view name) const;
 
-  /// False when the player is not online.
+  /// False when the player is not online. A player whose own request is being served leaves when that ends.
   bool disconnect_player(std::string_view name, std::string_view reason = {});
   /// Removes the stored position, health, inventory and attributes.
   AccountRemoval delete_player_account(std::string_view name);
@@ -55,6 +57,25 @@ class Players {
   void step(double seconds);
   void save();
   void disconnect_all(std::string_view reason);
+
+  /// Null once the player has left. What it points at stays in memory until the next step begins.
+  OnlinePlayer* find_state(ObjectId player) const;
+  OnlinePlayer* find_state(std::string_view name) const;
+  /// Enters the owner of a new body as online.
+  OnlinePlayer& add(std::string_view name, ObjectHandle body);
+  /// Takes the player and the body out of the game, without any handler or save.
+  void remove(OnlinePlayer& player);
+
+ private:
+  Platform& platform_;
+  /// These two run in parallel.
+  std::vector<std::unique_ptr<OnlinePlayer>> online_;
+  std::vector<PlayerHandle> handles_;
+  std::vector<OnlinePlayer*> by_object_slot_;
+  /// Their code may still be running.
+  std::vector<std::unique_ptr<OnlinePlayer>> departed_;
+  /// Of everyone who has joined in this run.
+  NameSet names_;
 };
 
 }  // namespace terravox

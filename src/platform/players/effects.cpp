@@ -1,0 +1,91 @@
+#include "platform/players/effects.hpp"
+
+#include "platform/players/online_player.hpp"
+#include "platform/players/players.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr double particle_view_distance = 64;
+/// Each run that has any effect takes the next range of ids, and the world counts those runs.
+constexpr EffectId ids_per_run = EffectId{1} << 32;
+constexpr std::string_view run_count_key = "effect_runs";
+
+EffectId claim_id_range(WorldStore& store) {
+  const std::optional<std::string> record = store.read(RecordKind::world, run_count_key);
+  const std::int64_t earlier_runs = record ? ByteReader(*record).read_signed() : 0;
+
+  ByteWriter writer;
+  writer.write_signed(earlier_runs + 1);
+  store.write(RecordKind::world, run_count_key, writer.take());
+  return earlier_runs * ids_per_run;
+}
+
+/// Who notices an effect: one player or all, anywhere or only near its source.
+struct Audience {
+  std::string_view only_player;
+  std::optional<Vec3> source;
+  double range = 0;
+};
+
+void deliver(const Players& players, const Audience& audience, const ClientEvent& event) {
+  const auto offer_to = [&](const OnlinePlayer* player) {
+    if (!player) return;
+    if (audience.source && !(vector::distance(player->handle.obj_position(), *audience.source) <= audience.range))
+      return;
+    player->client.send(event);
+  };
+
+  if (!audience.only_player.empty()) return offer_to(players.find_state(audience.only_player));
+  for (const PlayerHandle& player : players.online_player_view()) offer_to(players.find_state(player.id()));
+}
+
+/// An object that is gone lies nowhere, so nobody hears it.
+std::optional<Vec3> source_of(const SoundParameters& parameters) {
+  const bool is_attached = parameters.attached_object != ObjectHandle{};
+  return is_attached ? parameters.attached_object.obj_position() : parameters.at_position;
+}
+
+}  // namespace
+
+EffectId Effects::play_sound(const SoundSpec& sound, const SoundParameters& parameters) {
+  const EffectId id = next_id();
+  if (!sound.sound_file.empty()) {
+    const Audience audience{parameters.only_player, source_of(parameters), parameters.hear_distance};
+    deliver(platform_.players, audience, SoundPlayed{id, sound, parameters});
+  }
+  return id;
+}
+
+void Effects::stop_sound(EffectId id) {
+  stop(id);
+}
+
+EffectId Effects::start_particle_emitter(const ParticleEmitter& emitter) {
+  const EffectId id = next_id();
+  const Vec3 middle = (emitter.pos_min + emitter.pos_max) / 2;
+  const double range = particle_view_distance + vector::distance(middle, emitter.pos_max);
+  deliver(platform_.players, {emitter.shown_to_player, middle, range}, EmitterStarted{id, emitter});
+  return id;
+}
+
+void Effects::stop_particle_emitter(EffectId id) {
+  stop(id);
+}
+
+EffectId Effects::next_id() {
+  if (first_id_ == 0) {
+    last_id_ = claim_id_range(platform_.store);
+    first_id_ = last_id_ + 1;
+  }
+  return ++last_id_;
+}
+
+void Effects::stop(EffectId id) {
+  const bool is_of_this_run = id != 0 && id >= first_id_ && id <= last_id_;
+  if (is_of_this_run) deliver(platform_.players, {}, EffectStopped{id});
+}
+
+}  // namespace terravox

@@ -1,0 +1,84 @@
+#include "platform/players/item_use.hpp"
+
+#include "platform/items/node_type_def.hpp"
+#include "platform/map/map.hpp"
+#include "platform/players/online_player.hpp"
+#include "platform/players/player_forms.hpp"
+#include "platform/players/request_checks.hpp"
+#include "platform/players/wielding.hpp"
+
+namespace terravox {
+namespace {
+
+/// Runs one of the wielded item's slots. False when that slot is empty.
+bool run_item_handler(OnlinePlayer& player, ItemHandler ItemTypeDef::*slot, const AimTarget& aim) {
+  const Wielded wielded(player);
+  const ItemHandler& handler = wielded.definition().*slot;
+  if (!handler) return false;
+
+  wielded.hand_to(wielded.definition().origin_mod,
+                  [&](ItemPile& pile) { return handler(player.platform.game, pile, player.handle, aim); });
+  return true;
+}
+
+void let_node_answer_click(OnlinePlayer& player, const AimTarget& aim) {
+  const Node node = player.platform.map.read_node(aim.aim_node_pos);
+  const NodeTypeDef* definition = node.definition();
+  if (!definition || !definition->handle_node_right_click) return;
+
+  Wielded(player).hand_to(definition->item.origin_mod, [&](ItemPile& pile) {
+    return definition->handle_node_right_click(player.platform.game, aim.aim_node_pos, node, player.handle, pile, aim);
+  });
+}
+
+/// Only a node item sounds by itself; other items that place something play their own sound.
+Outcome place_against(OnlinePlayer& player, const AimTarget& aim) {
+  Platform& platform = player.platform;
+  const ItemType* item = player.handle.player_wielded_type();
+  const bool builds_over_pointed = platform.map.read_node(aim.aim_node_pos).traits().is_replaceable;
+  const NodePos cell = builds_over_pointed ? aim.aim_node_pos : aim.aim_place_pos;
+  const Node before = platform.map.read_node(cell);
+
+  if (!run_item_handler(player, &ItemTypeDef::handle_place, aim)) return Outcome::refused("this cannot be placed");
+
+  const bool was_placed = before.traits().is_replaceable && platform.map.read_node(cell).type != before.type;
+  if (was_placed && item && item->node && item->node->node_sound_set.placed_sound) {
+    platform.effects.play_sound(*item->node->node_sound_set.placed_sound, {.at_position = cell.center()});
+  }
+  return Outcome::done();
+}
+
+}  // namespace
+
+Outcome use_wielded_item(OnlinePlayer& player, const AimTarget& aim) {
+  if (Outcome aimed = check_aim(player, aim); !aimed) return aimed;
+  return run_item_handler(player, &ItemTypeDef::handle_use, aim) ? Outcome::done() : Outcome::refused("nothing to use");
+}
+
+Outcome press_place_key(OnlinePlayer& player, const AimTarget& aim) {
+  if (Outcome aimed = check_aim(player, aim); !aimed) return aimed;
+
+  if (!aim.is_node()) {
+    run_item_handler(player, &ItemTypeDef::handle_secondary_use, aim);
+    if (aim.aim_kind == AimKind::object) aim.aim_object.obj_interact_by(player.handle);
+    return Outcome::done();
+  }
+  if (player.controls.sneak || !open_node_form(player, aim.aim_node_pos)) return place_against(player, aim);
+
+  let_node_answer_click(player, aim);
+  return Outcome::done();
+}
+
+Outcome drop_wielded_item(OnlinePlayer& player) {
+  const Wielded wielded(player);
+  if (wielded.pile().pile_is_empty()) return Outcome::refused("nothing to drop");
+
+  const ItemTypeDef& item = wielded.definition();
+  const auto drop = [&](ItemPile& pile) {
+    return item.handle_drop(player.platform.game, pile, player.handle, player.handle.obj_position());
+  };
+  const bool was_dropped = item.handle_drop && wielded.hand_to(item.origin_mod, drop);
+  return was_dropped ? Outcome::done() : Outcome::refused("this cannot be dropped");
+}
+
+}  // namespace terravox

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/items/aim_target.hpp"
+#include "platform/players/outcome.hpp"
+
+namespace terravox {
+
+struct OnlinePlayer;
+
+Outcome use_wielded_item(OnlinePlayer& player, const AimTarget& aim);
+
+/// On a node it opens the node's form or places; elsewhere it is the secondary use, and clicks an object.
+Outcome press_place_key(OnlinePlayer& player, const AimTarget& aim);
+
+Outcome drop_wielded_item(OnlinePlayer& player);
+
+}  // namespace terravox

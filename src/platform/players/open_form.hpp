@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "support/node_pos.hpp"
+
+namespace terravox {
+
+/// Who showed a form, and so who gets its submissions. A local form is the client environment's own.
+enum class FormOrigin { inventory, named, node, local };
+
+/// The one form that a client has open.
+struct OpenForm {
+  FormOrigin origin = FormOrigin::named;
+  std::string name;
+  /// The node of a node's form.
+  NodePos node;
+  std::string markup;
+};
+
+}  // namespace terravox

@@ -1,0 +1,176 @@
+#include "platform/players/players.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/game_hooks.hpp"
+#include "platform/objects/objects.hpp"
+#include "platform/players/hazards.hpp"
+#include "platform/players/movement.hpp"
+#include "platform/players/online_player.hpp"
+#include "platform/players/player_forms.hpp"
+#include "platform/players/player_health.hpp"
+#include "platform/players/player_record.hpp"
+#include "platform/players/request_checks.hpp"
+#include "platform/players/serving.hpp"
+#include "platform/storage/world_store.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::size_t max_name_length = 20;
+
+bool is_name_character(char character) {
+  const bool is_letter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+  const bool is_digit = character >= '0' && character <= '9';
+  return is_letter || is_digit || character == '-' || character == '_';
+}
+
+void step_client(ClientLink& client, double seconds) {
+  if (!client.hooks) return;
+
+  for (const ChannelMessage& message : std::exchange(client.messages_to_client, {})) {
+    client.hooks->on_server_message(message.channel, message.value);
+  }
+  client.hooks->on_step(seconds);
+}
+
+}  // namespace
+
+bool is_valid_player_name(std::string_view name) {
+  return !name.empty() && name.size() <= max_name_length && std::ranges::all_of(name, is_name_character);
+}
+
+Players::Players(Platform& platform) : platform_(platform) {}
+
+Players::~Players() = default;
+
+std::vector<PlayerHandle> Players::online_players() const {
+  return handles_;
+}
+
+std::span<const PlayerHandle> Players::online_player_view() const {
+  return handles_;
+}
+
+PlayerHandle Players::find_online_player(std::string_view name) const {
+  const OnlinePlayer* player = find_state(name);
+  return player ? player->handle : PlayerHandle{};
+}
+
+bool Players::disconnect_player(std::string_view name, std::string_view reason) {
+  OnlinePlayer* player = find_state(name);
+  if (!player) return false;
+
+  ask_to_leave(*player, reason.empty() ? "Kicked." : reason);
+  return true;
+}
+
+AccountRemoval Players::delete_player_account(std::string_view name) {
+  if (find_state(name)) return AccountRemoval::connected;
+  if (!read_stored_player(platform_, name)) return AccountRemoval::no_such_player;
+
+  platform_.store.erase(RecordKind::player, name);
+  return AccountRemoval::removed;
+}
+
+void Players::signal_auth_changed(std::optional<std::string_view> name) {
+  // Every request asks for its privileges afresh, so only what is already under way needs to hear of it.
+  for (const auto& player : online_) {
+    const bool is_concerned = !name || *name == player->name;
+    if (is_concerned && player->dig && !check_may_interact(*player)) player->dig.reset();
+  }
+}
+
+void Players::send_client_message(PlayerHandle player, std::string_view channel, Value message) {
+  if (OnlinePlayer* state = find_state(player.id())) {
+    state->client.messages_to_client.push_back({std::string(channel), std::move(message)});
+  }
+}
+
+Inventory* Players::find_inventory(ObjectId player) {
+  OnlinePlayer* state = find_state(player);
+  return state ? &state->inventory : nullptr;
+}
+
+void Players::change_health(PlayerHandle player, int change, const HealthChangeReason& reason) {
+  if (OnlinePlayer* state = find_state(player.id()))
+    serve(*state, [&] { apply_health_change(*state, change, reason); });
+}
+
+void Players::receive_punch(PlayerHandle player, const Punch& punch, int damage) {
+  OnlinePlayer* state = find_state(player.id());
+  if (!state || state->is_dead()) return;
+
+  serve(*state, [&] {
+    if (platform_.hooks.on_player_punch(player, punch)) return;
+    apply_health_change(*state, -damage, {HealthChangeKind::punch, punch.puncher});
+  });
+}
+
+void Players::node_form_changed(NodePos pos) {
+  for (const auto& player : online_) follow_node_form(*player, pos);
+}
+
+void Players::step_controls(double seconds) {
+  departed_.clear();
+  for (const auto& player : online_) steer_body(*player, seconds);
+}
+
+void Players::step(double seconds) {
+  const bool hazards_apply = damage_is_enabled(platform_);
+  for (const PlayerHandle& handle : online_players()) {
+    OnlinePlayer* player = find_state(handle.id());
+    if (!player) continue;
+
+    serve(*player, [&] {
+      if (hazards_apply) face_hazards(*player, seconds);
+      step_client(player->client, seconds);
+    });
+  }
+}
+
+void Players::save() {
+  for (const auto& player : online_) save_player(*player);
+}
+
+void Players::disconnect_all(std::string_view reason) {
+  for (const PlayerHandle& handle : online_players()) {
+    if (OnlinePlayer* player = find_state(handle.id())) ask_to_leave(*player, reason);
+  }
+}
+
+OnlinePlayer* Players::find_state(ObjectId player) const {
+  OnlinePlayer* state = player.slot < by_object_slot_.size() ? by_object_slot_[player.slot] : nullptr;
+  return state && state->handle.id() == player ? state : nullptr;
+}
+
+OnlinePlayer* Players::find_state(std::string_view name) const {
+  const auto found = std::ranges::find_if(online_, [name](const auto& player) { return player->name == name; });
+  return found == online_.end() ? nullptr : found->get();
+}
+
+OnlinePlayer& Players::add(std::string_view name, ObjectHandle body) {
+  const std::string& lasting_name = *names_.emplace(name).first;
+  const PlayerHandle& handle = handles_.emplace_back(platform_, body.id());
+  OnlinePlayer& player = *online_.emplace_back(std::make_unique<OnlinePlayer>(platform_, lasting_name, handle));
+
+  const std::size_t slot = body.id().slot;
+  if (slot >= by_object_slot_.size()) by_object_slot_.resize(slot + 1);
+  by_object_slot_[slot] = &player;
+  return player;
+}
+
+void Players::remove(OnlinePlayer& player) {
+  player.client.sink = nullptr;
+  // The body goes first, so that whatever the player rides can still ask who is getting off.
+  platform_.objects.remove_player_body(player.handle);
+
+  const auto found = std::ranges::find(online_, &player, &std::unique_ptr<OnlinePlayer>::get);
+  departed_.push_back(std::move(*found));
+  online_.erase(found);
+  std::erase(handles_, player.handle);
+  by_object_slot_[player.handle.id().slot] = nullptr;
+}
+
+}  // namespace terravox
