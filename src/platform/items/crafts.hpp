@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,12 @@ class Crafts {
 
   /// In the order they were defined. The recipes stay valid as long as the game.
   std::vector<const Recipe*> recipes_producing(std::string_view item_name) const;
+
+ private:
+  struct Book;
+
+  ItemTable& items_;
+  std::unique_ptr<Book> book_;
 };
 
 }  // namespace terravox

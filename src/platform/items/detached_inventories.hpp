@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/items/inventory_events.hpp"
 #include "platform/items/inventory_handle.hpp"
+#include "platform/server/mod_roster.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -33,6 +36,23 @@ class DetachedInventories {
   /// Tests false when there is none.
   InventoryHandle find(std::string_view name) const;
   bool is_open_to(std::string_view name, std::string_view player_name) const;
+
+  // For the platform itself. Both are null when there is no such inventory.
+
+  Inventory* find_inventory(std::string_view name);
+  /// Makes the mod that made the inventory the running one. Holding its handlers keeps them alive while they run.
+  std::shared_ptr<const DetachedInventoryHandlers> enter_handlers(std::string_view name) const;
+
+ private:
+  struct Entry {
+    Inventory inventory;
+    std::shared_ptr<const DetachedInventoryHandlers> handlers;
+    ModName origin_mod;
+    std::string viewer;
+  };
+
+  Platform& platform_;
+  NameMap<Entry> entries_;
 };
 
 }  // namespace terravox

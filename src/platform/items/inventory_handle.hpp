@@ -48,6 +48,12 @@ class InventoryHandle {
   ItemPile inv_withdraw(std::string_view list, const ItemPile& pile) const;
 
  private:
+  const Inventory* find_inventory() const;
+  const InventoryList* find_list(std::string_view list) const;
+  /// These also mark a node's block as changed.
+  Inventory* edit_inventory() const;
+  InventoryList* edit_list(std::string_view list) const;
+
   Platform* platform_ = nullptr;
   InventoryLocation location_;
 };

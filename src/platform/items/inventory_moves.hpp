@@ -13,6 +13,8 @@ struct SlotAddress {
   InventoryLocation inventory;
   std::string list;
   int index = 0;
+
+  friend bool operator==(const SlotAddress&, const SlotAddress&) = default;
 };
 
 /// A player's drag: asks the permits, changes the slots, then notifies. It never makes or loses an item.

@@ -10,6 +10,7 @@ namespace terravox {
 
 inline constexpr int max_wear = 65535;
 inline constexpr int max_item_count = 65535;
+inline constexpr int default_max_pile_size = 64;
 
 /// A stack of one item, with its wear and metadata. `make_item_pile` of the item registry makes one from text.
 /// An empty pile has the empty name and no wear, metadata or definition: look things up before taking or wearing.
@@ -34,6 +35,8 @@ class ItemPile {
   bool pile_is_registered() const { return pile_definition() != nullptr; }
   int pile_max_count() const;
   int pile_room_left() const;
+  /// How many of the other's items `pile_add` could take in.
+  int room_for(const ItemPile& other) const;
 
   const ItemMetadata& metadata() const { return metadata_; }
   ItemMetadata& metadata() { return metadata_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ class ItemTable {
   void base_define_item(NodeTypeDef definition);
   void base_undefine_item(std::string_view name);
   /// Piles and nodes of the name resolve to the target from now on, those that exist already too.
+  /// An alias that would close a ring is ignored.
   void base_define_alias(std::string_view name, std::string_view target);
 
   /// The name's own record, made if need be. Aliases are not followed: that is its `resolved`.
@@ -36,10 +38,12 @@ class ItemTable {
   const ItemType* find(std::string_view name) const;
 
   /// The registered records and the aliases with their direct targets, sorted by name.
-  const NameMap<const ItemType*>& registered_types() const;
-  const NameMap<std::string>& aliases() const;
+  const NameMap<const ItemType*>& registered_types() const { return registered_types_; }
+  const NameMap<std::string>& aliases() const { return aliases_; }
   /// Grows with every change of a definition or an alias, so that what is derived from them can be refreshed.
   std::uint64_t revision() const { return revision_; }
+  /// Grows only when a name comes to resolve differently.
+  std::uint64_t alias_revision() const { return alias_revision_; }
 
   /// Parses an item string. Aliases resolve; text that cannot be read gives an empty pile.
   ItemPile make_item_pile(std::string_view item_string);
@@ -58,9 +62,24 @@ class ItemTable {
   std::span<const NodeTraits> node_traits() const { return traits_by_content_id_; }
 
  private:
+  struct Record;
+  struct Storage;
+
+  Record& record_of(std::string_view name);
+  void give_content_id(Record& record);
+  void set_alias_target(Record& record, Record* target);
+  void set_definition(Record& record, const ItemTypeDef* item, const NodeTypeDef* node);
+  void resolve_to(Record& record, Record& resolved);
+
+  std::unique_ptr<Storage> storage_;
+  const ItemType* hand_ = nullptr;
+  const ItemType* unknown_item_ = nullptr;
+  NameMap<const ItemType*> registered_types_;
+  NameMap<std::string> aliases_;
   std::vector<const ItemType*> types_by_content_id_;
   std::vector<NodeTraits> traits_by_content_id_;
   std::uint64_t revision_ = 1;
+  std::uint64_t alias_revision_ = 1;
 };
 
 }  // namespace terravox

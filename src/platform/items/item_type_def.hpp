@@ -41,7 +41,7 @@ struct ItemTypeDef {
   std::string icon_texture;
   std::string held_texture;
   Vec3 held_scale{1, 1, 1};
-  int max_pile_size = 64;
+  int max_pile_size = default_max_pile_size;
   GroupRatings group_ratings;
   bool can_point_liquids = false;
   std::optional<double> reach_distance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,11 @@
 #include "platform/items/type_cache.hpp"
 
 namespace terravox {
+
+/// The groups of a term such as "group:a,b", as views into it; none for a name.
+std::vector<std::string_view> groups_of_term(std::string_view term);
+/// A rating of 0 does not count.
+bool is_rated_in_all(const ItemType& type, std::span<const std::string_view> groups);
 
 /// Whether the type is what a term names: a name (aliases resolve), or "group:a,b" for a rating in each group.
 bool matches_term(const ItemTable& items, const ItemType& type, std::string_view term);
