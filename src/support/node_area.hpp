@@ -40,6 +40,21 @@ struct NodeArea {
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y), std::min(max.z, other.max.z)}};
   }
 
+  /// The part from one height to another, both included; it may be empty.
+  constexpr NodeArea between_heights(int lowest_y, int highest_y) const {
+    return clipped_to({{min.x, lowest_y, min.z}, {max.x, highest_y, max.z}});
+  }
+
+  /// On both sides of each axis. A negative margin shrinks it.
+  constexpr NodeArea grown_by(NodePos margin) const { return {min - margin, max + margin}; }
+
+  /// Visits every x and z, x fastest, whatever the heights.
+  constexpr void for_each_column(std::invocable<int, int> auto visit) const {
+    for (int z = min.z; z <= max.z; ++z) {
+      for (int x = min.x; x <= max.x; ++x) visit(x, z);
+    }
+  }
+
   /// Visits every position, x fastest and z slowest.
   constexpr void for_each(std::invocable<NodePos> auto visit) const {
     for (int z = min.z; z <= max.z; ++z) {

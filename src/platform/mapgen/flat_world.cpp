@@ -17,19 +17,27 @@ BlockCells fill_within_world(BlockPos block, NodeCell cell) {
   return cells;
 }
 
-}  // namespace
-
-GeneratedChunk generate_flat_chunk(const NodeArea& area, ContentId ground) {
+GeneratedChunk generate_level_chunk(const NodeArea& area, ContentId ground, int ground_y) {
   constexpr NodeCell sunlit_air{.content = CONTENT_ID_AIR, .param1 = sunlight_level};
 
   GeneratedChunk chunk{.area = area};
   chunk.blocks.reserve(area.volume() / nodes_per_block);
   for_each_block(area, [&](BlockPos block) {
-    const bool is_ground = block.origin().y <= flat_ground_y;
+    const bool is_ground = block.origin().y <= ground_y;
     chunk.blocks.push_back(fill_within_world(block, is_ground ? NodeCell{ground} : sunlit_air));
   });
-  chunk.output.height_map.assign(area.extent().x * area.extent().z, height_map_entry(area, flat_ground_y));
+  chunk.output.height_map.assign(area.extent().x * area.extent().z, height_map_entry(area, ground_y));
   return chunk;
+}
+
+}  // namespace
+
+GeneratedChunk generate_flat_chunk(const NodeArea& area, ContentId ground) {
+  return generate_level_chunk(area, ground, flat_ground_y);
+}
+
+GeneratedChunk generate_sky_chunk(const NodeArea& area) {
+  return generate_level_chunk(area, CONTENT_ID_AIR, area.min.y - 1);
 }
 
 }  // namespace terravox

@@ -89,11 +89,17 @@ struct DecorationDef {
   int vertical_offset = 0;
 };
 
+struct DecorationEntry {
+  DecorationDef definition;
+  /// Read from `deco_schematic`; empty for single nodes.
+  Schematic schematic;
+};
+
 /// All that the mods have asked of the generator, in the order they asked.
 struct GenerationEntries {
   std::vector<BiomeDef> biomes;
   std::vector<OreDef> ores;
-  std::vector<DecorationDef> decorations;
+  std::vector<DecorationEntry> decorations;
   bool reports_rooms = false;
 };
 

@@ -4,13 +4,33 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/item_table.hpp"
+#include "platform/mapgen/chunk_builder.hpp"
+#include "platform/mapgen/chunk_workers.hpp"
 #include "platform/mapgen/flat_world.hpp"
+#include "platform/mapgen/generation_plan.hpp"
+#include "platform/mapgen/spawn_search.hpp"
+#include "platform/server/log.hpp"
+#include "support/errors.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {
+namespace {
+
+bool is_placeable(const OreDef& ore) {
+  return !ore.ore_node.empty() && ore.cluster_rarity >= 1 && ore.cluster_span >= 1;
+}
+
+bool is_placeable(const DecorationDef& decoration) {
+  const bool is_structure = decoration.deco_kind == DecorationKind::whole_structure;
+  return decoration.cell_size >= 1 && (is_structure || !decoration.deco_nodes.empty());
+}
+
+}  // namespace
 
 MapGenerator::MapGenerator(Platform& platform, std::uint64_t seed_for_new_world)
-    : platform_(platform), params_(open_generator_params(platform.store, platform.settings, seed_for_new_world)) {}
+    : platform_(platform),
+      params_(open_generator_params(platform.store, platform.settings, seed_for_new_world)),
+      workers_(std::make_unique<ChunkWorkers>()) {}
 
 MapGenerator::~MapGenerator() = default;
 
@@ -26,8 +46,12 @@ std::optional<std::string> MapGenerator::map_generator_setting(std::string_view 
   return std::nullopt;
 }
 
+NoiseSource MapGenerator::make_noise_source(const NoiseSpec& spec) const {
+  return {spec, params_.seed};
+}
+
 void MapGenerator::request_generation_notices() {
-  entries_.reports_rooms = true;
+  edit_entries().reports_rooms = true;
 }
 
 const MapGeneratorOutput* MapGenerator::map_generator_output() const {
@@ -35,34 +59,48 @@ const MapGeneratorOutput* MapGenerator::map_generator_output() const {
 }
 
 std::optional<GenerationId> MapGenerator::add(BiomeDef biome) {
-  entries_.biomes.push_back(std::move(biome));
+  edit_entries().biomes.push_back(std::move(biome));
   return next_id_++;
 }
 
 std::optional<GenerationId> MapGenerator::add(OreDef ore) {
-  entries_.ores.push_back(std::move(ore));
+  if (!is_placeable(ore)) return std::nullopt;
+
+  edit_entries().ores.push_back(std::move(ore));
   return next_id_++;
 }
 
 std::optional<GenerationId> MapGenerator::add(DecorationDef decoration) {
-  entries_.decorations.push_back(std::move(decoration));
+  if (!is_placeable(decoration)) return std::nullopt;
+
+  Schematic schematic;
+  if (decoration.deco_kind == DecorationKind::whole_structure) {
+    try {
+      schematic = read_schematic(decoration.deco_schematic);
+    } catch (const ModError& error) {
+      platform_.log.error("A decoration is left out: {}", error.what());
+      return std::nullopt;
+    }
+  }
+  edit_entries().decorations.push_back({std::move(decoration), std::move(schematic)});
   return next_id_++;
 }
 
 void MapGenerator::clear_biomes() {
-  entries_.biomes.clear();
+  edit_entries().biomes.clear();
 }
 
 void MapGenerator::clear_ores() {
-  entries_.ores.clear();
+  edit_entries().ores.clear();
 }
 
 void MapGenerator::clear_decorations() {
-  entries_.decorations.clear();
+  edit_entries().decorations.clear();
 }
 
 Vec3 MapGenerator::find_spawn_position() {
-  return {0, flat_ground_y + 0.5, 0};
+  if (is_flat()) return {0, flat_ground_y + 0.5, 0};
+  return search_spawn_position(platform_, *current_plan());
 }
 
 NodeArea MapGenerator::chunk_containing(NodePos pos) const {
@@ -75,10 +113,16 @@ NodeArea MapGenerator::chunk_containing(NodePos pos) const {
   return {corner, corner + NodePos{edge - 1, edge - 1, edge - 1}};
 }
 
-void MapGenerator::prefetch(const NodeArea&) {}
+void MapGenerator::prefetch(const NodeArea& chunk) {
+  if (!is_flat()) workers_->order(current_plan(), chunk);
+}
 
 GeneratedChunk MapGenerator::generate(const NodeArea& chunk) {
-  return generate_flat_chunk(chunk, platform_.item_table.content_id_of("mapgen_stone"));
+  if (is_flat()) return generate_flat_chunk(chunk, platform_.item_table.content_id_of("mapgen_stone"));
+
+  const std::shared_ptr<const GenerationPlan> plan = current_plan();
+  if (std::optional<GeneratedChunk> prefetched = workers_->collect(*plan, chunk)) return std::move(*prefetched);
+  return build_chunk(*plan, chunk);
 }
 
 void MapGenerator::announce(const NodeArea& chunk, const MapGeneratorOutput& output) {
@@ -91,6 +135,20 @@ void MapGenerator::announce(const NodeArea& chunk, const MapGeneratorOutput& out
     throw;
   }
   announced_output_ = outer_output;
+}
+
+GenerationEntries& MapGenerator::edit_entries() {
+  plan_.reset();
+  return entries_;
+}
+
+std::shared_ptr<const GenerationPlan> MapGenerator::current_plan() {
+  ItemTable& items = platform_.item_table;
+  if (!plan_ || planned_item_revision_ != items.revision()) {
+    plan_ = std::make_shared<const GenerationPlan>(compile_plan(params_, entries_, items));
+    planned_item_revision_ = items.revision();
+  }
+  return plan_;
 }
 
 }  // namespace terravox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "platform/platform.hpp"
 
 namespace terravox {
+
+class ChunkWorkers;
+struct GenerationPlan;
 
 using GenerationId = int;
 
@@ -41,7 +45,7 @@ class MapGenerator {
 
   // For the platform itself.
 
-  /// The feet of a new player, on dry land.
+  /// The feet of a new player, on dry land. It loads the blocks there.
   Vec3 find_spawn_position();
 
   NodeArea chunk_containing(NodePos pos) const;
@@ -52,10 +56,18 @@ class MapGenerator {
   void announce(const NodeArea& chunk, const MapGeneratorOutput& output);
 
  private:
+  bool is_flat() const { return params_.mg_name == flat_generator; }
+  /// The entries, for a change that outdates the plan.
+  GenerationEntries& edit_entries();
+  std::shared_ptr<const GenerationPlan> current_plan();
+
   Platform& platform_;
   MapGeneratorParams params_;
   GenerationEntries entries_;
   GenerationId next_id_ = 0;
+  std::shared_ptr<const GenerationPlan> plan_;
+  std::uint64_t planned_item_revision_ = 0;
+  std::unique_ptr<ChunkWorkers> workers_;
   const MapGeneratorOutput* announced_output_ = nullptr;
 };
 

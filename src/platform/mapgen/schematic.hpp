@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.hpp"
@@ -33,7 +34,9 @@ struct Schematic {
 
 /// Throws `ModError`, naming the file and the line.
 Schematic read_schematic(const std::filesystem::path& file);
+Schematic parse_schematic(std::string_view text, std::string_view source_name);
 
+/// Clockwise, seen from above: a quarter turn takes +z to +x.
 enum class SchematicRotation { none, by_90, by_180, by_270, random };
 
 struct StampOptions {
@@ -44,6 +47,7 @@ struct StampOptions {
 };
 
 /// Writes the schematic with its lowest corner there, loading blocks as needed. Facings turn with it; no handlers run.
+/// A node that is overwritten loses its metadata and its timer.
 void stamp_schematic(Platform& platform, NodePos corner, const Schematic& schematic, const StampOptions& options);
 
 }  // namespace terravox

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/map/block_cells.hpp"
+#include "platform/mapgen/landscape.hpp"
+
+namespace terravox {
+
+/// What the passes of the generator paint on: a chunk and a margin around it, at first all air. Whatever is rooted in
+/// the margin is painted too, exactly as the neighbouring chunk paints it, and the margin is then thrown away.
+class Canvas {
+ public:
+  Canvas(const NodeArea& area, ColumnGrid columns, std::span<const NodeTraits> traits)
+      : area_(area),
+        indexer_(area),
+        cells_(area.volume(), NodeCell{CONTENT_ID_AIR}),
+        columns_(std::move(columns)),
+        traits_(traits) {}
+
+  const NodeArea& area() const { return area_; }
+  const ColumnGrid& columns() const { return columns_; }
+  const Column& column(int x, int z) const { return columns_.at(x, z); }
+
+  /// The position must lie in the area. The cells of a row along x follow each other in memory.
+  NodeCell& operator[](NodePos pos) { return cells_[indexer_.index(pos)]; }
+  const NodeCell& operator[](NodePos pos) const { return cells_[indexer_.index(pos)]; }
+
+  ContentId content(NodePos pos) const { return (*this)[pos].content; }
+  bool is_air(NodePos pos) const { return content(pos) == CONTENT_ID_AIR; }
+  const NodeTraits& traits(NodePos pos) const { return traits_[content(pos)]; }
+
+  /// Fills a column from `top` down to `bottom`, as far as it lies in the area.
+  void fill_column(int x, int z, int top, int bottom, NodeCell cell) {
+    const int lowest = std::max(bottom, area_.min.y);
+    for (int y = std::min(top, area_.max.y); y >= lowest; --y) (*this)[{x, y, z}] = cell;
+  }
+
+ private:
+  NodeArea area_;
+  RegionIndexer indexer_;
+  std::vector<NodeCell> cells_;
+  ColumnGrid columns_;
+  std::span<const NodeTraits> traits_;
+};
+
+}  // namespace terravox

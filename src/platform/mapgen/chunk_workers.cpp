@@ -1,0 +1,66 @@
+#include "platform/mapgen/chunk_workers.hpp"
+
+#include <algorithm>
+
+#include "platform/mapgen/chunk_builder.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::size_t thread_count = 2;
+/// A finished chunk of the usual size takes at most 2 MB.
+constexpr std::size_t max_orders = 48;
+
+}  // namespace
+
+void ChunkWorkers::order(std::shared_ptr<const GenerationPlan> plan, const NodeArea& area) {
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(orders_, [&](const Order& order) { return order.plan != plan; });
+  if (std::ranges::find(orders_, area, &Order::area) != orders_.end() || !make_room()) return;
+
+  orders_.push_back({area, std::move(plan), {}});
+  if (threads_.size() < thread_count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  order_placed_.notify_one();
+}
+
+std::optional<GeneratedChunk> ChunkWorkers::collect(const GenerationPlan& plan, const NodeArea& area) {
+  std::unique_lock lock(mutex_);
+  const auto found = std::ranges::find(orders_, area, &Order::area);
+  if (found == orders_.end()) return std::nullopt;
+
+  Order order = std::move(*found);
+  orders_.erase(found);
+  lock.unlock();
+
+  if (order.plan.get() != &plan || !order.result.valid()) return std::nullopt;
+  return order.result.get();
+}
+
+/// Gives up the oldest order, but only once all have been begun: until then it is likelier to be wanted than a new one.
+bool ChunkWorkers::make_room() {
+  if (orders_.size() < max_orders) return true;
+  if (!orders_.back().result.valid()) return false;
+
+  orders_.pop_front();
+  return true;
+}
+
+void ChunkWorkers::work(const std::stop_token& stop) {
+  const auto next_order = [this] {
+    return std::ranges::find_if(orders_, [](const Order& order) { return !order.result.valid(); });
+  };
+
+  std::unique_lock lock(mutex_);
+  while (order_placed_.wait(lock, stop, [&] { return next_order() != orders_.end(); }) && !stop.stop_requested()) {
+    Order& order = *next_order();
+    std::packaged_task<GeneratedChunk()> task(
+        [plan = order.plan, area = order.area] { return build_chunk(*plan, area); });
+    order.result = task.get_future();
+
+    lock.unlock();
+    task();
+    lock.lock();
+  }
+}
+
+}  // namespace terravox

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/mapgen/generated_chunk.hpp"
+
+namespace terravox {
+
+struct GenerationPlan;
+
+/// Builds chunks ahead of need on threads of its own, which start with the first order. Only one thread may call it.
+/// It keeps a limited number of orders, so that chunks which nobody collects cannot fill the memory.
+class ChunkWorkers {
+ public:
+  /// Does nothing for a chunk that is on order, or while the workers are too far behind.
+  void order(std::shared_ptr<const GenerationPlan> plan, const NodeArea& area);
+
+  /// Waits for a chunk that is under way. Nothing when none was begun by this plan: the caller is then quicker itself.
+  std::optional<GeneratedChunk> collect(const GenerationPlan& plan, const NodeArea& area);
+
+ private:
+  struct Order {
+    NodeArea area;
+    std::shared_ptr<const GenerationPlan> plan;
+    /// Valid once a worker has begun.
+    std::future<GeneratedChunk> result;
+  };
+
+  bool make_room();
+  void work(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any order_placed_;
+  /// Oldest first.
+  std::deque<Order> orders_;
+  /// Last, so that they have ended before the rest goes.
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace terravox
