@@ -58,6 +58,11 @@ class ItemRegistry {
   ItemTable& table() const { return table_; }
 
  private:
+  /// What registration does for every kind of item.
+  void complete_item(std::string_view name, ItemTypeDef& item);
+  /// The name's record, or for an alias that of its direct target.
+  const ItemType* find_type(std::string_view name) const;
+
   Game& game_;
   ItemTable& table_;
 };

@@ -13,6 +13,11 @@ void ModRoster::begin_loading(std::string_view name) {
   running_mod_ = *stored_name;
 }
 
+void ModRoster::begin_loading_core() {
+  loading_mod_ = core_layer_mod;
+  running_mod_ = core_layer_mod;
+}
+
 void ModRoster::end_loading() {
   loading_mod_.reset();
   running_mod_ = unknown_mod;

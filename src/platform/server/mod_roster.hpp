@@ -16,6 +16,8 @@ using ModName = std::string_view;
 
 /// Stands for the mod where none is known.
 inline constexpr ModName unknown_mod = "??";
+/// Stands for the core layer, which is no mod.
+inline constexpr ModName core_layer_mod = "*builtin*";
 
 /// Which mods are there, which one is loading, and whose code runs now, so that errors name the right mod.
 class ModRoster {
@@ -24,6 +26,8 @@ class ModRoster {
 
   /// Enters a mod as present, and makes it the loading and the running one until `end_loading`.
   void begin_loading(std::string_view name);
+  /// The same for the core layer, which is not entered as present.
+  void begin_loading_core();
   void end_loading();
 
   std::optional<ModName> loading_mod_name() const { return loading_mod_; }
