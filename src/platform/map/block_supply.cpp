@@ -43,6 +43,7 @@ MapBlock* BlockSupply::load(BlockPos pos, double stay) {
     if (std::optional<MapBlock> stored = archive_.read(pos)) {
       unload_after(platform_.map.loaded_blocks().insert(std::move(*stored)), stay);
       platform_.lighting.join_blocks(pos.area());
+      platform_.liquids.block_loaded(pos);
     } else {
       generate_chunk_at(pos);
     }
@@ -68,6 +69,7 @@ void BlockSupply::generate_chunk_at(BlockPos pos) {
     BlockCells& cells = *next_cells++;
     if (!touches(block, world_area) || is_generated(block)) return;
     insert_generated(block, std::move(cells));
+    platform_.liquids.block_loaded(block);
     inserted.push_back(block);
   });
 

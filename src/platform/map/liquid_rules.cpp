@@ -42,9 +42,11 @@ LiquidRules::Forms LiquidRules::forms_of(const ItemType& type, const ItemTable& 
           .source = find_liquid(items, type.node->liquid_source_form, LiquidKind::source_cell)};
 }
 
-LiquidRules::Inflow LiquidRules::inflow_from(Node neighbor, bool from_above, Node receiver) const {
+LiquidRules::Inflow LiquidRules::inflow_from(NodePos neighbor_pos, bool from_above, Node receiver) const {
+  const Node neighbor = map_.read_node(neighbor_pos);
   const bool is_wet = is_flowing_liquid(receiver);
-  if (neighbor.is_ignore() && is_wet) return {receiver.type, receiver.param2 & liquid_level_mask};
+  const bool is_unloaded = neighbor.is_ignore() && world_area.contains(neighbor_pos);
+  if (is_unloaded && is_wet) return {receiver.type, receiver.param2 & liquid_level_mask};
   if (!is_liquid(neighbor)) return {};
 
   const ItemType* form = forms_.of(*neighbor.type).flowing;
@@ -56,9 +58,9 @@ LiquidRules::Inflow LiquidRules::inflow_from(Node neighbor, bool from_above, Nod
 }
 
 LiquidRules::Inflow LiquidRules::strongest_inflow(NodePos pos, Node node) const {
-  Inflow strongest = inflow_from(map_.read_node(pos.above()), true, node);
+  Inflow strongest = inflow_from(pos.above(), true, node);
   for (const NodePos offset : horizontal_offsets) {
-    const Inflow inflow = inflow_from(map_.read_node(pos + offset), false, node);
+    const Inflow inflow = inflow_from(pos + offset, false, node);
     if (inflow.level > strongest.level) strongest = inflow;
   }
   return strongest;

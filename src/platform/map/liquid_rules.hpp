@@ -45,7 +45,7 @@ class LiquidRules {
 
   static Forms forms_of(const ItemType& type, const ItemTable& items);
 
-  Inflow inflow_from(Node neighbor, bool from_above, Node receiver) const;
+  Inflow inflow_from(NodePos neighbor_pos, bool from_above, Node receiver) const;
   Inflow strongest_inflow(NodePos pos, Node node) const;
   const ItemType* renewed_source(NodePos pos, const ItemType& flowing_form) const;
 

@@ -5,6 +5,7 @@
 
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
+#include "platform/server/mod_roster.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"
 #include "support/errors.hpp"
@@ -95,7 +96,7 @@ void Liquids::save() {
 
 Node Liquids::read_or_await(NodePos pos) {
   const Node node = platform_.map.read_node(pos);
-  if (node.is_ignore() && position_usable(pos.center())) {
+  if (node.is_ignore() && world_area.contains(pos)) {
     has_unsaved_changes_ |= awaited_blocks_.insert(BlockPos::of(pos)).second;
   }
   return node;
@@ -143,8 +144,13 @@ void Liquids::update(NodePos pos) {
 }
 
 void Liquids::flood(NodePos pos, Node node, Node liquid) {
-  const auto& handle_flood = node.definition()->handle_flood;
-  if (handle_flood && handle_flood(platform_.game, pos, node, liquid)) return;
+  const NodeTypeDef& definition = *node.definition();
+  bool is_kept_out = false;
+  if (definition.handle_flood) {
+    platform_.mods.run_as(definition.item.origin_mod,
+                          [&] { is_kept_out = definition.handle_flood(platform_.game, pos, node, liquid); });
+  }
+  if (is_kept_out) return;
 
   // The handler may have put something else there.
   if (is_open_to_liquid(platform_.map.read_node(pos))) platform_.map.write_node(pos, liquid);

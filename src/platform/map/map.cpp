@@ -12,14 +12,6 @@
 #include "platform/server/clock.hpp"
 
 namespace terravox {
-namespace {
-
-bool treat_light_alike(const NodeTraits& a, const NodeTraits& b) {
-  return a.stores_light == b.stores_light && a.passes_sunlight == b.passes_sunlight &&
-         a.light_emission == b.light_emission;
-}
-
-}  // namespace
 
 Map::Map(Platform& platform)
     : platform_(platform), items_(platform.item_table), timers_(std::make_unique<TimerQueue>(platform)) {}
@@ -117,9 +109,7 @@ void Map::store_cell(MapBlock& block, NodePos pos, Node node) {
 
   block.cells.set(index, new_cell);
   block.nodes_changed = true;
-  if (!treat_light_alike(node_of(old_cell).traits(), node_of(new_cell).traits())) {
-    platform_.lighting.node_changed(pos, old_cell);
-  }
+  platform_.lighting.node_changed(pos, old_cell);
   platform_.liquids.node_changed(pos);
 }
 
