@@ -9,6 +9,7 @@
 
 namespace terravox {
 
+/// A "/" command. Its function runs only for a caller who holds all of its privileges.
 struct ChatCommandDef {
   std::string command_syntax;
   std::string command_summary;
@@ -28,7 +29,16 @@ class ChatCommands {
   void alias_chat_command(std::string_view new_name, std::string_view existing_name);
 
   /// Two names may share one definition.
-  const NameMap<const ChatCommandDef*>& chat_command_registry() const;
+  const NameMap<const ChatCommandDef*>& chat_command_registry() const { return registry_.by_name(); }
+  /// The name by which older mods know it.
+  const NameMap<const ChatCommandDef*>& legacy_chat_command_registry() const { return registry_.by_name(); }
+
+ private:
+  bool dispatch_chat_line(std::string_view caller, std::string_view line);
+  CommandResult run_command(std::string_view caller, std::string_view line);
+
+  Game& game_;
+  CommandRegistry<ChatCommandDef> registry_;
 };
 
 }  // namespace terravox

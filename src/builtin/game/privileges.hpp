@@ -15,6 +15,7 @@ using PrivilegeSet = NameSet;
 PrivilegeSet parse_privilege_set(std::string_view text);
 std::string format_privilege_set(const PrivilegeSet& privileges, std::string_view delimiter = ",");
 
+/// A named right, and who holds it without being granted it.
 struct PrivilegeDef {
   /// True keeps the change from the general grant or revoke handlers.
   using ChangeHandler = std::function<bool(std::string_view name, std::optional<std::string_view> caller)>;
@@ -36,10 +37,15 @@ class Privileges {
 
   /// Replaces an earlier definition.
   void define_privilege(std::string_view name, PrivilegeDef definition = {});
-  const NameMap<PrivilegeDef>& privilege_registry() const;
+  const NameMap<PrivilegeDef>& privilege_registry() const { return registry_; }
 
+  /// Asks the privilege's own handler, then the general ones until one gives false.
   void run_privilege_handlers(std::string_view name, std::string_view privilege, std::optional<std::string_view> caller,
                               PrivilegeMethod method);
+
+ private:
+  const Handlers& handlers_;
+  NameMap<PrivilegeDef> registry_;
 };
 
 }  // namespace terravox

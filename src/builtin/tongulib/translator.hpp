@@ -22,6 +22,11 @@ struct TextArgument {
   TextArgument(std::integral auto number) : value(static_cast<double>(number)) {}
 };
 
+inline constexpr char INSERTION_CHAR = '@';
+
+/// Replaces "@1" or "@(1)" by the first argument and so on, and by "nil" where there is none. "@@1" gives "@1".
+std::string fill_placeholders(std::string_view text, std::span<const TextArgument> arguments);
+
 /// Translates a text and fills its placeholders: `translate("Owned by @1", name)`. It is valid as long as the game.
 class Translator {
  public:
@@ -33,6 +38,26 @@ class Translator {
   std::string operator()(std::string_view text, const Arguments&... arguments) const {
     const std::array<TextArgument, sizeof...(Arguments)> filled{TextArgument(arguments)...};
     return function_(text, filled);
+  }
+
+ private:
+  Function function_;
+};
+
+/// The same for a text with a count: `translate("@1 apple", "@1 apples", count, count)`. The count only selects the
+/// form, so it is given again to be shown.
+class PluralTranslator {
+ public:
+  using Function = std::function<std::string(std::string_view singular, std::string_view plural, double count,
+                                             std::span<const TextArgument> arguments)>;
+
+  explicit PluralTranslator(Function function) : function_(std::move(function)) {}
+
+  template <typename... Arguments>
+  std::string operator()(std::string_view singular, std::string_view plural, double count,
+                         const Arguments&... arguments) const {
+    const std::array<TextArgument, sizeof...(Arguments)> filled{TextArgument(arguments)...};
+    return function_(singular, plural, count, filled);
   }
 
  private:
