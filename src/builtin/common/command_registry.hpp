@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "platform/server/mod_roster.hpp"
 #include "support/name_map.hpp"
 
@@ -18,6 +20,16 @@ struct CommandResult {
   static CommandResult success(std::optional<std::string> text = {}) { return {true, std::move(text)}; }
   static CommandResult failure(std::optional<std::string> text = {}) { return {false, std::move(text)}; }
 };
+
+template <typename... Arguments>
+CommandResult answer_with(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+  return CommandResult::success(fmt::format(format, std::forward<Arguments>(arguments)...));
+}
+
+template <typename... Arguments>
+CommandResult fail_with(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+  return CommandResult::failure(fmt::format(format, std::forward<Arguments>(arguments)...));
+}
 
 /// The commands of the server or of one client, by name.
 /// A definition that is replaced stays alive, since it may be running or known under a second name.
