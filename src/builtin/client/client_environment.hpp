@@ -69,7 +69,7 @@ class ClientEnvironment : public ClientHooks {
 
  private:
   bool dispatch_chat_line(std::string_view line);
-  void run_local_command(std::string_view line);
+  CommandResult run_local_command(std::string_view line);
 
   ModRoster& mods_;
   Tongulib& tongulib_;
