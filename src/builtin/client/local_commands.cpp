@@ -26,7 +26,8 @@ CommandResult clear_chat_queue(ClientEnvironment& environment, std::string_view)
 
 void define_local_commands(ClientEnvironment& environment) {
   const auto define = [&](std::string_view name, std::string_view summary, auto command) {
-    environment.define_chat_command(name, {.command_summary = environment.translate_client_text(summary), .command_fn = command});
+    environment.define_chat_command(
+        name, {.command_summary = environment.translate_client_text(summary), .command_fn = command});
   };
   define("list_players", "List online players", list_players);
   define("disconnect", "Exit to main menu", disconnect);

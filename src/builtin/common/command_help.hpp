@@ -23,8 +23,8 @@ CommandResult command_help(const CommandRegistry<Definition>& registry, char pre
     for (const auto& [name, definition] : registry.by_name()) {
       if (may_run(*definition)) names.push_back(name);
     }
-    return answer_with("Available commands: {}\nUse '{}help <command>' to get more information.",
-                                              fmt::join(names, " "), prefix);
+    return answer_with("Available commands: {}\nUse '{}help <command>' to get more information.", fmt::join(names, " "),
+                       prefix);
   }
 
   const Definition* definition = registry.find(topic);

@@ -25,7 +25,9 @@ std::optional<std::int64_t> parse_login_time(std::string_view text) {
 }  // namespace
 
 bool fits_auth_file(std::string_view name) {
-  const auto breaks_line = [](unsigned char letter) { return letter == field_separator || letter < ' ' || letter == 0x7F; };
+  const auto breaks_line = [](unsigned char letter) {
+    return letter == field_separator || letter < ' ' || letter == 0x7F;
+  };
   return !name.empty() && std::ranges::none_of(name, breaks_line);
 }
 

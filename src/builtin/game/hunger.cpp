@@ -64,7 +64,8 @@ void Hunger::set_saturation(PlayerHandle player, int saturation) {
 void Hunger::step(double seconds) {
   for (seconds_pending_ += seconds; seconds_pending_ >= 1; --seconds_pending_) {
     for (const PlayerHandle player : game_.players.online_players()) {
-      if (player.obj_health() > 0 && !game_.operations.creative_for(player.player_login_name())) live_one_second(player);
+      if (player.obj_health() > 0 && !game_.operations.creative_for(player.player_login_name()))
+        live_one_second(player);
     }
   }
 }

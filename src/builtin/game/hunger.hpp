@@ -17,7 +17,8 @@ class Hunger {
   /// From 0 to `full_saturation`. It is saved with the player, and shown as the bar "hunger".
   int saturation_of(PlayerHandle player) const;
 
-  /// Poison of either sign takes that many hit points, one a second and never the last. A negative change is poison too.
+  /// Poison of either sign takes that many hit points, one a second and never the last. A negative change is poison
+  /// too.
   void hunger_eat(int change, PlayerHandle user, int poison);
   void add_saturation(PlayerHandle player, int points);
 

@@ -58,8 +58,8 @@ GettextPair make_translators(const std::shared_ptr<const ModTexts>& texts) {
       .gettext = Translator([texts](std::string_view text, Arguments arguments) {
         return fill_placeholders(texts->translate(text), arguments);
       }),
-      .ngettext =
-          PluralTranslator([texts](std::string_view singular, std::string_view plural, double count, Arguments arguments) {
+      .ngettext = PluralTranslator(
+          [texts](std::string_view singular, std::string_view plural, double count, Arguments arguments) {
             return fill_placeholders(texts->translate(singular, plural, std::floor(count)), arguments);
           }),
   };
@@ -97,12 +97,14 @@ const GettextPair& Tongulib::make_gettext_pair(std::optional<std::string_view> m
   if (const GettextPair* pair = find_entry(pairs_, name)) return *pair;
 
   std::vector<TranslationCatalog> catalogs;
-  if (const auto folder = mods_.mod_folder(name)) catalogs = load_catalogs(*folder / "locale", detected_languages_, log_);
+  if (const auto folder = mods_.mod_folder(name))
+    catalogs = load_catalogs(*folder / "locale", detected_languages_, log_);
   const auto texts = std::make_shared<const ModTexts>(ModTexts{std::move(catalogs), get_strings(name)});
   return pairs_.emplace(name, make_translators(texts)).first->second;
 }
 
-const StringTable& Tongulib::get_strings(std::optional<std::string_view> mod, std::optional<std::string_view> language) {
+const StringTable& Tongulib::get_strings(std::optional<std::string_view> mod,
+                                         std::optional<std::string_view> language) {
   const std::string_view name = mod.value_or(mods_.origin_mod());
   if (const StringTable* table = find_entry(strings_, name)) return *table;
 

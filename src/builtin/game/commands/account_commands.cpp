@@ -1,4 +1,5 @@
 #include <fmt/chrono.h>
+
 #include "builtin/game/accounts.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
@@ -32,7 +33,8 @@ CommandResult set_password(Game& game, std::string_view caller, std::string_view
 
   CommandResult result = store_password(game, caller, name, password);
   if (result.succeeded && name != caller) {
-    game.chat.send_chat_to(name, fmt::format("Your password was {} by {}", password.empty() ? "cleared" : "set", caller));
+    game.chat.send_chat_to(name,
+                           fmt::format("Your password was {} by {}", password.empty() ? "cleared" : "set", caller));
   }
   return result;
 }
@@ -70,12 +72,15 @@ CommandResult show_last_login(Game& game, std::string_view caller, std::string_v
 }  // namespace
 
 void define_account_commands(ChatCommands& commands) {
-  commands.define_chat_command("setpassword", {"<name> <password>", "Set player's password", {"password"}, set_password});
-  commands.define_chat_command("clearpassword", {"<name>", "Set empty password for a player", {"password"}, clear_password});
+  commands.define_chat_command("setpassword",
+                               {"<name> <password>", "Set player's password", {"password"}, set_password});
+  commands.define_chat_command("clearpassword",
+                               {"<name>", "Set empty password for a player", {"password"}, clear_password});
   commands.define_chat_command("auth_reload", {"", "Reload authentication data", {"server"}, reload_accounts});
   commands.define_chat_command("auth_save", {"", "Write authentication data to disk", {"server"}, save_accounts});
   commands.define_chat_command("remove_player", {"<name>", "Remove a player's data", {"server"}, remove_player});
-  commands.define_chat_command("last-login", {"[<name>]", "Get the last login time of a player or yourself", {}, show_last_login});
+  commands.define_chat_command("last-login",
+                               {"[<name>]", "Get the last login time of a player or yourself", {}, show_last_login});
 }
 
 }  // namespace terravox

@@ -1,4 +1,5 @@
 #include <memory>
+
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
@@ -73,14 +74,15 @@ void queue_progress_report(Game& game, const std::shared_ptr<const EmergeProgres
     const int total = progress->blocks_total;
     if (done == total) return;
 
-    game.chat.send_chat_to(progress->requester,
-                           fmt::format("emergeblocks update: {}/{} blocks emerged ({:.1f}%)", done, total, 100.0 * done / total));
+    game.chat.send_chat_to(progress->requester, fmt::format("emergeblocks update: {}/{} blocks emerged ({:.1f}%)", done,
+                                                            total, 100.0 * done / total));
     queue_progress_report(game, progress);
   });
 }
 
 CommandResult emerge_blocks(Game& game, std::string_view caller, const NodeArea& area, std::string_view range) {
-  const auto progress = std::make_shared<EmergeProgress>(EmergeProgress{std::string(caller), game.clock.processor_seconds()});
+  const auto progress =
+      std::make_shared<EmergeProgress>(EmergeProgress{std::string(caller), game.clock.processor_seconds()});
   game.blocks.load_or_generate_area(
       area, [&game, progress](BlockPos, int remaining) { count_emerged_block(game, *progress, remaining); });
   queue_progress_report(game, progress);
@@ -111,9 +113,12 @@ ChatCommandDef area_command(std::string_view summary, AreaAction action) {
 
 void define_area_commands(ChatCommands& commands) {
   commands.define_chat_command(
-      "emergeblocks", area_command("Load (or, if nonexistent, generate) map blocks contained in area pos1 to pos2", emerge_blocks));
-  commands.define_chat_command("deleteblocks", area_command("Delete map blocks contained in area pos1 to pos2", delete_blocks));
-  commands.define_chat_command("fixlight", area_command("Resets lighting in the area between pos1 and pos2", fix_light));
+      "emergeblocks",
+      area_command("Load (or, if nonexistent, generate) map blocks contained in area pos1 to pos2", emerge_blocks));
+  commands.define_chat_command("deleteblocks",
+                               area_command("Delete map blocks contained in area pos1 to pos2", delete_blocks));
+  commands.define_chat_command("fixlight",
+                               area_command("Resets lighting in the area between pos1 and pos2", fix_light));
 }
 
 }  // namespace terravox

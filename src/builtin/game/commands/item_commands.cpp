@@ -123,12 +123,16 @@ CommandResult clear_inventory(Game& game, std::string_view caller, std::string_v
 }  // namespace
 
 void define_item_commands(ChatCommands& commands) {
-  commands.define_chat_command("give", {"<name> <ItemString> [<count> [<wear>]]", "Give item to player", {"give"}, give});
-  commands.define_chat_command("giveme", {"<ItemString> [<count> [<wear>]]", "Give item to yourself", {"give"}, give_to_caller});
+  commands.define_chat_command("give",
+                               {"<name> <ItemString> [<count> [<wear>]]", "Give item to player", {"give"}, give});
+  commands.define_chat_command("giveme",
+                               {"<ItemString> [<count> [<wear>]]", "Give item to yourself", {"give"}, give_to_caller});
   commands.define_chat_command(
-      "spawnentity", {"<EntityName> [<X>,<Y>,<Z>]", "Spawn entity at given (or your) position", {"give", "interact"}, spawn_entity});
+      "spawnentity",
+      {"<EntityName> [<X>,<Y>,<Z>]", "Spawn entity at given (or your) position", {"give", "interact"}, spawn_entity});
   commands.define_chat_command("pulverize", {"", "Destroy item in hand", {}, pulverize});
-  commands.define_chat_command("clearinv", {"[<name>]", "Clear the inventory of yourself or another player", {}, clear_inventory});
+  commands.define_chat_command("clearinv",
+                               {"[<name>]", "Clear the inventory of yourself or another player", {}, clear_inventory});
 }
 
 }  // namespace terravox

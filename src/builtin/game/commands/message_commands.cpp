@@ -27,9 +27,13 @@ CommandResult send_private_message(Game& game, std::string_view caller, std::str
 }  // namespace
 
 void define_message_commands(ChatCommands& commands) {
+  commands.define_chat_command("me",
+                               {"<action>",
+                                "Show chat action (e.g., '/me orders a pizza' displays '<player name> orders a pizza')",
+                                {"shout"},
+                                show_action});
   commands.define_chat_command(
-      "me", {"<action>", "Show chat action (e.g., '/me orders a pizza' displays '<player name> orders a pizza')", {"shout"}, show_action});
-  commands.define_chat_command("msg", {"<name> <message>", "Send a private message to a player", {"shout"}, send_private_message});
+      "msg", {"<name> <message>", "Send a private message to a player", {"shout"}, send_private_message});
   commands.alias_chat_command("m", "msg");
   commands.alias_chat_command("pm", "msg");
 }

@@ -59,7 +59,8 @@ CommandResult kill(Game& game, std::string_view caller, std::string_view paramet
 
 void define_moderation_commands(ChatCommands& commands) {
   commands.define_chat_command("ban", {"[<name>]", "Ban the IP of a player or show the ban list", {"ban"}, ban});
-  commands.define_chat_command("unban", {"<name> | <IP_address>", "Remove IP ban belonging to a player/IP", {"ban"}, unban});
+  commands.define_chat_command("unban",
+                               {"<name> | <IP_address>", "Remove IP ban belonging to a player/IP", {"ban"}, unban});
   commands.define_chat_command("kick", {"<name> [<reason>]", "Kick a player", {"kick"}, kick});
   commands.define_chat_command("kill", {"[<name>]", "Kill player or yourself", {"server"}, kill});
 }

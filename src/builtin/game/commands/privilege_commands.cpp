@@ -23,11 +23,13 @@ CommandResult no_such_player(std::string_view name) {
 }
 
 CommandResult list_privileges(Game& game, std::string_view name, std::string_view delimiter) {
-  return answer_with("Privileges of {}: {}", name, format_privilege_set(game.accounts.player_privileges(name), delimiter));
+  return answer_with("Privileges of {}: {}", name,
+                     format_privilege_set(game.accounts.player_privileges(name), delimiter));
 }
 
 bool may_change_any(Game& game, std::string_view caller) {
-  return game.accounts.player_has_privileges(caller, "privs") || game.accounts.player_has_privileges(caller, "basic_privs");
+  return game.accounts.player_has_privileges(caller, "privs") ||
+         game.accounts.player_has_privileges(caller, "basic_privs");
 }
 
 /// Without "privs" a caller may change only the basic privileges.
@@ -76,7 +78,8 @@ CommandResult change_privileges(Game& game, std::string_view caller, std::string
   if (!game.accounts.store_player_privileges(target, held)) return fail_with("Failed to store the privileges.");
 
   const auto& [verb, preposition, notice] = is_grant ? grant_words : revoke_words;
-  game.log.action("{} {} ({}) privileges {} {}", caller, verb, format_privilege_set(changed, ", "), preposition, target);
+  game.log.action("{} {} ({}) privileges {} {}", caller, verb, format_privilege_set(changed, ", "), preposition,
+                  target);
   if (target != caller) {
     game.chat.send_chat_to(target, fmt::format("{} {}: {}", caller, notice, format_privilege_set(changed, " ")));
   }
@@ -141,7 +144,8 @@ CommandResult show_holders(Game& game, std::string_view, std::string_view parame
 }  // namespace
 
 void define_privilege_commands(ChatCommands& commands) {
-  commands.define_chat_command("privs", {"[<name>]", "Show privileges of yourself or another player", {}, show_privileges});
+  commands.define_chat_command("privs",
+                               {"[<name>]", "Show privileges of yourself or another player", {}, show_privileges});
   commands.define_chat_command(
       "haspriv", {"<privilege>", "Return list of all online players with privilege.", {"basic_privs"}, show_holders});
   commands.define_chat_command("grant", {"<name> (<privilege> | all)", "Give privileges to player", {}, grant});

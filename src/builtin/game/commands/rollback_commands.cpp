@@ -1,5 +1,6 @@
 #include <memory>
 #include <ranges>
+
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/handlers.hpp"
 #include "platform/map/block_pos.hpp"
@@ -67,8 +68,8 @@ void report_actions(Game& game, std::string_view name, NodePos pos, const Rollba
   }
 
   for (const RollbackAction& action : *actions | std::views::reverse) {
-    tell(fmt::format("{} {} {} -> {} {} seconds ago.", format_position(action.pos), action.actor, action.old_node.name(),
-                     action.new_node.name(), game.clock.wall_seconds() - action.time));
+    tell(fmt::format("{} {} {} -> {} {} seconds ago.", format_position(action.pos), action.actor,
+                     action.old_node.name(), action.new_node.name(), game.clock.wall_seconds() - action.time));
   }
 }
 
@@ -95,7 +96,8 @@ CommandResult revert_actions(Game& game, std::string_view caller, std::string_vi
 
   const std::string actor = fmt::format("{}{}", names_actor ? "" : "player:", name);
   const double seconds = take_number(scanner).value_or(default_revert_seconds);
-  game.chat.send_chat_to(caller, fmt::format("Reverting actions of {} since {} seconds.", actor, number_to_text(seconds)));
+  game.chat.send_chat_to(caller,
+                         fmt::format("Reverting actions of {} since {} seconds.", actor, number_to_text(seconds)));
 
   const RevertReport report = game.platform.rollback.rollback_revert_actor(actor, seconds);
   return {report.succeeded, fmt::format("{}Reverting actions {}", format_revert_log(report.log_lines),
@@ -106,9 +108,10 @@ CommandResult revert_actions(Game& game, std::string_view caller, std::string_vi
 
 void define_rollback_commands(ChatCommands& commands, Game& game) {
   const auto rollback_punch_waiters = std::make_shared<PunchWaiters>();
-  game.handlers.add_node_punch_handler([&game, rollback_punch_waiters](NodePos pos, Node, PlayerHandle puncher, const AimTarget&) {
-    answer_punch(game, *rollback_punch_waiters, pos, puncher);
-  });
+  game.handlers.add_node_punch_handler(
+      [&game, rollback_punch_waiters](NodePos pos, Node, PlayerHandle puncher, const AimTarget&) {
+        answer_punch(game, *rollback_punch_waiters, pos, puncher);
+      });
 
   const auto check = [rollback_punch_waiters](Game& game, std::string_view caller, std::string_view parameters) {
     return await_punch(game, *rollback_punch_waiters, caller, parameters);
@@ -116,9 +119,13 @@ void define_rollback_commands(ChatCommands& commands, Game& game) {
   commands.define_chat_command(
       "rollback_check", {"[<range>] [<seconds>] [<limit>]",
                          "Check who last touched a node or a node near it within the time specified by <seconds>. "
-                         "Default: range = 0, seconds = 86400 = 24h, limit = 5", {"rollback"}, check});
+                         "Default: range = 0, seconds = 86400 = 24h, limit = 5",
+                         {"rollback"},
+                         check});
   commands.define_chat_command("rollback", {"(<name> [<seconds>]) | (:<actor> [<seconds>])",
-                                            "Revert actions of a player. Default for <seconds> is 60", {"rollback"}, revert_actions});
+                                            "Revert actions of a player. Default for <seconds> is 60",
+                                            {"rollback"},
+                                            revert_actions});
 }
 
 }  // namespace terravox

@@ -76,10 +76,14 @@ void define_server_commands(ChatCommands& commands) {
   commands.define_chat_command("status", {"", "Show server status", {}, show_status});
   commands.define_chat_command("mods", {"", "List mods installed on the server", {"server"}, list_mods});
   commands.define_chat_command(
-      "set", {"([-n] <name> <value>) | <name>", "Set or read server configuration setting", {"server"}, show_or_put_setting});
+      "set",
+      {"([-n] <name> <value>) | <name>", "Set or read server configuration setting", {"server"}, show_or_put_setting});
   commands.define_chat_command("shutdown", {"[<delay_in_seconds> | -1] [reconnect] [<message>]",
-                                            "Shutdown server (-1 cancels a delayed shutdown)", {"server"}, shut_down});
-  commands.define_chat_command("clearobjects", {"[full | quick]", "Clear all objects in world", {"server"}, clear_objects});
+                                            "Shutdown server (-1 cancels a delayed shutdown)",
+                                            {"server"},
+                                            shut_down});
+  commands.define_chat_command("clearobjects",
+                               {"[full | quick]", "Clear all objects in world", {"server"}, clear_objects});
 }
 
 }  // namespace terravox

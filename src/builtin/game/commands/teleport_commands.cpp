@@ -116,10 +116,13 @@ CommandResult set_spawn(Game& game, std::string_view caller, std::string_view) {
 
 void define_teleport_commands(ChatCommands& commands) {
   commands.define_chat_command("teleport", {"<X>,<Y>,<Z> | <to_name> | (<name> <X>,<Y>,<Z>) | (<name> <to_name>)",
-                                            "Teleport to position or player", {"teleport"}, teleport});
+                                            "Teleport to position or player",
+                                            {"teleport"},
+                                            teleport});
   commands.alias_chat_command("tp", "teleport");
   commands.define_chat_command("spawn", {"", "Teleport to the spawn point", {}, go_to_spawn});
-  commands.define_chat_command("setspawn", {"", "Sets the spawn point to your current position", {"server"}, set_spawn});
+  commands.define_chat_command("setspawn",
+                               {"", "Sets the spawn point to your current position", {"server"}, set_spawn});
 }
 
 }  // namespace terravox

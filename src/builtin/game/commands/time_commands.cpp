@@ -55,7 +55,8 @@ CommandResult show_or_set_time(Game& game, std::string_view caller, std::string_
   TextScanner scanner(parameters);
   const std::string_view hour = scanner.take_any_of(digit_characters);
   const std::string_view minute = scanner.skip(":") ? scanner.take_any_of(digit_characters) : "";
-  if (hour.empty() || minute.empty() || !scanner.at_end()) return set_millihours(game, caller, parse_number(parameters));
+  if (hour.empty() || minute.empty() || !scanner.at_end())
+    return set_millihours(game, caller, parse_number(parameters));
   return set_clock_time(game, caller, parse_integer(hour), parse_integer(minute));
 }
 
@@ -66,7 +67,8 @@ CommandResult show_days(Game& game, std::string_view, std::string_view) {
 }  // namespace
 
 void define_time_commands(ChatCommands& commands) {
-  commands.define_chat_command("time", {"[<0..23>:<0..59> | <0..24000>]", "Show or set time of day", {}, show_or_set_time});
+  commands.define_chat_command("time",
+                               {"[<0..23>:<0..59> | <0..24000>]", "Show or set time of day", {}, show_or_set_time});
   commands.alias_chat_command("settime", "time");
   commands.define_chat_command("days", {"", "Show day count since world creation", {}, show_days});
 }
