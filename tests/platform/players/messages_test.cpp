@@ -1,0 +1,97 @@
+#include "builtin/client/client_environment.hpp"
+#include "tests/platform/players/player_fixture.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::ElementsAre;
+
+template <typename Event>
+auto count_of(const TestPlayer& player) {
+  return std::ranges::count_if(player.events, [](const auto& event) { return std::holds_alternative<Event>(event); });
+}
+
+class MessagesTest : public PlayerFixture {
+ protected:
+  TestPlayer& bob = world.join("bob");
+};
+
+class EffectIdTest : public PlayerFixture {
+ protected:
+  EffectIdTest() : PlayerFixture({.on_disk = true}) {}
+};
+
+TEST_F(MessagesTest, TalkReachesEveryoneCleanedAndCommandsNobody) {
+  ann.say("h\x1b{red}i\n\xC2\x01\x9B\x7F é");
+  ann.say("/nonsense hunter2");
+  EXPECT_EQ(verdict(ann.client().type_chat_line(std::string(2000, 'a'))), "the line is too long");
+  game().accounts.store_player_privileges("ann", {});
+  EXPECT_EQ(verdict(ann.client().type_chat_line("hello")), "no shout privilege");
+
+  EXPECT_THAT(bob.chat(), ElementsAre("<ann> h{red}i é"));
+  EXPECT_FALSE(world.logged("hunter2"));
+}
+
+TEST_F(MessagesTest, ChannelsCarryValuesBothWaysAfterTheJoinHandlers) {
+  std::vector<std::string> trace;
+  game().handlers.add_client_start_handler([&](ClientEnvironment& environment) {
+    environment.client().send_server_message("ready", true);
+    environment.add_server_message_handler(
+        [&](std::string_view, const Value& value) { trace.emplace_back(*value.text()); });
+  });
+  game().handlers.add_player_join_handler([&](PlayerHandle) { trace.push_back("join"); });
+  game().handlers.add_client_message_handler([&](PlayerHandle player, std::string_view channel, const Value&) {
+    trace.emplace_back(channel);
+    game().players.send_client_message(player, "news", "one");
+    game().players.send_client_message(player, "news", "two");
+  });
+
+  world.join("eve");
+  EXPECT_THAT(trace, ElementsAre("join", "ready"));
+  world.step(2);
+  EXPECT_THAT(trace, ElementsAre("join", "ready", "one", "two"));
+}
+
+TEST_F(MessagesTest, EffectsReachThoseWhoAreNearOrNamed) {
+  Effects& effects = game().effects;
+  bob.go({100, 0, 0});
+  effects.play_sound({"everywhere"}, {});
+  effects.play_sound({"near"}, {.at_position = Vec3{20, 0, 0}});
+  effects.play_sound({"on_bob"}, {.attached_object = bob.handle()});
+  effects.play_sound({"private"}, {.only_player = "bob"});
+  effects.start_particle_emitter({});
+
+  EXPECT_TRUE(ann.heard("everywhere") && ann.heard("near"));
+  EXPECT_EQ(count_of<SoundPlayed>(ann), 2);
+  EXPECT_EQ(count_of<SoundPlayed>(bob), 3);
+  EXPECT_EQ(count_of<EmitterStarted>(ann), 1);
+  EXPECT_EQ(count_of<EmitterStarted>(bob), 0);
+}
+
+TEST_F(EffectIdTest, AnIdOfAnEarlierRunStopsNothing) {
+  const EffectId old_id = game().effects.play_sound({"hum"}, {.loop_sound = true});
+  world.restart();
+  world.join("ann");
+  const EffectId new_id = game().effects.play_sound({"hum"}, {.loop_sound = true});
+
+  game().effects.stop_sound(old_id);
+  EXPECT_EQ(count_of<EffectStopped>(ann), 0);
+  game().effects.stop_sound(new_id);
+  EXPECT_EQ(count_of<EffectStopped>(ann), 1);
+}
+
+TEST_F(MessagesTest, OnlyARealChangeOfTheHudIsSent) {
+  ann.events.clear();
+  const HudId id = ann.handle().player_hud_show({.label = "clock", .hud_text = "12"});
+  for (int round = 0; round < 2; ++round) {
+    ann.handle().player_hud_update(id, [](HudElement& element) { element.hud_text = "13"; });
+  }
+  EXPECT_EQ(ann.hud("clock")->hud_text, "13");
+
+  ann.handle().player_hud_remove(id);
+  ann.handle().player_hud_remove(id);
+  EXPECT_EQ(count_of<HudChanged>(ann), 3);
+}
+
+}  // namespace
+}  // namespace terravox
