@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "support/color.hpp"
+#include "support/text.hpp"
 
 namespace terravox {
 namespace {
@@ -39,20 +40,10 @@ std::string terminal_color(std::string_view color) {
   return fmt::format("\x1b[38;2;{};{};{}m", rgb >> 16, rgb >> 8 & 0xff, rgb & 0xff);
 }
 
-/// The length in bytes of the control character that the text begins with, or 0.
-std::size_t control_character_length(std::string_view text) {
-  const auto first = static_cast<unsigned char>(text[0]);
-  if (first < 0x20 || first == 0x7f) return 1;
-
-  const bool is_upper_control =
-      first == 0xc2 && text.size() > 1 && (static_cast<unsigned char>(text[1]) & 0xe0) == 0x80;
-  return is_upper_control ? 2 : 0;
-}
-
 std::string without_controls(std::string_view text) {
   std::string shown;
   while (!text.empty()) {
-    const std::size_t control_length = control_character_length(text);
+    const std::size_t control_length = control_character_size(text);
     if (control_length == 0) {
       shown += text[0];
     } else {

@@ -84,14 +84,21 @@ std::string_view cut_at_character(std::string_view text, std::size_t max_bytes) 
   return text.substr(0, end);
 }
 
+std::size_t control_character_size(std::string_view text) {
+  const auto byte = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+  if (text.empty()) return 0;
+  if (byte(0) < ' ' || byte(0) == 0x7F) return 1;
+  return text.size() > 1 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F ? 2 : 0;
+}
+
 std::string without_control_characters(std::string_view text) {
   std::string kept;
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte >= 0x80 && byte <= 0x9F && kept.ends_with('\xC2')) {
-      kept.pop_back();
-    } else if (byte >= 0x20 && byte != 0x7F) {
-      kept.push_back(character);
+  for (const char byte : text) {
+    kept.push_back(byte);
+    for (const std::size_t size : {1, 2}) {
+      const bool ends_in_one =
+          kept.size() >= size && control_character_size(std::string_view(kept).substr(kept.size() - size)) == size;
+      if (ends_in_one) kept.resize(kept.size() - size);
     }
   }
   return kept;

@@ -29,7 +29,10 @@ std::string lower_text_unicode(std::string_view text);
 /// At most `max_bytes` of the text, never ending inside a UTF-8 character.
 std::string_view cut_at_character(std::string_view text, std::size_t max_bytes);
 
-/// Drops the ASCII control characters, and the further ones of Unicode (U+0080 to U+009F).
+/// The bytes of the control character that the text begins with: 0 for none, 2 for U+0080 to U+009F.
+std::size_t control_character_size(std::string_view text);
+
+/// Also drops those that only come together when others are taken out from between their bytes.
 std::string without_control_characters(std::string_view text);
 
 /// True for "y", "yes" and "true" in any case, and for any number but 0.

@@ -12,7 +12,6 @@ struct Footing {
   /// What lies under them; at an edge, the node that still carries the body.
   Node ground;
 
-  bool is_in_liquid() const { return around_feet.traits().liquid_kind != LiquidKind::not_liquid; }
   bool is_loaded() const { return !around_feet.is_ignore() && !ground.is_ignore(); }
 };
 

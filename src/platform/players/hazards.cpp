@@ -45,7 +45,7 @@ void suffer_landing(OnlinePlayer& player) {
   if (excess <= 0 || player.handle.obj_attachment_parent()) return;
 
   const Footing footing = footing_of(player.platform.map, player.handle);
-  if (footing.is_in_liquid() || !footing.is_loaded()) return;
+  if (footing.around_feet.is_liquid() || !footing.is_loaded()) return;
 
   const double hardness = 1 + footing.ground.rating("fall_damage_add_percent") / 100.0;
   hurt(player, truncate_to_int(std::round(excess * hardness)), HealthChangeKind::fall);

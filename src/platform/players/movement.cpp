@@ -20,8 +20,6 @@ constexpr double sinking_speed = 1;
 /// Clears one node, and not a fence.
 constexpr double jumping_speed = 5;
 constexpr double max_falling_speed = 60;
-/// A softer landing ends the bouncing.
-constexpr double min_bouncing_speed = 3;
 
 // In nodes a second, each second.
 constexpr double gravity = 9.81;
@@ -34,7 +32,7 @@ struct Situation {
   PlayerControls keys;
   MovementFactors factors;
   Footing footing;
-  Objects::Contact contact;
+  bool is_on_ground = false;
   double yaw = 0;
 };
 
@@ -59,14 +57,14 @@ double key_axis(bool positive, bool negative) {
 
 /// The share of a speed that is left in a liquid.
 double liquid_pace(const Footing& footing) {
-  if (!footing.is_in_liquid()) return 1;
+  if (!footing.around_feet.is_liquid()) return 1;
   return 2.0 / (2 + std::max(footing.around_feet.definition()->liquid_slowness, 0));
 }
 
 /// The group "speed" adds its percentage, for the node that the player is in or else stands on.
 double node_pace(const Situation& situation) {
   int percent = situation.footing.around_feet.rating("speed");
-  if (percent == 0 && situation.contact.is_on_ground) percent = situation.footing.ground.rating("speed");
+  if (percent == 0 && situation.is_on_ground) percent = situation.footing.ground.rating("speed");
   return std::max(1 + percent / 100.0, 0.0);
 }
 
@@ -83,7 +81,7 @@ Vec3 wanted_horizontal_velocity(const Situation& situation) {
 }
 
 double grip(const Situation& situation) {
-  if (!situation.contact.is_on_ground) return air_grip;
+  if (!situation.is_on_ground) return air_grip;
 
   const double slipperiness = 1 + std::max(situation.footing.ground.rating("slippery"), 0);
   return ground_grip / (slipperiness * slipperiness);
@@ -93,29 +91,25 @@ bool is_climbable(Node node) {
   return node.definition() && node.definition()->is_climbable;
 }
 
-double take_off_speed(const Situation& situation) {
-  const auto& [around_feet, ground] = situation.footing;
-  const double rebound = situation.contact.landing_speed * ground.rating("bouncy") / 100.0;
-  const double bounce = rebound >= min_bouncing_speed && !situation.keys.sneak ? rebound : 0;
+bool jumps(const Situation& situation) {
+  if (!situation.keys.jump || !situation.is_on_ground) return false;
 
-  const bool jumps =
-      situation.keys.jump && around_feet.rating("disable_jump") == 0 && ground.rating("disable_jump") == 0;
-  return std::max(bounce, jumps ? jumping_speed * situation.factors.jump : 0);
+  const auto& [around_feet, ground] = situation.footing;
+  return around_feet.rating("disable_jump") == 0 && ground.rating("disable_jump") == 0;
 }
 
 VerticalMotion vertical_motion(const Situation& situation, double speed, double seconds) {
-  const bool is_on_ground = situation.contact.is_on_ground;
   const double steering =
       key_axis(situation.keys.jump, situation.keys.sneak) * climbing_speed * situation.factors.speed;
-  const bool is_off_the_ground = !is_on_ground || steering > 0;
+  const bool is_off_the_ground = !situation.is_on_ground || steering > 0;
 
   if (is_off_the_ground && is_climbable(situation.footing.around_feet)) return {.speed = steering};
-  if (is_off_the_ground && situation.footing.is_in_liquid()) {
+  if (is_off_the_ground && situation.footing.around_feet.is_liquid()) {
     const double wanted = steering != 0 ? steering : -sinking_speed * situation.factors.gravity;
     return {.speed = approach(speed, wanted * liquid_pace(situation.footing), liquid_drag * seconds)};
   }
 
-  if (is_on_ground) speed = std::max(speed, take_off_speed(situation));
+  if (jumps(situation)) speed = std::max(speed, jumping_speed * situation.factors.jump);
   // Without weight nothing else would ever end a rise or a fall.
   if (situation.factors.gravity == 0) return {.speed = approach(speed, 0, ground_grip * seconds)};
   return {std::max(speed, -max_falling_speed), -gravity * situation.factors.gravity};
@@ -136,7 +130,7 @@ void steer_body(OnlinePlayer& player, double seconds) {
       .keys = player.is_dead() ? PlayerControls{} : player.controls,
       .factors = player.movement_factors,
       .footing = footing_of(player.platform.map, body),
-      .contact = player.platform.objects.last_contact(body),
+      .is_on_ground = player.platform.objects.last_contact(body).is_on_ground,
       .yaw = player.yaw,
   };
   // A player who was moved far waits for the ground to load.

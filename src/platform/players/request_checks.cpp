@@ -43,7 +43,7 @@ bool can_point_at(const OnlinePlayer& player, Node node) {
   if (!node.definition() || node.definition()->is_pointable) return true;
 
   const ItemTypeDef& wielded = player.platform.item_table.definition_of(player.handle.player_wielded_pile());
-  return wielded.can_point_liquids && node.traits().liquid_kind != LiquidKind::not_liquid;
+  return wielded.can_point_liquids && node.is_liquid();
 }
 
 Outcome check_node_aim(const OnlinePlayer& player, const AimTarget& aim) {

@@ -7,6 +7,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include "support/errors.hpp"
+#include "support/text.hpp"
 
 namespace terravox {
 namespace {
@@ -24,13 +25,6 @@ std::string_view label_of(LogLevel level) {
     default:
       return "";
   }
-}
-
-/// The bytes of the control character that the text begins with: 0 for none, 2 for U+0080 to U+009F.
-std::size_t control_character_size(std::string_view text) {
-  const auto byte = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-  if (byte(0) < ' ' || byte(0) == 0x7F) return 1;
-  return text.size() > 1 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F ? 2 : 0;
 }
 
 /// Lines hold what players typed, which must neither forge a line of its own nor steer a terminal.

@@ -135,13 +135,6 @@ TEST_F(BodyTest, AFallHurtsByItsSpeedAndTheGround) {
   EXPECT_EQ(damage_of_fall_from(27), 0);
 }
 
-TEST_F(BodyTest, ABouncyNodeThrowsAFallingPlayerBackUp) {
-  floor_with({{"bouncy", 75}});
-  ann.go({0, 8, 0});
-  ASSERT_TRUE(world.run_until([&] { return position().y < 0; }, 3s));
-  EXPECT_NEAR(peak_height_within(3s), 4.5, 0.5);
-}
-
 TEST_F(BodyTest, ContactHurtsEachSecondUnlessDamageIsOff) {
   define_node("test:fire", {.is_solid = false, .contact_damage = 4});
   world.put({0, 1, 0}, "test:fire");
