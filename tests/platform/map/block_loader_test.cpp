@@ -1,0 +1,194 @@
+#include "platform/map/block_loader.hpp"
+
+#include <gmock/gmock.h>
+
+#include "builtin/game/handlers.hpp"
+#include "builtin/game/item_registry.hpp"
+#include "builtin/game/registration.hpp"
+#include "platform/map/block_records.hpp"
+#include "platform/objects/objects.hpp"
+#include "platform/server/server.hpp"
+#include "support/errors.hpp"
+#include "tests/support/fixture_mod.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Marker : public Entity {
+ public:
+  explicit Marker(Game&) {}
+};
+
+void load_mods(ModLoader& mods) {
+  load_fixture_mod(mods);
+  mods.load("t", [](Game& game) { define_entity(game, "t:marker", {.make_entity = make_entity_of<Marker>}); });
+}
+
+class BlockLoaderTest : public testing::Test {
+ protected:
+  static constexpr NodePos here{1, 0, 1};
+  static constexpr NodePos far_away{800, 0, 0};
+
+  BlockLoader& blocks() { return world.game().blocks; }
+  ObjectHandle spawn(NodePos pos) { return world.game().objects.spawn_entity(pos.center(), "t:marker"); }
+
+  /// Where the markers are, after a crash that follows a checkpoint.
+  std::vector<NodePos> markers_after_crash() {
+    world.game().server.checkpoint();
+    world.crash_and_restart();
+    for (const NodePos pos : {here, far_away}) blocks().activate_around(pos.center());
+
+    std::vector<NodePos> places;
+    for (const ObjectHandle marker : world.entities("t:marker")) places.push_back(nearest_node(marker.obj_position()));
+    return places;
+  }
+
+  TestWorld world{{.mods = load_mods, .on_disk = true}};
+};
+
+TEST_F(BlockLoaderTest, ActivityFollowsPlayersAndIdleBlocksLeaveMemoryWithNothingLost) {
+  TestPlayer& ann = world.join("ann");
+  world.put(here, "fixture:chest");
+  world.map().node_metadata_at(here).meta_node_inventory().inv_set_slot("main", 0, world.pile("fixture:dirt 3"));
+  spawn(here);
+  blocks().keep_block_loaded({-20, 0, 0});
+
+  ann.go(far_away + NodePos{40, 0, 40});
+  world.run_for(35s);
+  EXPECT_EQ(blocks().active_block_count(), 125 + 1);
+  EXPECT_EQ(blocks().loaded_block_count(), 125 + 1);
+  EXPECT_EQ(world.name_at(here), "ignore");
+  EXPECT_THAT(world.entities("t:marker"), IsEmpty());
+
+  ann.go({16, 0, 0});
+  world.step();
+  ann.handle().obj_place_at({0, 0, 0});
+  world.step();
+  EXPECT_EQ(blocks().active_block_count(), 125);
+  EXPECT_EQ(world.slot(here, "main"), "fixture:dirt 3");
+  EXPECT_EQ(world.entities("t:marker").size(), 1U);
+}
+
+TEST_F(BlockLoaderTest, ARestartKeepsNamesBytesMetadataAndTimers) {
+  const auto cell = [](int index) { return NodePos{0, 16, 0} + cell_offset(index); };
+  constexpr int name_count = 300;
+  for (int index = 0; index < name_count; ++index) world.put(cell(index), "gone:n" + std::to_string(index), index);
+  world.put(here, "fixture:lamp");
+  world.map().node_metadata_at(here).meta_put_text("secret", "x");
+  world.map().node_metadata_at(here).meta_hide_keys({"secret"});
+  world.map().node_timer_at(here).timer_restore(9, 2);
+
+  world.restart();
+  for (int index = 0; index < name_count; ++index) {
+    ASSERT_EQ(world.name_at(cell(index)), "gone:n" + std::to_string(index));
+    ASSERT_EQ(world.map().read_node(cell(index)).param2, index % 256);
+  }
+  EXPECT_EQ(world.map().node_light_level(here.above(), 0.0), 11);
+  EXPECT_EQ(world.meta(here, "secret"), "x");
+  EXPECT_TRUE(world.map().node_metadata_at(here).visible_fields().empty());
+  EXPECT_EQ(world.map().node_timer_at(here).timer_elapsed(), 2.05) << "a start runs one step";
+
+  world.game().items.define_alias("gone:n7", "fixture:dirt");
+  EXPECT_EQ(world.name_at(cell(7)), "fixture:dirt");
+}
+
+TEST_F(BlockLoaderTest, AfterACrashAnEntityExistsExactlyOnce) {
+  world.join("ann");
+  const ObjectHandle marker = spawn(here);
+  world.game().server.checkpoint();
+  marker.obj_place_at({20, 0, 0});
+  EXPECT_THAT(markers_after_crash(), ElementsAre(NodePos{20, 0, 0})) << "crossed into another block";
+
+  world.entities("t:marker").at(0).obj_place_at(far_away.center());
+  EXPECT_THAT(markers_after_crash(), ElementsAre(far_away)) << "came out of a stored block";
+
+  world.step(2);
+  ASSERT_THAT(world.entities("t:marker"), IsEmpty());
+  EXPECT_THAT(markers_after_crash(), ElementsAre(far_away)) << "was put away";
+
+  world.entities("t:marker").at(0).obj_despawn();
+  EXPECT_THAT(markers_after_crash(), IsEmpty());
+}
+
+TEST_F(BlockLoaderTest, EntitiesWaitInUngeneratedAndCrowdedBlocksAndWhileTheirTypeIsUnknown) {
+  for (int count = 0; count < 70; ++count) spawn(far_away);
+  world.step();
+  EXPECT_EQ(world.name_at(far_away), "ignore");
+
+  world.restart([](WorldOptions& options) { options.mods = load_fixture_mod; });
+  blocks().activate_around(far_away.center());
+  world.restart([](WorldOptions& options) { options.mods = load_mods; });
+  EXPECT_EQ(markers_after_crash().size(), 70U);
+
+  world.run_for(35s);
+  blocks().clear_stored_entities(true);
+  EXPECT_THAT(markers_after_crash(), IsEmpty());
+}
+
+TEST_F(BlockLoaderTest, AChunkIsAnnouncedOnceAlsoWhenItsHandlerLoadsMore) {
+  std::vector<int> announced;
+  world.game().handlers.add_map_generated_handler([&](const NodeArea& chunk) {
+    announced.push_back(chunk.min.x);
+    world.put(chunk.max, "fixture:dirt");
+    world.put(far_away + NodePos{80, 0, 0}, "fixture:glass");
+  });
+
+  blocks().load_block(BlockPos::of(far_away));
+  world.run_for(35s);
+  ASSERT_EQ(blocks().loaded_block_count(), 0);
+  blocks().activate_around(far_away.center());
+  EXPECT_THAT(announced, ElementsAre(768, 848));
+  EXPECT_EQ(world.name_at({847, 47, 47}), "fixture:dirt");
+}
+
+TEST_F(BlockLoaderTest, ErasedBlocksAreGeneratedAfreshAndTheirNeighboursStay) {
+  world.put(here, "fixture:chest");
+  world.put({16, 0, 0}, "fixture:dirt");
+  world.put({0, 0, 100}, "fixture:dirt");
+  world.restart();
+  world.join("ann");
+
+  EXPECT_TRUE(blocks().erase_area_blocks({here, {1, 0, 100}}));
+  world.step();
+  blocks().load_block(BlockPos::of({0, 0, 100}));
+  EXPECT_EQ(blocks().active_block_count(), 125);
+  EXPECT_EQ(world.name_at(here), "air");
+  EXPECT_EQ(world.meta(here, node_form), "");
+  EXPECT_EQ(world.name_at({0, 0, 100}), "air");
+  EXPECT_EQ(world.name_at({16, 0, 0}), "fixture:dirt");
+}
+
+TEST_F(BlockLoaderTest, AnAreaIsLoadedOverSeveralStepsAndCountedDown) {
+  std::set<BlockPos> reported;
+  int last_remaining = 7 * 2 * 3;
+  blocks().load_or_generate_area({far_away, far_away + NodePos{100, 20, 40}}, [&](BlockPos pos, int remaining) {
+    EXPECT_NE(world.map().find_block(pos), nullptr);
+    EXPECT_EQ(remaining, --last_remaining);
+    reported.insert(pos);
+  });
+
+  world.step();
+  EXPECT_GT(last_remaining, 0);
+  world.run_for(1s);
+  EXPECT_EQ(reported.size(), 7U * 2 * 3);
+}
+
+TEST(BlockRecordsTest, CutAndNewerRecordsAreRefused) {
+  ItemTable items;
+  MapBlock block;
+  block.cells.set(5, {CONTENT_ID_AIR});
+  block.timers[5] = {1, 2};
+  const std::string nodes = encode_block_nodes(block, items);
+  const std::string contents = encode_block_contents(block);
+
+  EXPECT_THROW(decode_block_nodes(nodes.substr(0, nodes.size() - 1), block, items), StorageError);
+  EXPECT_THROW(decode_block_nodes('\2' + nodes.substr(1), block, items), StorageError);
+  EXPECT_THROW(decode_block_contents(contents.substr(0, contents.size() - 1), block, items), StorageError);
+}
+
+}  // namespace
+}  // namespace terravox

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "builtin/game/handlers.hpp"
+#include "builtin/game/item_registry.hpp"
+#include "platform/map/block_loader.hpp"
+#include "tests/support/fixture_mod.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MapTest : public testing::Test {
+ protected:
+  static constexpr NodePos here{1, 0, 1};
+
+  NodeMatcher matcher(std::string term) { return game.items.make_matcher({std::move(term)}); }
+
+  /// Notes each handler that runs, with the node and the "note" that it finds.
+  NodeTypeDef tracing(const std::string& name) {
+    const auto trace = [this, name](std::string event, NodePos pos) {
+      calls.push_back(event + " " + name + " sees " + world.name_at(pos) + world.meta(pos, "note"));
+    };
+    return {.handle_construct = [=](Game&, NodePos pos) { trace("construct", pos); },
+            .handle_destruct = [=](Game&, NodePos pos) { trace("destruct", pos); },
+            .handle_after_destruct = [=](Game&, NodePos pos, Node) { trace("after", pos); }};
+  }
+
+  TestWorld world{{.mods = load_fixture_mod}};
+  Game& game = world.game();
+  Map& map = world.map();
+  std::vector<std::string> calls;
+};
+
+TEST_F(MapTest, WritingRunsTheHandlersInOrderAndExchangingRunsNone) {
+  game.items.define_node(":t:a", tracing("a"));
+  game.items.define_node(":t:b", tracing("b"));
+  game.handlers.add_metadata_wanted_handler([&](NodePos) { calls.push_back("wanted"); });
+
+  map.exchange_node(here, "t:b");
+  map.node_metadata_at(here).meta_put_text("note", "!");
+  map.node_timer_at(here).timer_arm(5);
+  map.exchange_node(here, "t:a", 3);
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_EQ(map.read_node(here).param2, 3);
+  EXPECT_TRUE(map.node_timer_at(here).timer_is_armed());
+
+  map.write_node(here, "t:b");
+  EXPECT_THAT(calls, ElementsAre("wanted", "destruct a sees t:a!", "after a sees t:b", "construct b sees t:b"));
+  EXPECT_FALSE(map.node_timer_at(here).timer_is_armed());
+}
+
+TEST_F(MapTest, HandlersMayRewriteTheirOwnCell) {
+  NodeTypeDef vanishing = tracing("vanishing");
+  vanishing.handle_destruct = [](Game& game, NodePos pos) { game.map.clear_node(pos); };
+  game.items.define_node(":t:vanishing", vanishing);
+  game.items.define_node(
+      ":t:seed", {.handle_construct = [](Game& game, NodePos pos) { game.map.write_node(pos, "t:vanishing"); }});
+  game.items.define_node(":t:stubborn", {.handle_after_destruct = [](Game& game, NodePos pos, Node) {
+                           game.map.write_node(pos, "fixture:dirt");
+                         }});
+
+  map.write_node(here, "t:seed");
+  map.write_node(here, "t:stubborn");
+  EXPECT_THAT(calls, ElementsAre("construct vanishing sees t:vanishing", "after vanishing sees t:stubborn"));
+
+  map.write_node(here, "fixture:chest");
+  EXPECT_EQ(world.name_at(here), "fixture:dirt");
+  EXPECT_EQ(world.meta(here, node_form), "") << "the chest was gone before it could be constructed";
+}
+
+TEST_F(MapTest, UnloadedCellsAndThoseBeyondTheEdgeReadIgnoreAndRefuseWrites) {
+  const NodePos edge{world_limit, 0, 0};
+  const NodePos beyond{world_limit + 1, 0, 0};
+  EXPECT_TRUE(map.read_node(edge).is_ignore());
+  EXPECT_FALSE(map.read_node_if_loaded(edge));
+  EXPECT_FALSE(map.write_node(edge, "fixture:dirt"));
+  map.node_metadata_at(edge).meta_put_text("note", "lost");
+
+  game.blocks.load_block(BlockPos::of(edge));
+  EXPECT_TRUE(map.read_node(edge).is_air());
+  EXPECT_EQ(world.meta(edge, "note"), "");
+  EXPECT_TRUE(map.read_node_if_loaded(beyond).value().is_ignore());
+  EXPECT_FALSE(map.exchange_node(beyond, "fixture:dirt"));
+  EXPECT_FALSE(map.write_node(edge, "ignore"));
+  EXPECT_EQ(game.blocks.load_block(BlockPos::of(edge).offset_by({1, 0, 0})), nullptr);
+}
+
+TEST_F(MapTest, ExportedMetadataHoldsTheListsAndWhatTheHookAdds) {
+  world.put(here, "fixture:chest");
+  const NodeMetadata metadata = map.node_metadata_at(here);
+  metadata.meta_node_inventory().inv_set_slot("main", 2, world.pile("fixture:dirt 7"));
+  game.handlers.add_metadata_wanted_handler([=](NodePos) { metadata.meta_put_number("cached", 1.25); });
+
+  const ExportedMetadata exported = metadata.meta_export();
+  map.clear_node(here);
+  EXPECT_EQ(world.slot(here, "main", 2), "");
+
+  map.node_metadata_at(here.above()).meta_import(exported);
+  EXPECT_EQ(world.slot(here.above(), "main", 2), "fixture:dirt 7");
+  EXPECT_EQ(world.meta(here.above(), "cached"), "1.25");
+}
+
+TEST_F(MapTest, TheNearbySearchTakesTheNearestOfACubeWithoutItsCentre) {
+  const NodePos center{0, 10, 0};
+  const NodeMatcher soft = matcher("group:crumbly");
+  world.put(center, "fixture:dirt");
+  world.put({-3, 7, -3}, "fixture:glass");
+  EXPECT_EQ(map.find_nearby_node(center, 2, soft), std::nullopt);
+  EXPECT_EQ(map.find_nearby_node(center, 3, soft), (NodePos{-3, 7, -3}));
+
+  world.put({4, 10, 0}, "fixture:dirt");
+  EXPECT_EQ(map.find_nearby_node(center, 20, soft), (NodePos{4, 10, 0}));
+  EXPECT_EQ(map.find_nearby_node({47, 5, 5}, 1, matcher("ignore")), (NodePos{48, 5, 5}));
+}
+
+TEST_F(MapTest, BoxListsKeepTheirOrderAcrossBlocks) {
+  for (const NodePos pos : {NodePos{0, 0, 0}, {-1, 0, 1}, {-1, 1, 1}, {2, 0, 0}}) world.put(pos, "fixture:dirt");
+
+  const NodeArea box = NodeArea::around({}, 1);
+  EXPECT_THAT(map.list_nodes_in_box(box, matcher("fixture:dirt")),
+              ElementsAre(NodePos{0, 0, 0}, NodePos{-1, 0, 1}, NodePos{-1, 1, 1}));
+  EXPECT_THAT(map.list_exposed_nodes_in_box(box, matcher("fixture:dirt")),
+              ElementsAre(NodePos{0, 0, 0}, NodePos{-1, 1, 1}));
+}
+
+TEST_F(MapTest, FillLevelsRiseToTheirMaximum) {
+  game.items.define_node(":t:snow", {.default_fill_level = 8});
+  struct Case {
+    std::string_view name;
+    int param2, raise, rest, level;
+  };
+  for (const Case& test : {Case{"t:snow", 0, 8, 0, 16},
+                           {"t:snow", 120, 10, 3, 127},
+                           {"fixture:dirt", 5, 4, 4, 0},
+                           {"fixture:water_flowing", 8 + 5, 3, 1, 7},
+                           {"fixture:water_source", 0, 2, 2, 8}}) {
+    world.put(here, test.name, test.param2);
+    EXPECT_EQ(map.raise_node_fill_level(here, test.raise), test.rest) << test.name;
+    EXPECT_EQ(map.node_fill_level(here), test.level) << test.name;
+  }
+}
+
+}  // namespace
+}  // namespace terravox
