@@ -1,0 +1,62 @@
+#include "platform/items/item_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/items/node_matcher.hpp"
+#include "platform/items/node_type_def.hpp"
+
+namespace terravox {
+namespace {
+
+NodeTypeDef lamp(std::string name, GroupRatings groups = {}) {
+  return {.item = {.group_ratings = std::move(groups), .registered_name = std::move(name)}, .light_emission = 9.5};
+}
+
+TEST(ItemTableTest, NodesAndPilesFollowLaterAliasesAndDefinitions) {
+  ItemTable items;
+  const ContentId stored = items.content_id_of("oldest");
+  const ItemPile held = items.make_item_pile("oldest 3");
+
+  items.base_define_alias("oldest", "old");
+  items.base_define_alias("old", "lamp");
+  EXPECT_EQ(items.type_of(stored).content_id, items.content_id_of("lamp"));
+  EXPECT_EQ(items.type_of(stored).node, nullptr);
+
+  items.base_define_item(lamp("lamp"));
+  EXPECT_EQ(items.node_traits()[stored].light_emission, 9);
+  EXPECT_EQ(held.pile_to_text(), "lamp 3");
+
+  items.base_define_item(lamp("old"));
+  EXPECT_EQ(items.node_name_of_content_id(stored), "old");
+  EXPECT_FALSE(items.aliases().contains("old"));
+
+  items.base_undefine_item("old");
+  EXPECT_EQ(items.node_traits()[stored].light_emission, 0);
+  EXPECT_FALSE(held.pile_is_registered());
+}
+
+TEST(ItemTableTest, AnAliasThatWouldCloseARingIsIgnored) {
+  ItemTable items;
+  items.base_define_alias("a", "b");
+  items.base_define_alias("b", "c");
+  items.base_define_alias("c", "a");
+  items.base_define_alias("c", "c");
+  EXPECT_EQ(items.make_node("a").name(), "c");
+}
+
+TEST(ItemTableTest, AMatcherTakesInLaterChanges) {
+  ItemTable items;
+  const NodeMatcher matcher(items, {"group:lit,hot", "old_name"});
+  const auto matches = [&](std::string_view name) { return matcher.matches(items.make_node(name)); };
+  items.base_define_item(lamp("torch", {{"lit", 1}, {"hot", 0}}));
+  EXPECT_FALSE(matches("torch"));
+  EXPECT_FALSE(matches("new_name"));
+
+  items.base_define_item(lamp("torch", {{"lit", 1}, {"hot", -2}}));
+  items.base_define_alias("old_name", "new_name");
+  EXPECT_TRUE(matches("torch"));
+  EXPECT_TRUE(matches("new_name"));
+}
+
+}  // namespace
+}  // namespace terravox
