@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "builtin/common/handler_walk.hpp"
 #include "builtin/game/actor_log.hpp"
 #include "builtin/game/dropping.hpp"
 #include "builtin/game/handlers.hpp"
@@ -94,11 +95,7 @@ void core_punch_node(Game& game, NodePos pos, Node node, PlayerHandle puncher, c
 }
 
 void run_node_dig_handlers(Game& game, NodePos pos, Node old_node, PlayerHandle digger) {
-  const auto& handlers = game.handlers.node_dig_handlers;
-  for (std::size_t index = 0, count = handlers.size(); index < count; ++index) {
-    game.mods.set_running_mod(handlers.origin(index));
-    handlers.call(index, pos, old_node, digger);
-  }
+  run_handler_list(game.mods, game.handlers.node_dig_handlers, pos, old_node, digger);
 }
 
 }  // namespace terravox
