@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/numbers.hpp"
+#include "support/text_scanner.hpp"
 
 namespace terravox {
 namespace {
@@ -36,10 +37,9 @@ std::vector<std::string_view> split_text(std::string_view text, char separator, 
 }
 
 std::string_view trim_text(std::string_view text) {
-  constexpr std::string_view white_space = " \t\n\r\f\v";
-  const std::size_t first = text.find_first_not_of(white_space);
+  const std::size_t first = text.find_first_not_of(white_space_characters);
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(white_space) - first + 1);
+  return text.substr(first, text.find_last_not_of(white_space_characters) - first + 1);
 }
 
 std::string replace_all(std::string_view text, std::string_view part, std::string_view replacement) {

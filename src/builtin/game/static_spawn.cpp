@@ -7,7 +7,7 @@ namespace terravox {
 namespace {
 
 bool place_at_static_spawn(const Settings& settings, PlayerHandle player) {
-  const std::optional<Vec3> spawn = settings.setting_position("static_spawnpoint");
+  const std::optional<Vec3> spawn = settings.setting_position(static_spawn_setting);
   if (spawn) player.obj_place_at(*spawn);
   return spawn.has_value();
 }

@@ -4,7 +4,9 @@
 
 namespace terravox {
 
-/// Puts new and respawning players at the setting "static_spawnpoint", whenever it holds a position.
+inline constexpr char static_spawn_setting[] = "static_spawnpoint";
+
+/// Puts new and respawning players at that setting, whenever it holds a position.
 void define_static_spawn(Game& game);
 
 }  // namespace terravox

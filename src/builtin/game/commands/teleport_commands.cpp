@@ -1,6 +1,7 @@
 #include "builtin/game/accounts.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
+#include "builtin/game/static_spawn.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/players.hpp"
@@ -9,8 +10,6 @@
 
 namespace terravox {
 namespace {
-
-constexpr std::string_view spawn_setting = "static_spawnpoint";
 
 /// Three plain decimal numbers, each pair separated by a comma or a blank and any further blanks.
 std::optional<Vec3> parse_coordinates(std::string_view text) {
@@ -95,7 +94,7 @@ CommandResult go_to_spawn(Game& game, std::string_view caller, std::string_view)
   const PlayerHandle player = game.players.find_online_player(caller);
   if (!player) return CommandResult::failure();
 
-  const std::optional<Vec3> spawn = game.settings.setting_position(spawn_setting);
+  const std::optional<Vec3> spawn = game.settings.setting_position(static_spawn_setting);
   if (!spawn) return fail_with("The spawn point is not set!");
   if (!position_usable(*spawn)) return out_of_bounds();
 
@@ -108,7 +107,7 @@ CommandResult set_spawn(Game& game, std::string_view caller, std::string_view) {
   if (!player) return CommandResult::failure();
 
   const std::string position = rounded_position(player.obj_position());
-  game.settings.setting_put(spawn_setting, position);
+  game.settings.setting_put(static_spawn_setting, position);
   return answer_with("The spawn point are set to {}", position);
 }
 
