@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -36,6 +37,19 @@ class Canvas {
   void fill_column(int x, int z, int top, int bottom, NodeCell cell) {
     const int lowest = std::max(bottom, area_.min.y);
     for (int y = std::min(top, area_.max.y); y >= lowest; --y) (*this)[{x, y, z}] = cell;
+  }
+
+  /// Gives up the cells of an inner part, in the order of its `RegionIndexer`. They are moved together where they lie,
+  /// since fresh memory of this size costs more than the painting of it.
+  std::vector<NodeCell> crop(const NodeArea& part) && {
+    auto end = cells_.begin();
+    for (int z = part.min.z; z <= part.max.z; ++z) {
+      for (NodePos row{part.min.x, part.min.y, z}; row.y <= part.max.y; ++row.y) {
+        end = std::copy_n(&(*this)[row], part.extent().x, end);
+      }
+    }
+    cells_.erase(end, cells_.end());
+    return std::move(cells_);
   }
 
  private:

@@ -12,7 +12,7 @@ constexpr NoiseSpec tunnel_height_noise{0, 1, {96, 44, 96}, 7202, 2, 0.35};
 constexpr NoiseSpec cavern_noise{0, 1, {70, 34, 70}, 7203, 2, 0.45};
 
 /// In units of the tunnel noises.
-constexpr double tunnel_radius = 0.062;
+constexpr double tunnel_radius = 0.078;
 
 /// Caverns shrink towards the surface, and keep a roof.
 constexpr double deep_cavern_threshold = 0.52;

@@ -50,31 +50,30 @@ std::vector<int> measure_heights(const Canvas& canvas, const NodeArea& chunk) {
   return heights;
 }
 
-std::vector<NodePos> find_unsettled_liquids(const Canvas& canvas, const NodeArea& area) {
+std::vector<NodePos> find_unsettled_liquids(const Canvas& canvas, const NodeArea& area,
+                                            std::span<const NodeTraits> traits) {
   const auto is_open = [&](NodePos pos) { return canvas.is_air(pos) || canvas.traits(pos).is_floodable; };
+  const auto can_flow = [&](NodePos pos) {
+    return is_open(pos.below()) ||
+           std::ranges::any_of(horizontal_offsets, [&](NodePos side) { return is_open(pos + side); });
+  };
 
   std::vector<NodePos> unsettled;
-  area.for_each([&](NodePos pos) {
-    if (canvas.traits(pos).liquid_kind == LiquidKind::not_liquid) return;
-    if (is_open(pos.below()) ||
-        std::ranges::any_of(horizontal_offsets, [&](NodePos side) { return is_open(pos + side); })) {
-      unsettled.push_back(pos);
+  NodeArea{area.min, {area.min.x, area.max.y, area.max.z}}.for_each([&](NodePos row_start) {
+    const NodeCell* cell = &canvas[row_start];
+    for (NodePos pos = row_start; pos.x <= area.max.x; ++pos.x, ++cell) {
+      if (traits[cell->content].liquid_kind != LiquidKind::not_liquid && can_flow(pos)) unsettled.push_back(pos);
     }
   });
   return unsettled;
 }
 
-/// The chunk's own cells, in the order of `RegionIndexer`.
-std::vector<NodeCell> cut_out(const Canvas& canvas, const NodeArea& chunk) {
-  std::vector<NodeCell> cells(chunk.volume());
-  const NodeArea inside = chunk.clipped_to(world_area);
-  const RegionIndexer indexer(chunk);
-  for (int z = inside.min.z; z <= inside.max.z; ++z) {
-    for (NodePos row{inside.min.x, inside.min.y, z}; row.y <= inside.max.y; ++row.y) {
-      std::copy_n(&canvas[row], inside.extent().x, &cells[indexer.index(row)]);
-    }
-  }
-  return cells;
+void erase_beyond_world(Canvas& canvas, const NodeArea& chunk) {
+  if (chunk.clipped_to(world_area) == chunk) return;
+
+  chunk.for_each([&](NodePos pos) {
+    if (!world_area.contains(pos)) canvas[pos] = {CONTENT_ID_UNLOADED};
+  });
 }
 
 /// Shade from trees in the chunk above is added when the two are joined in the map.
@@ -90,9 +89,11 @@ std::vector<BlockCells> split_into_blocks(const std::vector<NodeCell>& cells, co
   std::vector<BlockCells> blocks;
   blocks.reserve(chunk.volume() / nodes_per_block);
   for_each_block(chunk, [&](BlockPos block) {
-    std::vector<NodeCell> block_cells(nodes_per_block);
+    std::vector<NodeCell> block_cells;
+    block_cells.reserve(nodes_per_block);
     for (int row = 0; row < nodes_per_block; row += block_edge) {
-      std::copy_n(&cells[indexer.index(block.origin() + cell_offset(row))], block_edge, &block_cells[row]);
+      const NodeCell* first = &cells[indexer.index(block.origin() + cell_offset(row))];
+      block_cells.insert(block_cells.end(), first, first + block_edge);
     }
     blocks.emplace_back(std::move(block_cells));
   });
@@ -111,6 +112,7 @@ MapGeneratorOutput paint(Canvas& canvas, const GenerationPlan& plan, const NodeA
 
   decorate(canvas, plan.decorations);
   lay_dust(canvas, plan.biomes);
+  erase_beyond_world(canvas, chunk);
   return output;
 }
 
@@ -124,16 +126,14 @@ GeneratedChunk build_chunk(const GenerationPlan& plan, const NodeArea& area) {
 
   const NodeArea canvas_area = with_reaching_ground(plan, surroundings, columns);
   Canvas canvas(canvas_area, std::move(columns), plan.traits);
-  MapGeneratorOutput output = paint(canvas, plan, area);
+  GeneratedChunk chunk{.area = area, .output = paint(canvas, plan, area)};
+  chunk.unsettled_liquids = find_unsettled_liquids(canvas, area, plan.traits);
 
-  std::vector<NodeCell> cells = cut_out(canvas, area);
-  light_generated_area(area, cells, plan.traits, find_sunlit_columns(canvas, area, plan.sea));
-  return {
-      .area = area,
-      .blocks = split_into_blocks(cells, area),
-      .unsettled_liquids = find_unsettled_liquids(canvas, area.clipped_to(world_area)),
-      .output = std::move(output),
-  };
+  const std::vector<std::uint8_t> sunlit_columns = find_sunlit_columns(canvas, area, plan.sea);
+  std::vector<NodeCell> cells = std::move(canvas).crop(area);
+  light_generated_area(area, cells, plan.traits, sunlit_columns);
+  chunk.blocks = split_into_blocks(cells, area);
+  return chunk;
 }
 
 }  // namespace terravox

@@ -9,13 +9,13 @@ namespace {
 
 constexpr NoiseSpec continent_noise = uniform_noise(0.14, 1, 700, 7101, 5, 0.5);
 constexpr NoiseSpec hill_country_noise = uniform_noise(0, 1, 350, 7102, 2, 0.5);
-constexpr NoiseSpec hill_noise = uniform_noise(9, 18, 110, 7103, 3, 0.45);
+constexpr NoiseSpec hill_noise = uniform_noise(10, 20, 95, 7103, 3, 0.48);
 constexpr NoiseSpec bump_noise = uniform_noise(0, 2.2, 48, 7104, 3, 0.45);
 constexpr NoiseSpec mountain_range_noise = uniform_noise(0, 1, 650, 7105, 2, 0.4);
-constexpr NoiseSpec ridge_noise = uniform_noise(0, 1, 230, 7106, 5, 0.48);
+constexpr NoiseSpec ridge_noise = uniform_noise(0, 1, 200, 7106, 5, 0.5);
 constexpr NoiseSpec river_noise = uniform_noise(0, 1, 800, 7107, 5, 0.45);
-constexpr NoiseSpec heat_noise = uniform_noise(52, 68, 750, 7108, 5, 0.42);
-constexpr NoiseSpec humidity_noise = uniform_noise(50, 60, 600, 7109, 5, 0.42);
+constexpr NoiseSpec heat_noise = uniform_noise(54, 74, 750, 7108, 5, 0.42);
+constexpr NoiseSpec humidity_noise = uniform_noise(48, 66, 600, 7109, 5, 0.42);
 
 // Until they are written to a column, heights count from the water level.
 
@@ -57,7 +57,7 @@ double hill_height(double inland, double hill_country, double hills) {
 /// Crests run along the zero lines of the ridge noise.
 double mountain_height(double inland, double range, double ridges) {
   const double crest = std::max(1 - std::abs(ridges), 0.0);
-  return smooth_step(-0.05, 0.35, inland) * smooth_step(0.15, 0.65, range) * crest * crest * tallest_mountain;
+  return smooth_step(-0.05, 0.35, inland) * smooth_step(0.05, 0.6, range) * crest * crest * tallest_mountain;
 }
 
 /// Rivers run at the water level, so the higher the land, the wider the valley that leads down to them.

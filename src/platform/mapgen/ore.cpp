@@ -37,7 +37,8 @@ NodeArea Ore::within_heights(const NodeArea& area) const {
 }
 
 bool Ore::may_replace(const Canvas& canvas, NodePos pos) const {
-  return hosts_.contains(canvas.content(pos)) && biomes_[canvas.column(pos.x, pos.z).biome];
+  if (!hosts_.contains(canvas.content(pos))) return false;
+  return definition_.only_biomes.empty() || biomes_[canvas.column(pos.x, pos.z).biome];
 }
 
 /// The noise is the height of the band's lowest node.
