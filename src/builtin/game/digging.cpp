@@ -88,10 +88,7 @@ void core_deliver_node_drops(Game& game, NodePos pos, const std::vector<ItemPile
 }
 
 void core_punch_node(Game& game, NodePos pos, Node node, PlayerHandle puncher, const AimTarget& aim) {
-  const auto& handlers = game.handlers.node_punch_handlers;
-  for (std::size_t index = 0, count = handlers.size(); index < count; ++index) {
-    handlers.call(index, pos, node, puncher, aim);
-  }
+  run_handler_list(game.mods, game.handlers.node_punch_handlers, pos, node, puncher, aim);
 }
 
 void run_node_dig_handlers(Game& game, NodePos pos, Node old_node, PlayerHandle digger) {

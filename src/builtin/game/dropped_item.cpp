@@ -211,7 +211,7 @@ void DroppedItem::merge_with_neighbors(Vec3 position) {
 }
 
 bool DroppedItem::try_merge_with(DroppedItem& other) {
-  // Equal ages rule out the item itself, and keep piles that were dropped together apart.
+  // An equal age rules out the item itself.
   if (other.age == age || collectioner || other.collectioner) return false;
   if (pile_.pile_is_empty() || !pile_.stacks_with(other.pile_)) return false;
   if (other.pile_.pile_count() > pile_.pile_room_left()) return false;

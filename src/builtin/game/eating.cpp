@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "builtin/common/handler_walk.hpp"
 #include "builtin/game/dropping.hpp"
 #include "builtin/game/hunger.hpp"
 #include "builtin/game/item_registry.hpp"
@@ -15,11 +16,7 @@ constexpr double mouth_height = 1.3;
 constexpr double leftover_drop_height = 0.5;
 
 PileResult ask_eat_handlers(Game& game, const Meal& meal, ItemPile& pile, PlayerHandle user, const AimTarget& aim) {
-  const auto& handlers = game.handlers.item_eat_handlers;
-  for (std::size_t index = 0, count = handlers.size(); index < count; ++index) {
-    if (PileResult result = handlers.call(index, meal, pile, user, aim)) return result;
-  }
-  return std::nullopt;
+  return run_handler_list(game.mods, game.handlers.item_eat_handlers, WalkMode::until_true, meal, pile, user, aim);
 }
 
 void nourish(Game& game, const Meal& meal, PlayerHandle user) {

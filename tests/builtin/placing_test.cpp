@@ -1,0 +1,105 @@
+#include "builtin/game/placing.hpp"
+
+#include "builtin/game/handlers.hpp"
+#include "builtin/game/item_colors.hpp"
+#include "builtin/game/protection.hpp"
+#include "tests/builtin/item_play.hpp"
+
+namespace terravox {
+namespace {
+
+void define_content(Game& game) {
+  game.items.define_node(
+      "test:torch",
+      {.item = {.group_ratings = {{"attached_node", 1}}}, .param2_mode = Param2Mode::wall_facing, .is_solid = false});
+  game.items.define_node("test:oven", {.param2_mode = Param2Mode::colored_facing});
+  game.items.define_node("test:fixed", {.param2_mode = Param2Mode::turn_facing, .placed_param2 = 7});
+  game.items.define_node("test:log", {.item = {.handle_place = place_rotated}, .param2_mode = Param2Mode::turn_facing});
+  game.items.define_node("test:grass", {.is_solid = false, .is_replaceable = true});
+  game.items.define_node("test:bell", {.handle_node_right_click = [](Game& owner, auto&&...) -> PileResult {
+                           return owner.items.make_item_pile("fixture:glass");
+                         }});
+}
+
+class PlacingTest : public testing::Test, protected ItemPlay {
+ protected:
+  PlacingTest() : ItemPlay(define_content) {}
+};
+
+TEST_F(PlacingTest, NodesAreOrientedByThePlacement) {
+  struct Case {
+    std::string_view item;
+    NodePos against;
+    int param2;
+  };
+  const Case cases[] = {
+      {"test:torch", {0, -1, 0}, 1}, {"test:torch", {-1, 0, 0}, 3}, {"test:oven", {0, -1, 0}, 3},
+      {"test:fixed", {0, -1, 0}, 7}, {"test:log", {0, -1, 0}, 3},   {"test:log", {-1, 0, 0}, 13},
+      {"test:log", {0, 0, -1}, 4},   {"test:log", {0, 1, 0}, 21},
+  };
+  const NodePos pos{-2, 1, 0};
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(&entry - cases);
+    world.put(pos, "air");
+    world.put(pos + entry.against, "fixture:dirt");
+    ann.place(entry.item, pos, entry.against);
+    EXPECT_EQ(world.name_at(pos), entry.item);
+    EXPECT_EQ(world.map().read_node(pos).param2, entry.param2);
+    EXPECT_EQ(ann.wielded(), "");
+  }
+  EXPECT_TRUE(world.logged("ann places node test:oven at (-2,1,0)"));
+}
+
+TEST_F(PlacingTest, AColouredItemKeepsItsColourAndReplacesGrass) {
+  world.put({-2, 0, 0}, "test:grass");
+  ann.handle().player_set_wielded_pile(item_with_palette_index(world.pile("test:oven"), 96));
+  ann.right_click({-2, 0, 0});
+  EXPECT_EQ(world.name_at({-2, 0, 0}), "test:oven");
+  EXPECT_EQ(world.map().read_node({-2, 0, 0}).param2, 99);
+}
+
+TEST_F(PlacingTest, ThePointedNodeAnswersFirstUnlessThePlayerSneaks) {
+  world.put({2, 0, 0}, "test:bell");
+  for (const std::string_view item : {"fixture:dirt", "test:log"}) {
+    ann.place(item, {2, 1, 0});
+    EXPECT_EQ(world.name_at({2, 1, 0}), "air");
+    EXPECT_EQ(ann.wielded(), "fixture:glass");
+  }
+  ann.client().hold_keys({.sneak = true});
+  ann.place("fixture:dirt", {2, 1, 0});
+  EXPECT_EQ(world.name_at({2, 1, 0}), "fixture:dirt");
+}
+
+TEST_F(PlacingTest, ARefusedPlacementTakesNoItem) {
+  ItemPile torch = world.pile("test:torch");
+  const auto refusal_is = [&](NodePos pointed, std::string_view logged) {
+    const auto pos = place_node_item(game(), torch, ann.handle(), AimTarget::at_node(pointed, pointed.above()));
+    return !pos && torch.pile_count() == 1 && world.logged(logged);
+  };
+  world.put({2, 5, 0}, "test:grass");
+  EXPECT_TRUE(refusal_is({2, 5, 0}, "attached node test:torch can not be placed at (2,5,0)"));
+  EXPECT_TRUE(refusal_is({9000, 0, 0}, "ann tried to place node in unloaded position (9000,1,0)"));
+  EXPECT_TRUE(refusal_is({0, -3, 0}, "in invalid position (0,-2,0), replacing fixture:stone"));
+
+  std::vector<NodePos> violations;
+  game().handlers.add_protection_violation_handler([&](NodePos pos, std::string_view) { violations.push_back(pos); });
+  protect_everything();
+  EXPECT_TRUE(refusal_is({2, -1, 0}, "ann tried to place test:torch at protected position (2,0,0)"));
+  EXPECT_THAT(violations, testing::ElementsAre(NodePos{2, 0, 0}));
+}
+
+TEST_F(PlacingTest, AHandlerMayKeepTheItem) {
+  game().handlers.add_node_place_handler([](const NodePlacement&, ItemPile&) { return true; });
+  ann.place("test:log 2", {2, 0, 0});
+  EXPECT_EQ(world.name_at({2, 0, 0}), "test:log");
+  EXPECT_EQ(ann.wielded(), "test:log 2");
+}
+
+TEST_F(PlacingTest, AnAreaIsSampledUpToItsFarthestCorner) {
+  game().operations.position_protected = [](NodePos pos, std::string_view) { return pos == NodePos{2, 6, 0}; };
+  EXPECT_EQ(area_protected_for(game(), {{-2, 1, 0}, {2, 6, 0}}, "ann", 4), (NodePos{2, 6, 0}));
+  EXPECT_EQ(area_protected_for(game(), {{-2, 1, 0}, {2, 5, 0}}, "ann", 4), std::nullopt);
+}
+
+}  // namespace
+}  // namespace terravox

@@ -1,0 +1,253 @@
+#include <limits>
+#include <numbers>
+
+#include <gmock/gmock.h>
+
+#include "builtin/game/registration.hpp"
+#include "platform/objects/objects.hpp"
+#include "support/random.hpp"
+#include "tests/support/fixture_mod.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down what happens to it.
+class Probe final : public Entity {
+ public:
+  Probe(Game& game, std::vector<std::string>& diary) : game_(game), diary_(diary) {}
+
+  void handle_activate(std::string_view static_data, double seconds_stored) override {
+    diary_.push_back(fmt::format("activate {}", static_data));
+    data = static_data;
+    waited = seconds_stored;
+    EXPECT_THAT(game_.objects.nearby_objects(entity_object_handle().obj_position(), 0),
+                testing::Contains(entity_object_handle()));
+    if (data == "doomed") entity_object_handle().obj_despawn();
+  }
+
+  void handle_step(double /*seconds*/) override {
+    if (data == "faulty") throw std::runtime_error("out of order");
+  }
+
+  bool handle_entity_punch(const Punch& /*punch*/, int /*damage*/) override { return data == "tough"; }
+
+  void handle_child_detached(ObjectHandle child) override {
+    diary_.push_back(fmt::format("{} lost {}", data, child.as_player().player_login_name()));
+  }
+
+  void handle_deactivate() override { diary_.push_back("deactivate"); }
+  std::string snapshot_static_data() const override { return data; }
+
+  std::string save_static_data() override {
+    diary_.push_back("save");
+    return data;
+  }
+
+  std::string data;
+  double waited = 0;
+
+ private:
+  Game& game_;
+  std::vector<std::string>& diary_;
+};
+
+class EntityTest : public testing::Test {
+ protected:
+  Objects& objects() { return world.game().objects; }
+
+  ObjectHandle spawn(Vec3 position, std::string_view data = "") {
+    return objects().spawn_entity(position, "lab:probe", data);
+  }
+
+  void load_mods(ModLoader& mods) {
+    load_fixture_mod(mods);
+    mods.load("lab", [this](Game& game) {
+      define_entity(game, "lab:probe",
+                    {.make_entity = [this](Game& owner) { return std::make_unique<Probe>(owner, diary); }});
+    });
+  }
+
+  std::vector<std::string> diary;
+  TestWorld world{{.mods = [this](ModLoader& mods) { load_mods(mods); }, .multiplayer = true, .on_disk = true}};
+  TestPlayer& ann = world.join("ann");
+};
+
+TEST_F(EntityTest, SpawningActivatesAndSavesOnceOrGivesNothing) {
+  EXPECT_TRUE(spawn({5, 0, 0}, "a"));
+  EXPECT_FALSE(spawn({5, 0, 0}, "doomed"));
+  EXPECT_FALSE(spawn({40000, 0, 0}));
+  EXPECT_FALSE(objects().spawn_entity({}, "lab:missing"));
+  EXPECT_THAT(diary, ElementsAre("activate a", "save", "activate doomed", "deactivate"));
+}
+
+TEST_F(EntityTest, AHandleStaysDeadWhenItsSlotIsUsedAgain) {
+  const ObjectHandle first = spawn({5, 0, 0});
+  first.obj_despawn();
+  EXPECT_THAT(objects().nearby_objects({5, 0, 0}, 1), IsEmpty());
+  EXPECT_THAT(objects().live_entity_tables(), IsEmpty());
+  EXPECT_FALSE(objects().find_by_serial(first.id().serial));
+
+  world.step();
+  const ObjectHandle second = spawn({5, 0, 0});
+  ASSERT_EQ(second.id().slot, first.id().slot);
+  first.obj_place_at({});
+  first.obj_despawn();
+  second.obj_place_at({std::numeric_limits<double>::quiet_NaN(), 0, 0});
+  EXPECT_EQ(first.obj_position(), nowhere);
+  EXPECT_EQ(second.obj_position(), (Vec3{5, 0, 0}));
+  EXPECT_EQ(objects().find_by_serial(second.id().serial), second);
+}
+
+TEST_F(EntityTest, SearchesOfAnyRadiusAgreeWithLookingAtEveryone) {
+  SeededRandom random(7);
+  const auto anywhere = [&] {
+    Vec3 position;
+    for (double* coordinate : {&position.x, &position.y, &position.z}) *coordinate = random.random_int_between(-9, 9);
+    return position;
+  };
+  std::vector<ObjectHandle> everyone{ann.handle()};
+  for (int count = 0; count < 400; ++count) everyone.push_back(spawn(anywhere()));
+  for (const ObjectHandle object : everyone) {
+    if (random.one_in(2)) object.obj_place_at(anywhere());
+    if (random.one_in(5)) object.obj_despawn();
+  }
+
+  for (const double radius : {0.0, 2.0, 3.0, 12.0, 1e9}) {
+    const Vec3 center = anywhere();
+    std::vector<ObjectHandle> expected = everyone;
+    std::erase_if(expected, [&](ObjectHandle object) {
+      return !object || vector::distance(object.obj_position(), center) > radius;
+    });
+    EXPECT_EQ(objects().nearby_objects(center, radius), expected) << radius;
+  }
+}
+
+TEST_F(EntityTest, AnEntityWaitsInItsBlockWhileNobodyIsNear) {
+  const ObjectHandle probe = spawn({5, 0, 0}, "a");
+  probe.obj_set_heading(7);
+  probe.obj_set_velocity({0, 0.01, 0});
+  probe.obj_set_health(3);
+  spawn({6, 0, 0}).obj_apply_properties([](ObjectProperties& body) { body.ent_saved_with_map = false; });
+  diary.clear();
+
+  ann.go({500, 0, 0});
+  ASSERT_TRUE(world.run_until([&] { return !probe; }, 10s));
+  world.run_for(4s);
+  ann.go({0, 0, 0});
+  EXPECT_THAT(diary, ElementsAre("save", "deactivate", "deactivate", "activate a"));
+
+  const ObjectHandle back = world.entities("lab:probe").at(0);
+  EXPECT_NEAR(back.entity_as<Probe>()->waited, 4, 0.2);
+  EXPECT_EQ(back.obj_heading(), 7);
+  EXPECT_EQ(back.obj_velocity(), (Vec3{0, 0.01, 0}));
+  EXPECT_EQ(back.obj_health(), 3);
+}
+
+TEST_F(EntityTest, ACheckpointKeepsItWithoutTouchingItAndAMissingModDoesNotLoseIt) {
+  spawn({5, 0, 0}, "a");
+  diary.clear();
+  world.game().server.checkpoint();
+  EXPECT_THAT(diary, IsEmpty());
+
+  world.crash_and_restart();
+  world.restart([](WorldOptions& options) { options.mods = load_fixture_mod; });
+  world.join("ann");
+  world.run_for(1s);
+  world.restart([this](WorldOptions& options) { options.mods = [this](ModLoader& mods) { load_mods(mods); }; });
+  world.join("ann");
+  EXPECT_THAT(diary, ElementsAre("activate a"));
+}
+
+TEST_F(EntityTest, AQuickClearAlsoReachesBlocksThatLoadLater) {
+  spawn({5, 0, 0});
+  ann.go({500, 0, 0});
+  world.restart();
+  world.join("ann");
+  world.run_for(1s);
+  spawn({500, 0, 0});
+
+  objects().clear_all_objects(ClearMode::quick);
+  EXPECT_THAT(world.entities("lab:probe"), IsEmpty());
+  world.restart();
+  world.join("ann").go({0, 0, 0});
+  EXPECT_THAT(world.entities("lab:probe"), IsEmpty());
+}
+
+TEST_F(EntityTest, ARiderIsCarriedAndItsMountHearsWhenItLeaves) {
+  const ObjectHandle cart = spawn({0, 5, 0}, "cart");
+  const ObjectHandle boat = spawn({0, 0, 0}, "boat");
+  diary.clear();
+  ann.handle().obj_attach_to(boat);
+  ann.handle().obj_attach_to(cart, {.offset = {0, 5, 10}});
+  cart.obj_attach_to(ann.handle());
+  EXPECT_FALSE(cart.obj_attachment_parent());
+
+  cart.obj_set_heading(std::numbers::pi / 2);
+  cart.obj_set_velocity({0, 0, 2});
+  world.run_for(1s);
+  EXPECT_NEAR(vector::distance(ann.handle().obj_position(), {-1, 5.5, 2}), 0, 1e-9);
+
+  cart.obj_despawn();
+  EXPECT_FALSE(ann.handle().obj_attachment_parent());
+  ann.handle().obj_attach_to(boat);
+  ann.leave();
+  EXPECT_THAT(diary, ElementsAre("boat lost ann", "cart lost ann", "deactivate", "boat lost ann"));
+}
+
+TEST_F(EntityTest, PunchesKillUnlessTheHandlerTakesThem) {
+  const DigCapabilities club{.cap_damage_groups = {{"fleshy", 6}}};
+  const ObjectHandle soft = spawn({5, 0, 0});
+  const ObjectHandle tough = spawn({5, 0, 0}, "tough");
+  EXPECT_GT(soft.obj_strike({.capabilities = &club}), 0);
+  EXPECT_EQ(tough.obj_strike({.capabilities = &club}), 0);
+  ann.handle().obj_strike({.capabilities = &club});
+  EXPECT_EQ(soft.obj_health(), 4);
+  EXPECT_EQ(tough.obj_health(), 10);
+  EXPECT_EQ(ann.handle().obj_health(), 14);
+
+  soft.obj_strike({.capabilities = &club});
+  EXPECT_FALSE(soft);
+}
+
+TEST_F(EntityTest, AnErrorInAStepNamesTheEntitysMod) {
+  spawn({5, 0, 0}, "faulty");
+  world.game().server.run_guarded([this] { world.game().server.step(); });
+  EXPECT_TRUE(world.game().server.has_failed());
+  const auto error = std::ranges::find(world.log(), LogLevel::error, &TestWorld::LogLine::level);
+  ASSERT_NE(error, world.log().end());
+  EXPECT_THAT(error->text, testing::HasSubstr("lab"));
+}
+
+TEST(PunchEffect, FollowsForceArmorAndUses) {
+  struct Case {
+    double seconds;
+    double interval;
+    int uses;
+    ArmorRatings armor;
+    PunchEffect expected;
+  };
+  const Case cases[] = {
+      {9, 1, 16, {{"fleshy", 100}}, {8, 4096}},
+      {0.5, 1, 16, {{"fleshy", 100}}, {4, 2048}},
+      {0, 0, 0, {{"fleshy", 100}, {"fire", 50}}, {9, 0}},
+      {9, 1, 0, {{"fleshy", 39.5}}, {3, 0}},
+      {9, 1, 0, {{"fleshy", -4.5}, {"fire", 100}}, {2, 0}},
+      {9, 1, 16, {{"fleshy", 100}, {armor_immortal, 1}}, {0, 0}},
+  };
+  for (const Case& entry : cases) {
+    const DigCapabilities sword{.cap_punch_interval = entry.interval,
+                                .cap_damage_groups = {{"fleshy", 8}, {"fire", 2}},
+                                .cap_punch_uses = entry.uses};
+    const PunchEffect effect =
+        punch_effect({.seconds_since_last_punch = entry.seconds, .capabilities = &sword}, entry.armor);
+    EXPECT_EQ(effect.damage, entry.expected.damage) << "case " << &entry - cases;
+    EXPECT_EQ(effect.wear, entry.expected.wear) << "case " << &entry - cases;
+  }
+}
+
+}  // namespace
+}  // namespace terravox
