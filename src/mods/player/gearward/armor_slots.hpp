@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/items/item_pile.hpp"
+
+namespace terravox {
+
+/// The one list of a player's armor inventory. It has a slot for each element.
+inline constexpr std::string_view armor_list = "armor";
+
+/// The group of the pieces for each slot. A piece's rating in it is its armor level.
+inline constexpr std::array<std::string_view, 4> armor_element_groups{"armor_head", "armor_torso", "armor_legs",
+                                                                      "armor_feet"};
+
+/// The name of the detached inventory that holds what a player wears.
+inline std::string armor_inventory_name(std::string_view player_name) {
+  return std::string(player_name) + "_armor";
+}
+
+/// Whether the pile is a registered tool that carries the element's group.
+bool is_armor_for(const ItemPile& pile, std::string_view element_group);
+
+}  // namespace terravox

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/map/node.hpp"
+#include "platform/map/node_metadata.hpp"
+#include "support/name_map.hpp"
+#include "support/node_pos.hpp"
+
+namespace terravox {
+
+/// One of the nodes that a push or a pull would shift.
+struct StackEntry {
+  struct RunningTimer {
+    double timeout = 0;
+    double elapsed = 0;
+  };
+
+  Node node;
+  NodePos pos;
+  /// These two are filled only once the move goes ahead.
+  ExportedMetadata meta;
+  std::optional<RunningTimer> node_timer;
+};
+
+/// The nodes that refuse to be pushed or pulled. One stopper holds the whole stack that it is in.
+class MoveStoppers {
+ public:
+  /// Decides for one move; `stack_index` is the node's own place in the stack.
+  using Test = std::function<bool(Node, NodePos push_direction, std::span<const StackEntry>, std::size_t stack_index)>;
+
+  /// Without a test the node stops every move. Replaces an earlier entry of that name.
+  void register_mvps_stopper(std::string_view node_name, Test get_stopper = {});
+
+  /// A node without a definition always is one.
+  bool is_mvps_stopper(Node node, NodePos push_direction, std::span<const StackEntry> stack,
+                       std::size_t stack_index) const;
+
+ private:
+  NameMap<Test> mvps_stoppers_;
+};
+
+}  // namespace terravox
