@@ -16,6 +16,11 @@ class PerPlayer {
     return entry && entry->player == player ? &entry->state : nullptr;
   }
 
+  const State* find(PlayerHandle player) const {
+    const Entry* entry = find_entry(entries_, player.player_login_name());
+    return entry && entry->player == player ? &entry->state : nullptr;
+  }
+
   /// Made on first use. The reference is valid until the player leaves.
   State& of(PlayerHandle player) {
     if (State* state = find(player)) return *state;
