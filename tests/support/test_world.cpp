@@ -9,6 +9,7 @@
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/text.hpp"
+#include "tests/support/data_folder.hpp"
 
 namespace terravox {
 namespace {
@@ -33,7 +34,7 @@ TestWorld::~TestWorld() {
 
 void TestWorld::open() {
   ServerConfig config{
-      .data_folder = options_.data_folder.value_or(TERRAVOX_DATA_FOLDER),
+      .data_folder = options_.data_folder.value_or(game_data_folder()),
       .seed = options_.seed,
       .multiplayer = options_.multiplayer,
       .settings = options_.settings,
