@@ -71,6 +71,11 @@ void Stage::flush() {
   screen_.flush();
 }
 
+void Stage::close() {
+  is_closed_ = true;
+  shows_disconnections_ = game_.server.should_stop();
+}
+
 bool Stage::is_over() const {
   return is_closed_ || game_.server.should_stop() || stop_was_signalled();
 }
@@ -80,8 +85,7 @@ void Stage::receive(std::string_view name, Seat& seat, const ClientEvent& event)
     for (const std::string_view line : split_text(chat.text, '\n')) screen_.print("[{}] {}", name, line);
   };
   const auto show_disconnection = [&](const Disconnected& end) {
-    const bool is_expected = is_closed_ && !game_.server.should_stop();
-    if (!is_expected && !end.reason.empty()) screen_.print("[{}] disconnected: {}", name, end.reason);
+    if (shows_disconnections_ && !end.reason.empty()) screen_.print("[{}] disconnected: {}", name, end.reason);
   };
   std::visit(Overloaded{
                  show_chat,

@@ -51,8 +51,8 @@ class Stage {
   /// Shows the forms that have opened, and sends all output on its way.
   void flush();
 
-  /// The player has had enough; the run ends without a word about each client's disconnection.
-  void close() { is_closed_ = true; }
+  /// Ends the run. Unless the server asked for that, the clients' disconnections go without saying.
+  void close();
   bool is_over() const;
 
  private:
@@ -66,6 +66,7 @@ class Stage {
   NameMap<Seat> seats_;
   Seat* acting_ = nullptr;
   bool is_closed_ = false;
+  bool shows_disconnections_ = true;
 };
 
 }  // namespace terravox

@@ -1,0 +1,160 @@
+#include "console/console.hpp"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "builtin/game/handlers.hpp"
+#include "console/screen.hpp"
+#include "platform/forms/form_markup.hpp"
+#include "support/color.hpp"
+#include "tests/support/fixture_mod.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct Transcript {
+  int exit_code = 0;
+  std::string answers;
+  std::string errors;
+  std::string log;
+};
+
+class ConsoleTest : public testing::Test {
+ protected:
+  /// Each call is one run of the program on the same world.
+  Transcript play(const std::string& script) {
+    Transcript transcript;
+    const ConsoleOptions options{
+        .world_folder = folder.path(),
+        .seed = 1,
+        .multiplayer = multiplayer,
+        .settings = {{"mg_name", "flat"}, {"node_drop", "false"}},
+        .log_sink = [&](LogLevel, std::string_view line) { transcript.log.append(line).append("\n"); },
+    };
+    const ModList mods = [this](ModLoader& loader) {
+      load_fixture_mod(loader);
+      if (further_mod) loader.load("further", further_mod);
+    };
+
+    std::istringstream input(script);
+    std::ostringstream answers;
+    std::ostringstream errors;
+    transcript.exit_code = run_console(options, mods, {input, answers, errors});
+    transcript.answers = answers.str();
+    transcript.errors = errors.str();
+    return transcript;
+  }
+
+  TemporaryFolder folder;
+  bool multiplayer = false;
+  std::function<void(Game&)> further_mod;
+};
+
+TEST_F(ConsoleTest, AWorldIsCraftedDugBuiltLitFloodedAndFoundAgain) {
+  const Transcript first = play(R"(
+    /grantme give
+    /giveme fixture:cobble 2
+    move main:1 craft:1 1
+    move main:1 craft:2
+    craft
+    wield fixture:pick
+    dig ~1,~-1,~
+    /giveme fixture:chest
+    wield fixture:chest
+    place 0,-1,2
+    place 0,0,2
+    move main:2 0,0,2/main:3
+    close
+    put 5,-3,0 air
+    put 5,-4,0 fixture:lamp
+    put -12,0,0 fixture:water_source
+    wait 5
+  )");
+  ASSERT_EQ(first.exit_code, 0) << first.errors;
+  EXPECT_THAT(first.answers,
+              AllOf(HasSubstr("label Chest"), HasSubstr("list 0,0,2/main:1-8"), Not(HasSubstr("refused"))));
+
+  const std::string second = play("node 1,-1,0\nnode 5,-3,0\nnode -10,0,0\ninv 0,0,2\ninv").answers;
+  EXPECT_THAT(second, HasSubstr("air param2=0 light=11\nfixture:water_flowing param2=6"));
+  EXPECT_THAT(second, AllOf(HasSubstr("main:3 fixture:cobble\n"), HasSubstr("main:1 fixture:pick 1 ")));
+}
+
+TEST_F(ConsoleTest, AMalformedLineEndsTheScriptButKeepsTheWorld) {
+  const Transcript broken = play("# a comment\nput 1,0,0 fixture:dirt\ndig 1,0\nput 2,0,0 fixture:dirt");
+  EXPECT_EQ(broken.exit_code, 1);
+  EXPECT_THAT(broken.errors, AllOf(StartsWith("error: line 3: "), HasSubstr("usage: dig POS")));
+
+  EXPECT_THAT(play("node 1,0,0\nnode 2,0,0").answers, HasSubstr("fixture:dirt param2=0 light=0\nair "));
+}
+
+TEST_F(ConsoleTest, TellsMalformedLinesFromRefusedOnes) {
+  for (const char* line : {"jump", "wait -1", "wait nan", "go 1,2,x", "move main:0 main:1", "keys fly", "drop it",
+                           "place 0,0,0 up", "submit a=\"open", "list mods"}) {
+    EXPECT_EQ(play(line).exit_code, 1) << line;
+  }
+  for (const char* line : {"dig 30,-1,0", "punch #999", "go 1e30,0,0", "submit a", "wield 99", "as nobody",
+                           "put 0,0,0 no:such", "inv @none", "leave\nstatus"}) {
+    const Transcript transcript = play(line);
+    EXPECT_EQ(transcript.exit_code, 0) << line;
+    EXPECT_THAT(transcript.answers, HasSubstr("refused: ")) << line;
+  }
+}
+
+TEST_F(ConsoleTest, PlayersTalkWithoutSteeringTheTerminalOrShowingPasswords) {
+  multiplayer = true;
+  const Transcript transcript = play("join ann sesame\njoin bob\nas ann\nsay hi \x1b[2J\nleave\njoin ann guess");
+
+  EXPECT_THAT(transcript.answers, AllOf(HasSubstr("[bob] <ann> hi"), HasSubstr("refused: "), Not(HasSubstr("\x1b"))));
+  EXPECT_THAT(transcript.answers + transcript.log, AllOf(Not(HasSubstr("sesame")), Not(HasSubstr("guess"))));
+}
+
+TEST_F(ConsoleTest, SubmitSendsWhatARealClientWould) {
+  NameMap<std::string> received;
+  further_mod = [&](Game& game) {
+    game.handlers.add_player_join_handler([](PlayerHandle player) {
+      FormMarkup form;
+      form.form_field({}, "hidden", "", "kept").form_field({0, 0, 1, 1}, "text", "", "");
+      player.show_form("note", form.form_exit_button({0, 1, 1, 1}, "save", "Save"));
+    });
+    game.handlers.add_form_input_handler([&](PlayerHandle, std::string_view, const FormFields& fields) {
+      received = fields.values;
+      return true;
+    });
+  };
+  play(R"(submit save text="a \"b\"\nc=\\")");
+
+  EXPECT_EQ(received,
+            (NameMap<std::string>{{"hidden", "kept"}, {"quit", "true"}, {"save", "Save"}, {"text", "a \"b\"\nc=\\"}}));
+}
+
+TEST_F(ConsoleTest, AHandlersErrorIsLoggedWithItsModAndEndsTheRunInOrder) {
+  further_mod = [](Game& game) {
+    game.handlers.add_player_death_handler([](PlayerHandle) { throw std::runtime_error("out of flowers"); });
+  };
+  const Transcript failed = play("put 1,0,0 fixture:dirt\nhealth 0\nsay still here");
+  EXPECT_EQ(failed.exit_code, 1);
+  EXPECT_THAT(failed.log, AllOf(HasSubstr("further"), HasSubstr("out of flowers"), Not(HasSubstr("still here"))));
+
+  further_mod = nullptr;
+  EXPECT_THAT(play("node 1,0,0").answers, HasSubstr("fixture:dirt"));
+}
+
+TEST(ScreenTest, ColoursShowOnlyAtATerminal) {
+  const auto shown = [](bool is_terminal) {
+    std::ostringstream out;
+    Screen(out, is_terminal).print(color_escape("#ff0010") + "red\a\n");
+    return out.str();
+  };
+  EXPECT_EQ(shown(false), "red \\n\n");
+  EXPECT_EQ(shown(true), "\x1b[38;2;255;0;16mred \\n\x1b[0m\n");
+}
+
+}  // namespace
+}  // namespace terravox
