@@ -36,22 +36,6 @@ bool is_word(std::string_view text) {
 
 void write_value(std::string& out, const Value& value);
 
-void write_quoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if (byte >= ' ' && letter != '\x7f' && letter != '"' && letter != '\\') {
-      out += letter;
-    } else if (const std::size_t place = escaped_characters.find(letter); place != std::string_view::npos) {
-      out += '\\';
-      out += escape_letters[place];
-    } else {
-      fmt::format_to(std::back_inserter(out), "\\{:0{}}", byte, byte_code_digits);
-    }
-  }
-  out += '"';
-}
-
 void write_key(std::string& out, const Value::Key& key) {
   const auto* name = std::get_if<std::string>(&key);
   if (name == nullptr) {
@@ -214,6 +198,22 @@ class ValueParser {
 };
 
 }  // namespace
+
+void write_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (byte >= ' ' && letter != '\x7f' && letter != '"' && letter != '\\') {
+      out += letter;
+    } else if (const std::size_t place = escaped_characters.find(letter); place != std::string_view::npos) {
+      out += '\\';
+      out += escape_letters[place];
+    } else {
+      fmt::format_to(std::back_inserter(out), "\\{:0{}}", byte, byte_code_digits);
+    }
+  }
+  out += '"';
+}
 
 std::string serialize_value(const Value& value) {
   std::string text(text_prefix);

@@ -16,6 +16,9 @@ Value deserialize_value(std::string_view text);
 /// One value without the "return" before it, as `describe_value` writes it. Unreadable text gives nothing.
 Value parse_value(std::string_view text);
 
+/// Appends a text as it stands in such a line: quoted, with escapes.
+void write_quoted(std::string& out, std::string_view text);
+
 /// Readable text for an error message; texts come out quoted.
 std::string describe_value(const Value& value);
 

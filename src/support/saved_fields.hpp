@@ -1,0 +1,192 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "support/box.hpp"
+#include "support/ratings.hpp"
+#include "support/value.hpp"
+
+// A struct names the members that it stores once, for both directions:
+//
+//     struct Tack {
+//       bool saddle = false;
+//       std::optional<std::string> shoes;
+//
+//       static void saved_fields(auto field) {
+//         field("saddle", &Tack::saddle);
+//         field("shoes", &Tack::shoes);
+//       }
+//     };
+//
+// A member may be a flag, a number, a text, a vector, a box, ratings, another such struct, an enum for which
+// `stored_names(Enum)` lists a name per value, or an optional, a list or a variant of these.
+
+namespace terravox {
+
+template <typename Struct>
+concept HasSavedFields = requires {
+  Struct::saved_fields([](std::string_view, auto) {});
+};
+
+template <typename Enum>
+concept HasStoredNames = std::is_enum_v<Enum> && requires {
+  stored_names(Enum{});
+};
+
+/// Writes one record in the form of `serialize_value`, straight into its text: no `Value` is built on the way.
+class RecordWriter {
+ public:
+  RecordWriter();
+
+  /// The key must be a plain word.
+  template <typename Type>
+  void write_field(std::string_view key, const Type& value) {
+    text_ += key;
+    text_ += '=';
+    write(value);
+    text_ += ',';
+  }
+
+  /// Leaves out the members that still have their initial value. Several structs may share one record.
+  template <HasSavedFields Struct>
+  void write_fields(const Struct& source) {
+    static const Struct initial{};
+    write_differences(source, initial);
+  }
+
+  std::string finish() &&;
+
+ private:
+  template <typename Struct>
+  void write_differences(const Struct& source, const Struct& initial) {
+    Struct::saved_fields([&](std::string_view key, auto member) {
+      if (source.*member != initial.*member) write_field(key, source.*member);
+    });
+  }
+
+  void write(bool flag);
+  void write(int number) { write(static_cast<double>(number)); }
+  void write(double number);
+  void write(std::string_view text);
+  void write(Vec2 size);
+  void write(Vec3 point);
+  void write(const Box& box);
+  void write(const Ratings<double>& ratings);
+
+  template <HasStoredNames Enum>
+  void write(Enum value) {
+    write(std::string_view(stored_names(value)[static_cast<std::size_t>(value)]));
+  }
+
+  template <typename Type>
+  void write(const std::optional<Type>& value) {
+    if (value) {
+      write(*value);
+    } else {
+      text_ += "nil";
+    }
+  }
+
+  template <typename... Types>
+  void write(const std::variant<Types...>& value) {
+    std::visit([this](const auto& held) { this->write(held); }, value);
+  }
+
+  template <typename Type>
+  void write(const std::vector<Type>& items) {
+    write_list(items);
+  }
+
+  template <HasSavedFields Struct>
+  void write(const Struct& source) {
+    text_ += '{';
+    write_fields(source);
+    close_table();
+  }
+
+  void write_list(const auto& items) {
+    text_ += '{';
+    for (const auto& item : items) {
+      write(item);
+      text_ += ',';
+    }
+    close_table();
+  }
+
+  void close_table();
+
+  std::string text_;
+};
+
+/// Reads stored values into typed ones. Each `read` is false for a value of another shape, and then changes nothing.
+class RecordReader {
+ public:
+  /// A member whose field is absent or wrongly typed stays as it is.
+  template <HasSavedFields Struct>
+  static void read_fields(const Value& record, Struct& target) {
+    Struct::saved_fields([&](std::string_view key, auto member) { read(record[key], target.*member); });
+  }
+
+ private:
+  static bool read(const Value& value, bool& flag);
+  static bool read(const Value& value, int& number);
+  static bool read(const Value& value, double& number);
+  static bool read(const Value& value, std::string& text);
+  static bool read(const Value& value, Vec2& size);
+  static bool read(const Value& value, Vec3& point);
+  static bool read(const Value& value, Box& box);
+  static bool read(const Value& value, Ratings<double>& ratings);
+
+  template <HasStoredNames Enum>
+  static bool read(const Value& value, Enum& target) {
+    const auto names = stored_names(target);
+    const auto found = std::ranges::find(names, value.text());
+    if (found == names.end()) return false;
+    target = static_cast<Enum>(found - names.begin());
+    return true;
+  }
+
+  template <typename Type>
+  static bool read(const Value& value, std::optional<Type>& target) {
+    return read_as<Type>(value, target);
+  }
+
+  template <typename... Types>
+  static bool read(const Value& value, std::variant<Types...>& target) {
+    return (read_as<Types>(value, target) || ...);
+  }
+
+  template <typename Type>
+  static bool read(const Value& value, std::vector<Type>& target) {
+    if (!value.is_table()) return false;
+    std::vector<Type> items;
+    for (const Value& item : value.items()) {
+      if (!read(item, items.emplace_back())) return false;
+    }
+    target = std::move(items);
+    return true;
+  }
+
+  template <HasSavedFields Struct>
+  static bool read(const Value& value, Struct& target) {
+    read_fields(value, target);
+    return value.is_table();
+  }
+
+  template <typename Type>
+  static bool read_as(const Value& value, auto& target) {
+    Type held{};
+    if (!read(value, held)) return false;
+    target = std::move(held);
+    return true;
+  }
+};
+
+}  // namespace terravox
