@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mods/mobs/mobs/mob.hpp"
+
+namespace terravox {
+
+/// Readies a mob whose stored fields have been restored: its looks, health, armor and first pose. Then it runs the
+/// type's handlers.
+void mob_activate(Mob& mob, std::string_view static_data, double seconds_stored);
+
+/// The look of a child of that type: half the size of the adult, and in the child's textures where there are any.
+MobLook child_look(const MobType& type, MobLook adult);
+/// Gives the look to the mob's object only.
+void show_look(const Mob& mob, const MobLook& look);
+
+/// Counts the lifetime of an untamed mob down, and removes the mob when it is over and no player is near.
+void mob_expire(Mob& mob, Vec3 position, double seconds);
+
+}  // namespace terravox
