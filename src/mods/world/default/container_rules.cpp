@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "builtin/game/dropping.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/operations.hpp"
+#include "mods/world/default/inventory_drops.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 
@@ -60,7 +62,7 @@ void guard_inventory(NodeTypeDef& container) {
 void spill_lists(Game& game, NodePos pos, std::initializer_list<std::string_view> lists) {
   const InventoryHandle inventory = game.map.node_metadata_at(pos).meta_node_inventory();
   for (const std::string_view list : lists) {
-    for (ItemPile& pile : take_all(inventory, list)) game.operations.drop_item_stack(pile, {}, pos.center());
+    for (ItemPile& pile : take_all(inventory, list)) toss_item(game, pos.center(), std::move(pile));
   }
 }
 
@@ -70,11 +72,8 @@ void drop_list_at(Game& game, const InventoryHandle& inventory, std::string_view
 
 std::vector<ItemPile> blast_container(Game& game, NodePos pos, std::initializer_list<std::string_view> lists,
                                       std::string_view item) {
-  const InventoryHandle inventory = game.map.node_metadata_at(pos).meta_node_inventory();
   std::vector<ItemPile> drops;
-  for (const std::string_view list : lists) {
-    for (ItemPile& pile : take_all(inventory, list)) drops.push_back(std::move(pile));
-  }
+  for (const std::string_view list : lists) get_inventory_drops(game, pos, list, drops);
   drops.push_back(game.items.make_item_pile(item));
   game.map.clear_node(pos);
   return drops;

@@ -1,6 +1,16 @@
 #include "mods/world/default/default_mod.hpp"
 
+#include "mods/world/default/books.hpp"
+#include "mods/world/default/bookshelf.hpp"
+#include "mods/world/default/chests.hpp"
+#include "mods/world/default/column_plants.hpp"
+#include "mods/world/default/craft_items.hpp"
+#include "mods/world/default/furnace.hpp"
+#include "mods/world/default/ground_cover.hpp"
+#include "mods/world/default/lava_cooling.hpp"
+#include "mods/world/default/liquid_particles.hpp"
 #include "mods/world/default/mapgen/map_generation.hpp"
+#include "mods/world/default/saplings.hpp"
 #include "mods/world/default/slot_cells.hpp"
 
 namespace terravox {
@@ -17,11 +27,6 @@ FormMarkup make_list_colors() {
 
 FormMarkup make_container_window(const FormMarkup& backdrop, const FormMarkup& list_colors) {
   constexpr int hotbar_slots = 9;
-  constexpr ImageButton close_button{.texture = "close.png",
-                                     .name = "exit",
-                                     .no_clip = true,
-                                     .draw_border = false,
-                                     .pressed_texture = "close_pressed.png"};
   return FormMarkup()
       .form_size(9, 8.75)
       .append(backdrop)
@@ -37,8 +42,25 @@ FormMarkup make_container_window(const FormMarkup& backdrop, const FormMarkup& l
 }  // namespace
 
 DefaultMod::DefaultMod(Game& game)
-    : gui_bg(make_backdrop()), listcolors(make_list_colors()), gui(make_container_window(gui_bg, listcolors)) {
+    : gui_bg(make_backdrop()),
+      listcolors(make_list_colors()),
+      gui(make_container_window(gui_bg, listcolors)),
+      trees(game) {
   define_slot_cell(game);
+
+  define_lava_cooling(game, *this);
+  define_cactus_rules(game, *this);
+  define_sugarcane_growth(game, *this);
+  define_grass_spread(game);
+  define_moss_growth(game);
+  define_liquid_particles(game);
+  define_sapling_growth(game, *this);
+
+  define_bookshelf(game, *this);
+  define_chests(game, *this);
+  define_furnace(game, *this);
+  define_books(game);
+  define_craft_items(game, *this);
 
   define_map_generation(game);
 }

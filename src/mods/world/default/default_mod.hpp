@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builtin/game.hpp"
+#include "mods/world/default/trees.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/player_handle.hpp"
@@ -20,6 +21,13 @@ struct TextColors {
   std::string emerald = color_escape("#00e87e");
   std::string ruby = color_escape("#d80a1b");
 };
+
+/// The button in the corner of a window that closes it.
+inline constexpr ImageButton close_button{.texture = "close.png",
+                                          .name = "exit",
+                                          .no_clip = true,
+                                          .draw_border = false,
+                                          .pressed_texture = "close_pressed.png"};
 
 /// What came of an attempt to grow a cactus or a sugar cane.
 struct ColumnGrowth {
@@ -44,6 +52,8 @@ class DefaultMod {
   const FormMarkup listcolors;
   /// The standard container window, 9 by 8.75, with the viewer's inventory from row 4.5 down.
   const FormMarkup gui;
+
+  Trees trees;
 
   // A mod may replace these rules, so always call them through the member.
 

@@ -1,0 +1,72 @@
+#include "mods/world/default/furnace_display.hpp"
+
+#include <fmt/format.h>
+
+#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/slot_cells.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr FormRect fire_gauge{3, 1.5, 1, 1};
+constexpr FormRect arrow_gauge{4, 1.5, 1, 1};
+constexpr char turned_to_the_right[] = "^[transformR270";
+
+FormMarkup make_input_side(FormMarkup gui, std::string_view icon, std::string_view title) {
+  return gui.form_item_image({0, -0.1, 1, 1}, icon)
+      .form_label({0.9, 0.1}, title)
+      .append(list_on_cells(loc_this_node, furnace_source_list, {3, 0.5, 1, 1}))
+      .append(list_on_cells(loc_this_node, furnace_fuel_list, {3, 2.5, 1, 1}));
+}
+
+FormMarkup make_output_side() {
+  return result_slot_on_cell(loc_this_node, furnace_output_list, {5, 1.5}, {4.925, 1.425})
+      .form_list(loc_this_node, split_list, {8, 3.14, 1, 1})
+      .form_list_ring(loc_this_node, furnace_output_list)
+      .form_list_ring(loc_viewer, "main");
+}
+
+/// The picture's background, with its foreground over that share of its height.
+std::string gauge_texture(std::string_view picture, int percent) {
+  return fmt::format("{0}_bg.png^[lowpart:{1}:{0}_fg.png", picture, percent);
+}
+
+std::string percent_text(int percent) {
+  return std::to_string(percent) + '%';
+}
+
+}  // namespace
+
+FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translate)
+    : translate_(translate),
+      active_input_side_(make_input_side(gui, "default:furnace_active", translate("Furnace"))),
+      output_side_(make_output_side()),
+      inactive_form_(make_input_side(gui, "default:furnace", translate("Furnace"))
+                         .form_image(fire_gauge, "default_furnace_fire_bg.png")
+                         .form_image(arrow_gauge, std::string("default_arrow_bg.png") + turned_to_the_right)
+                         .append(output_side_)) {}
+
+FormMarkup FurnaceDisplay::get_furnace_active_formspec(int fuel_percent, int item_percent) const {
+  FormMarkup form = active_input_side_;
+  form.form_image(fire_gauge, gauge_texture("default_furnace_fire", fuel_percent))
+      .form_image(arrow_gauge, gauge_texture("default_arrow", item_percent) + turned_to_the_right)
+      .append(output_side_);
+  return form;
+}
+
+std::string FurnaceDisplay::describe(const FurnaceStatus& status) const {
+  return translate_(status.fuel_percent ? "Furnace active" : "Furnace inactive") + '\n' +
+         translate_("Item: @1; Fuel: @2", describe_item(status), describe_fuel(status));
+}
+
+std::string FurnaceDisplay::describe_item(const FurnaceStatus& status) const {
+  if (!status.item_percent) return translate_(status.has_source ? "Not cookable" : "Empty");
+  return status.is_output_full ? "100% " + translate_("output full") : percent_text(*status.item_percent);
+}
+
+std::string FurnaceDisplay::describe_fuel(const FurnaceStatus& status) const {
+  if (status.fuel_percent) return percent_text(*status.fuel_percent);
+  return status.has_fuel ? percent_text(0) : translate_("Empty");
+}
+
+}  // namespace terravox

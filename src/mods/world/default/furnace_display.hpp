@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "builtin/tongulib/translator.hpp"
+#include "mods/world/default/furnace_fire.hpp"
+#include "platform/forms/form_markup.hpp"
+
+namespace terravox {
+
+/// What players see of a furnace: its form and its hover text. Every burning furnace asks for both each second, so
+/// the parts that never change are built once.
+class FurnaceDisplay {
+ public:
+  /// `gui` is the standard container window.
+  FurnaceDisplay(const FormMarkup& gui, const Translator& translate);
+
+  FormMarkup get_furnace_active_formspec(int fuel_percent, int item_percent) const;
+  const FormMarkup& get_furnace_inactive_formspec() const { return inactive_form_; }
+
+  std::string describe(const FurnaceStatus& status) const;
+
+ private:
+  std::string describe_item(const FurnaceStatus& status) const;
+  std::string describe_fuel(const FurnaceStatus& status) const;
+
+  const Translator& translate_;
+  FormMarkup active_input_side_;
+  FormMarkup output_side_;
+  FormMarkup inactive_form_;
+};
+
+}  // namespace terravox
