@@ -20,6 +20,8 @@ class ModLoader {
   ModLoader(const ModLoader&) = delete;
   ModLoader& operator=(const ModLoader&) = delete;
 
+  Game& game() const { return game_; }
+
   /// A mod with state or an API: its constructor takes the game and the mods that it needs.
   template <typename Mod, typename... Needed>
   Mod& load(std::string_view name, Needed&&... needed) {

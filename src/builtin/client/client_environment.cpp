@@ -37,6 +37,10 @@ ClientEnvironment::ClientEnvironment(Game& game, Client& client)
   define_death_screen(*this);
 }
 
+const Translator& ClientEnvironment::translator_for(std::string_view domain) const {
+  return tongulib_.translator_for(domain);
+}
+
 std::string ClientEnvironment::translate_client_text(std::string_view text) const {
   return tongulib_.Sl()(text);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "builtin/common/command_registry.hpp"
 #include "builtin/common/handler_list.hpp"
@@ -14,6 +16,7 @@ namespace terravox {
 
 class Client;
 class ClientEnvironment;
+class Translator;
 
 /// A "." command, which runs inside the client and needs no privileges.
 struct ClientCommandDef {
@@ -42,6 +45,14 @@ class ClientEnvironment : public ClientHooks {
   Client& client() const { return client_; }
   Scheduler& scheduler() { return scheduler_; }
 
+  /// Makes a client module live as long as this client.
+  template <typename Module>
+  Module& keep(std::shared_ptr<Module> module) {
+    modules_.push_back(module);
+    return *module;
+  }
+
+  const Translator& translator_for(std::string_view domain) const;
   std::string translate_client_text(std::string_view text) const;
   /// The same, escaped for form markup. `FormMarkup` escapes by itself and takes the plain translation.
   std::string translate_for_form(std::string_view text) const;
@@ -74,6 +85,7 @@ class ClientEnvironment : public ClientHooks {
   ModRoster& mods_;
   Tongulib& tongulib_;
   Client& client_;
+  std::vector<std::shared_ptr<void>> modules_;
   Scheduler scheduler_;
   CommandRegistry<ClientCommandDef> commands_;
 
