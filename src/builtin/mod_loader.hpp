@@ -35,6 +35,14 @@ class ModLoader {
   /// A mod that only registers content.
   void load(std::string_view name, const std::function<void(Game&)>& define_content);
 
+  /// Something that mods share and none of them owns. It is kept and found like a mod, but is not listed as one.
+  template <typename Service>
+  Service& provide() {
+    const auto service = std::make_shared<Service>();
+    loaded_.push_back({typeid(Service), service});
+    return *service;
+  }
+
   /// Null when no mod of that class is loaded.
   template <typename Mod>
   Mod* find() const {

@@ -7,7 +7,7 @@
 #include "builtin/game.hpp"
 #include "builtin/game/per_player.hpp"
 #include "mods/player/gearward/armor_slots.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "mods/player/gearward/armor_state.hpp"
 
 namespace terravox {
 
@@ -26,27 +26,18 @@ struct ArmorItemDef {
   std::optional<std::string> texture;
 };
 
-/// What the worn pieces add up to.
-struct ArmorState {
-  double level = 0;
-  /// The sum of their wear.
-  int state = 0;
-  int count = 0;
-  int heal = 0;
-  MovementFactors movement;
-  /// The armor layer of the player's model.
-  std::string texture = "blank.png";
-};
-
 /// Four armor slots for each player. Worn pieces soften or cancel hits, wear out, and show on the player's model.
 /// A form shows the slots as the list `armor_list` of the detached inventory `armor_inventory_name`.
+///
+/// That inventory is not saved. Every change is copied to an attribute of the player at once, so that no checkpoint
+/// finds a piece both worn and somewhere else, or in neither place.
 class Armor {
  public:
   Armor(Game& game, const DefaultMod& base, PlayerApi& player_api, PageDeck& pages);
+  Armor(const Armor&) = delete;
+  Armor& operator=(const Armor&) = delete;
 
   void register_armor(std::string_view name, ArmorItemDef definition);
-  /// The texture of a piece as it is worn or shown on a stand.
-  std::string worn_texture(std::string_view item_name) const;
 
   /// Tests false for an absent player.
   InventoryHandle get_armor_inventory(PlayerHandle player) const;
@@ -59,20 +50,22 @@ class Armor {
   void update_armor(PlayerHandle player);
 
  private:
-  void make_armor_inventory(PlayerHandle player);
   void welcome(PlayerHandle player);
-  int absorb_hit(PlayerHandle player, int health_change);
-  void drop_worn_pieces(PlayerHandle player);
+  void make_armor_inventory(PlayerHandle player);
+  void load_armor_inventory(PlayerHandle player);
+  void save_armor_inventory(PlayerHandle player);
 
   void set_player_armor(PlayerHandle player);
   void update_player_visuals(PlayerHandle player);
+
+  int absorb_hit(PlayerHandle player, int health_change);
+  void drop_worn_pieces(PlayerHandle player);
 
   Game& game_;
   PlayerApi& player_api_;
   PageDeck& pages_;
   const Translator& translate_;
   bool damage_is_enabled_;
-  NameMap<std::string> worn_textures_;
   PerPlayer<ArmorState> states_;
 };
 

@@ -1,0 +1,138 @@
+#include "mods/player/workbench/carved_shapes.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "builtin/game/item_registry.hpp"
+#include "builtin/game/placing.hpp"
+#include "builtin/tongulib/translator.hpp"
+#include "mods/player/workbench/shape_rotation.hpp"
+#include "mods/protocols/circuit_spec.hpp"
+#include "support/text.hpp"
+
+namespace terravox {
+namespace {
+
+const CarvedShape shapes[] = {
+    {"micropanel", "Micropanel", 8, {{0, 0, 0, 16, 1, 8}}},
+    {"microslab", "Microslab", 4, {{0, 0, 0, 16, 1, 16}}},
+    {"thinstair", "Thinstair", 4, {{0, 7, 0, 16, 1, 8}, {0, 15, 8, 16, 1, 8}}},
+    {"cube", "Cube", 4, {{0, 0, 0, 8, 8, 8}}},
+    {"panel", "Panel", 4, {{0, 0, 0, 16, 8, 8}}},
+    {"slab", "Slab", 2, {{0, 0, 0, 16, 8, 16}}},
+    {"doublepanel", "Doublepanel", 2, {{0, 0, 0, 16, 8, 8}, {0, 8, 8, 16, 8, 8}}},
+    {"halfstair", "Halfstair", 2, {{0, 0, 0, 8, 8, 16}, {0, 8, 8, 8, 8, 8}}},
+    {"outerstair", "Outerstair", 1, {{0, 0, 0, 16, 8, 16}, {0, 8, 8, 8, 8, 8}}},
+    {"innerstair", "Innerstair", 1, {{0, 0, 0, 16, 8, 16}, {0, 8, 8, 16, 8, 8}, {0, 8, 0, 8, 8, 8}}},
+    {"stair", "Stair", 1, {{0, 0, 0, 16, 8, 16}, {0, 8, 8, 16, 8, 8}}},
+    {"slope", "Slope", 2, {}},
+};
+
+/// The slope collides as three steps.
+constexpr CarvedShape::Part slope_steps[] = {{0, 0, 0, 16, 5, 16}, {0, 5, 5, 16, 6, 11}, {0, 11, 11, 16, 5, 5}};
+
+/// A shape is too little of these to stand in for the block in a recipe, and any tool may dig it.
+constexpr std::string_view groups_of_whole_blocks[] = {"wood", "stone", "wool", "level", "hardened_clay"};
+
+bool is_glass(RenderStyle style) {
+  return style == RenderStyle::glass_shape || style == RenderStyle::framed_glass_shape ||
+         style == RenderStyle::framed_glass_optional_shape;
+}
+
+bool looks_like_plain_block(const NodeTypeDef& node) {
+  const RenderStyle style = node.render_style;
+  const bool is_cube = style == RenderStyle::full_block || is_glass(style) || style == RenderStyle::all_faces_shape ||
+                       style == RenderStyle::all_faces_plain_shape;
+  return is_cube && !node.face_textures.empty() && !node.face_textures.front().options;
+}
+
+bool is_device(const NodeTypeDef& node) {
+  return node.handle_node_right_click || node.permit_inventory_put || node.handle_inventory_put || voltics(node.item);
+}
+
+bool is_cuttable(const NodeTypeDef& node) {
+  const GroupRatings& groups = node.item.group_ratings;
+  return looks_like_plain_block(node) && !is_device(node) && groups.rating("not_in_creative_inventory") != 1 &&
+         groups.rating("not_cuttable") != 1 && !groups.has("colorglass");
+}
+
+NodeBoxes boxes_of(std::span<const CarvedShape::Part> parts) {
+  const auto corner = [](int x, int y, int z) { return NodePos{x, y, z}.center() * (1.0 / 16) - 0.5; };
+  std::vector<Box> boxes;
+  boxes.reserve(parts.size());
+  for (const auto& [x, y, z, width, height, length] : parts) {
+    boxes.emplace_back(corner(x, y, z), corner(x + width, y + height, z + length));
+  }
+  return NodeBoxes::fixed(std::move(boxes));
+}
+
+GroupRatings shape_groups(const NodeTypeDef& block) {
+  GroupRatings groups = block.item.group_ratings;
+  for (const std::string_view group : groups_of_whole_blocks) groups.erase(group);
+  if (!groups.has("stairs")) groups.set("stairs", 1);
+  return groups;
+}
+
+bool yields_nothing(const NodeTypeDef& block) {
+  const auto* item = std::get_if<std::string>(&block.dig_yield);
+  return item && item->empty();
+}
+
+NodeTypeDef make_shape_node(const CarvedShape& shape, std::string_view shape_title, const NodeTypeDef& block) {
+  NodeTypeDef node{
+      .item = {.item_title = fmt::format("{} {}", block.item.item_title, shape_title),
+               .group_ratings = shape_groups(block),
+               .handle_place = place_rotated},
+      .face_textures = is_glass(block.render_style) ? std::vector{block.face_textures.front()} : block.face_textures,
+      .texture_alpha_mode = block.texture_alpha_mode,
+      .light_param_mode = LightParamMode::stores_light,
+      .passes_sunlight = true,
+      .light_emission = block.light_emission / 2,
+      .param2_mode = Param2Mode::turn_facing,
+      .is_solid = block.is_solid,
+      .is_ground_material = false,
+      .node_sound_set = block.node_sound_set,
+      .handle_node_punch = rotate_punched_shape,
+  };
+  if (yields_nothing(block)) node.dig_yield = "";
+
+  if (shape.parts.empty()) {
+    node.render_style = RenderStyle::model_shape;
+    node.mesh_file = "workbench_slope.b3d";
+    node.collide_boxes = boxes_of(slope_steps);
+  } else {
+    node.render_style = RenderStyle::box_shape;
+    node.shape_boxes = boxes_of(shape.parts);
+  }
+  return node;
+}
+
+}  // namespace
+
+std::span<const CarvedShape> carved_shapes() {
+  return shapes;
+}
+
+std::string shape_node_name(const CarvedShape& shape, std::string_view block_name) {
+  return fmt::format("stairs:{}_{}", shape.name, replace_all(block_name, ":", "_"));
+}
+
+NameSet define_shape_nodes(Game& game, const Translator& translate) {
+  std::vector<const NodeTypeDef*> blocks = game.items.node_registry();
+  std::erase_if(blocks, [](const NodeTypeDef* node) { return !is_cuttable(*node); });
+
+  for (const CarvedShape& shape : shapes) {
+    const std::string title = translate(shape.title);
+    for (const NodeTypeDef* block : blocks) {
+      game.items.define_node(':' + shape_node_name(shape, block->item.registered_name),
+                             make_shape_node(shape, title, *block));
+    }
+  }
+
+  NameSet names;
+  for (const NodeTypeDef* block : blocks) names.insert(block->item.registered_name);
+  return names;
+}
+
+}  // namespace terravox
