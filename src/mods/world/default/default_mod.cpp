@@ -8,10 +8,15 @@
 #include "mods/world/default/furnace.hpp"
 #include "mods/world/default/ground_cover.hpp"
 #include "mods/world/default/lava_cooling.hpp"
+#include "mods/world/default/leaf_decay.hpp"
 #include "mods/world/default/liquid_particles.hpp"
 #include "mods/world/default/mapgen/map_generation.hpp"
+#include "mods/world/default/nodes/node_catalog.hpp"
+#include "mods/world/default/recipes.hpp"
 #include "mods/world/default/saplings.hpp"
 #include "mods/world/default/slot_cells.hpp"
+#include "mods/world/default/tools.hpp"
+#include "mods/world/default/torch.hpp"
 
 namespace terravox {
 namespace {
@@ -56,11 +61,16 @@ DefaultMod::DefaultMod(Game& game)
   define_liquid_particles(game);
   define_sapling_growth(game, *this);
 
+  define_nodes(game, *this);
   define_bookshelf(game, *this);
+  define_leaf_decay(game, *this);
   define_chests(game, *this);
   define_furnace(game, *this);
+  define_torch(game);
+  define_tools(game, colors);
   define_books(game);
   define_craft_items(game, *this);
+  define_recipes(game);
 
   define_map_generation(game);
 }
