@@ -83,12 +83,12 @@ void define_dye_recipes(Crafts& crafts) {
 Dye::Dye(Game& game) : dyes(translate_colors(game.tongulib.translator_for("dye"))) {
   const std::string noun = game.tongulib.translator_for("dye")("Dye");
   for (const DyeEntry& dye : dyes) {
-    game.items.define_craft_item(dye_item(dye.key),
-                                 {
-                                     .item_title = fmt::format("{} {}", dye.form1, noun),
-                                     .icon_texture = fmt::format("dye_{}.png", dye.key),
-                                     .group_ratings = {{"dye", 1}, {"nohit", 1}, {"color_" + dye.key, 1}},
-                                 });
+    ItemTypeDef item{
+        .item_title = fmt::format("{} {}", dye.form1, noun),
+        .icon_texture = fmt::format("dye_{}.png", dye.key),
+        .group_ratings = {{"dye", 1}, {"nohit", 1}, {"color_" + dye.key, 1}},
+    };
+    game.items.define_craft_item(dye_item(dye.key), std::move(item));
   }
   define_dye_recipes(game.crafts);
 }

@@ -67,40 +67,36 @@ void define_ladders_and_fences(Game& game) {
   define_fence(game, ice, {{"cracky", 3}, {"cools_lava", 1}, {"flammable", 2}}, node_sound_glass_defaults());
 }
 
-void define_grill(Game& game) {
-  game.items.define_node(
-      "default:grill_bar",
-      {
-          .item = {.item_title = "Grill",
-                   .icon_texture = "default_grill_bar.png",
-                   .group_ratings = {{"choppy", 2}, {"oddly_breakable_by_hand", 3}}},
-          .render_style = RenderStyle::box_shape,
-          .face_textures = {"default_grill_side.png", "default_grill_side.png^[transform2",
-                            "default_grill_side.png^[transform3", "default_grill_side.png^[transform1",
-                            "default_grill_bar.png^[transform46", "default_grill_bar.png^[transform6"},
-          .shape_boxes = NodeBoxes::fixed({{-0.5, -0.5, -0.5, 0.5, 0.5, -0.375}}),
-          .light_param_mode = LightParamMode::stores_light,
-          .passes_sunlight = true,
-          .param2_mode = Param2Mode::turn_facing,
-          .is_ground_material = false,
-          .node_sound_set = node_sound_metal_defaults(),
-      });
+NodeTypeDef grill_node() {
+  return {
+      .item = {.item_title = "Grill",
+               .icon_texture = "default_grill_bar.png",
+               .group_ratings = {{"choppy", 2}, {"oddly_breakable_by_hand", 3}}},
+      .render_style = RenderStyle::box_shape,
+      .face_textures = {"default_grill_side.png", "default_grill_side.png^[transform2",
+                        "default_grill_side.png^[transform3", "default_grill_side.png^[transform1",
+                        "default_grill_bar.png^[transform46", "default_grill_bar.png^[transform6"},
+      .shape_boxes = NodeBoxes::fixed({{-0.5, -0.5, -0.5, 0.5, 0.5, -0.375}}),
+      .light_param_mode = LightParamMode::stores_light,
+      .passes_sunlight = true,
+      .param2_mode = Param2Mode::turn_facing,
+      .is_ground_material = false,
+      .node_sound_set = node_sound_metal_defaults(),
+  };
 }
 
-void define_glass(Game& game) {
-  game.items.define_node(
-      "default:glass",
-      {
-          .item = {.item_title = "Glass", .group_ratings = {{"cracky", 3}, {"oddly_breakable_by_hand", 3}}},
-          .render_style = RenderStyle::framed_glass_optional_shape,
-          .face_textures = {"default_glass.png", "default_glass_detail.png"},
-          .light_param_mode = LightParamMode::stores_light,
-          .passes_sunlight = true,
-          .param2_mode = Param2Mode::glass_liquid_level,
-          .is_ground_material = false,
-          .dig_yield = "",
-          .node_sound_set = node_sound_glass_defaults(),
-      });
+NodeTypeDef glass_node() {
+  return {
+      .item = {.item_title = "Glass", .group_ratings = {{"cracky", 3}, {"oddly_breakable_by_hand", 3}}},
+      .render_style = RenderStyle::framed_glass_optional_shape,
+      .face_textures = {"default_glass.png", "default_glass_detail.png"},
+      .light_param_mode = LightParamMode::stores_light,
+      .passes_sunlight = true,
+      .param2_mode = Param2Mode::glass_liquid_level,
+      .is_ground_material = false,
+      .dig_yield = "",
+      .node_sound_set = node_sound_glass_defaults(),
+  };
 }
 
 void define_brick(Game& game) {
@@ -108,32 +104,30 @@ void define_brick(Game& game) {
   game.items.define_node(brick.name, placed_unturned(cube_node(brick, node_sound_stone_defaults())));
 }
 
-void define_glowstone(Game& game) {
-  game.items.define_node("default:glowstone", {
-                                                  .item = {.item_title = "Glowstone", .group_ratings = {{"cracky", 3}}},
-                                                  .face_textures = {"default_glowstone.png"},
-                                                  .light_param_mode = LightParamMode::stores_light,
-                                                  .light_emission = LIGHT_LEVEL_MAX - 3,
-                                                  .dig_yield = at_most(1, {{"default:glowstone_dust 6", 5},
-                                                                           {"default:glowstone_dust 4", 3},
-                                                                           {"default:glowstone_dust 3", 2},
-                                                                           {"default:glowstone_dust 2"}}),
-                                              });
+NodeTypeDef glowstone_node() {
+  return {
+      .item = {.item_title = "Glowstone", .group_ratings = {{"cracky", 3}}},
+      .face_textures = {"default_glowstone.png"},
+      .light_param_mode = LightParamMode::stores_light,
+      .light_emission = LIGHT_LEVEL_MAX - 3,
+      .dig_yield = at_most(1, {{"default:glowstone_dust 6", 5},
+                               {"default:glowstone_dust 4", 3},
+                               {"default:glowstone_dust 3", 2},
+                               {"default:glowstone_dust 2"}}),
+  };
 }
 
-void define_slime_block(Game& game) {
-  game.items.define_node("default:slimeblock", {
-                                                   .item = {.item_title = "Slime Block",
-                                                            .group_ratings = {{"oddly_breakable_by_hand", 3},
-                                                                              {"fall_damage_add_percent", -100},
-                                                                              {"bouncy", 75}}},
-                                                   .render_style = RenderStyle::box_shape,
-                                                   .face_textures = {"default_slimeblock.png"},
-                                                   .texture_alpha_mode = TextureAlphaMode::blend,
-                                                   .shape_boxes = NodeBoxes::fixed({Box::cube(0.25), Box::cube(0.5)}),
-                                                   .light_param_mode = LightParamMode::stores_light,
-                                                   .passes_sunlight = true,
-                                               });
+NodeTypeDef slime_block_node() {
+  return {
+      .item = {.item_title = "Slime Block",
+               .group_ratings = {{"oddly_breakable_by_hand", 3}, {"fall_damage_add_percent", -100}, {"bouncy", 75}}},
+      .render_style = RenderStyle::box_shape,
+      .face_textures = {"default_slimeblock.png"},
+      .texture_alpha_mode = TextureAlphaMode::blend,
+      .shape_boxes = NodeBoxes::fixed({Box::cube(0.25), Box::cube(0.5)}),
+      .light_param_mode = LightParamMode::stores_light,
+      .passes_sunlight = true,
+  };
 }
 
 void define_quartz(Game& game) {
@@ -143,12 +137,12 @@ void define_quartz(Game& game) {
                 .groups = {{"snappy", 1}, {"quartz", 2}, {"cracky", 1}},
                 .textures = {texture_of(name, "_top"), texture_of(name, bottom), texture_of(name, "_side")}};
   };
-  define_cubes(game, node_sound_stone_defaults(),
-               {
-                   {"default:quartz_ore", "Quartz Ore", {{"cracky", 3}, {"quartz", 1}}},
-                   worked("default:quartz_block", "Quartz Block", "_bottom"),
-                   worked("default:quartz_chiseled", "Chiseled Quartz", "_top"),
-               });
+  const Cube cubes[] = {
+      {"default:quartz_ore", "Quartz Ore", {{"cracky", 3}, {"quartz", 1}}},
+      worked("default:quartz_block", "Quartz Block", "_bottom"),
+      worked("default:quartz_chiseled", "Chiseled Quartz", "_top"),
+  };
+  define_cubes(game, node_sound_stone_defaults(), cubes);
 
   const Cube pillar = worked("default:quartz_pillar", "Quartz Pillar", "_top");
   game.items.define_node(pillar.name, placed_on_face(cube_node(pillar, node_sound_stone_defaults())));
@@ -158,11 +152,11 @@ void define_quartz(Game& game) {
 
 void define_building_nodes(Game& game) {
   define_ladders_and_fences(game);
-  define_grill(game);
-  define_glass(game);
+  game.items.define_node("default:grill_bar", grill_node());
+  game.items.define_node("default:glass", glass_node());
   define_brick(game);
-  define_glowstone(game);
-  define_slime_block(game);
+  game.items.define_node("default:glowstone", glowstone_node());
+  game.items.define_node("default:slimeblock", slime_block_node());
   define_quartz(game);
 }
 

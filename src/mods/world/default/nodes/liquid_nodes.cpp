@@ -38,17 +38,15 @@ struct Liquid {
 };
 
 Liquid water() {
-  return {"default:water",
-          2,
-          0.8,
-          {
-              .item = {.group_ratings = {{"water", 3}, {"liquid", 3}, {"cools_lava", 1}}},
-              .face_alpha = 160,
-              .inside_tint = {.red = 30, .green = 60, .blue = 90, .alpha = 90},
-              .wave_mode = 3,
-              .liquid_slowness = 1,
-              .node_sound_set = node_sound_water_defaults(),
-          }};
+  NodeTypeDef traits{
+      .item = {.group_ratings = {{"water", 3}, {"liquid", 3}, {"cools_lava", 1}}},
+      .face_alpha = 160,
+      .inside_tint = {.red = 30, .green = 60, .blue = 90, .alpha = 90},
+      .wave_mode = 3,
+      .liquid_slowness = 1,
+      .node_sound_set = node_sound_water_defaults(),
+  };
+  return {.name = "default:water", .source_loop_seconds = 2, .flowing_loop_seconds = 0.8, .traits = std::move(traits)};
 }
 
 /// What a bucket puts down among other players: it cannot flood the land.
@@ -70,17 +68,15 @@ Liquid river_water() {
 }
 
 Liquid lava() {
-  return {"default:lava",
-          3,
-          3.3,
-          {
-              .item = {.group_ratings = {{"lava", 3}, {"liquid", 2}, {"igniter", 1}}},
-              .inside_tint = {.red = 255, .green = 64, .blue = 0, .alpha = 180},
-              .light_emission = LIGHT_LEVEL_MAX - 1,
-              .contact_damage = 4,
-              .liquid_slowness = 7,
-              .liquid_regenerates = false,
-          }};
+  NodeTypeDef traits{
+      .item = {.group_ratings = {{"lava", 3}, {"liquid", 2}, {"igniter", 1}}},
+      .inside_tint = {.red = 255, .green = 64, .blue = 0, .alpha = 180},
+      .light_emission = LIGHT_LEVEL_MAX - 1,
+      .contact_damage = 4,
+      .liquid_slowness = 7,
+      .liquid_regenerates = false,
+  };
+  return {.name = "default:lava", .source_loop_seconds = 3, .flowing_loop_seconds = 3.3, .traits = std::move(traits)};
 }
 
 /// The surface as seen from both sides, then from the front only.

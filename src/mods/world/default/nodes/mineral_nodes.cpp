@@ -36,14 +36,13 @@ void define_ores(Game& game, const TextColors& colors) {
       {"diamond", "Diamonds in Stone", 1},
   };
   for (const Ore& ore : ores) {
-    game.items.define_node(
-        fmt::format("default:stone_with_{}", ore.mineral),
-        {
-            .item = {.item_title = ore.title, .group_ratings = {{"cracky", ore.cracky}, {"not_cuttable", 1}}},
-            .face_textures = {fmt::format("default_stone.png^default_mineral_{}.png", ore.mineral)},
-            .dig_yield = ore.drop,
-            .node_sound_set = node_sound_stone_defaults(),
-        });
+    NodeTypeDef node{
+        .item = {.item_title = ore.title, .group_ratings = {{"cracky", ore.cracky}, {"not_cuttable", 1}}},
+        .face_textures = {fmt::format("default_stone.png^default_mineral_{}.png", ore.mineral)},
+        .dig_yield = ore.drop,
+        .node_sound_set = node_sound_stone_defaults(),
+    };
+    game.items.define_node(fmt::format("default:stone_with_{}", ore.mineral), std::move(node));
   }
 }
 
@@ -69,13 +68,13 @@ void define_storage_blocks(Game& game, const TextColors& colors) {
       {"diamond", "Diamond Block", {{"cracky", 1}, {"level", 3}}, Origin::built},
   };
   for (const StorageBlock& block : blocks) {
-    game.items.define_node(fmt::format("default:{}block", block.mineral),
-                           {
-                               .item = {.item_title = block.title, .group_ratings = block.groups},
-                               .face_textures = {fmt::format("default_{}_block.png", block.mineral)},
-                               .is_ground_material = block.origin == Origin::natural,
-                               .node_sound_set = node_sound_stone_defaults(),
-                           });
+    NodeTypeDef node{
+        .item = {.item_title = block.title, .group_ratings = block.groups},
+        .face_textures = {fmt::format("default_{}_block.png", block.mineral)},
+        .is_ground_material = block.origin == Origin::natural,
+        .node_sound_set = node_sound_stone_defaults(),
+    };
+    game.items.define_node(fmt::format("default:{}block", block.mineral), std::move(node));
   }
 }
 

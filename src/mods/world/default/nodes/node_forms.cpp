@@ -35,8 +35,12 @@ NodeTypeDef cube_node(Cube cube, NodeSoundSet sounds) {
   };
 }
 
-void define_cubes(Game& game, const NodeSoundSet& sounds, std::initializer_list<Cube> cubes) {
-  for (const Cube& cube : cubes) game.items.define_node(cube.name, cube_node(cube, sounds));
+void define_cubes(Game& game, const NodeSoundSet& sounds, std::span<const Cube> cubes) {
+  for (const Cube& cube : cubes) define_cube(game, sounds, cube);
+}
+
+void define_cube(Game& game, const NodeSoundSet& sounds, const Cube& cube) {
+  game.items.define_node(cube.name, cube_node(cube, sounds));
 }
 
 NodeTypeDef placed_unturned(NodeTypeDef node) {

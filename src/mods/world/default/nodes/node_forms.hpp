@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,8 @@ struct Cube {
 };
 
 NodeTypeDef cube_node(Cube cube, NodeSoundSet sounds);
-void define_cubes(Game& game, const NodeSoundSet& sounds, std::initializer_list<Cube> cubes);
+void define_cubes(Game& game, const NodeSoundSet& sounds, std::span<const Cube> cubes);
+void define_cube(Game& game, const NodeSoundSet& sounds, const Cube& cube);
 
 /// It can be turned later, but is placed the same way round however the player stands.
 NodeTypeDef placed_unturned(NodeTypeDef node);

@@ -10,18 +10,18 @@ using namespace node_forms;
 
 void define_stones(Game& game) {
   const GroupRatings stone{{"cracky", 3}, {"stone", 1}};
-  define_cubes(game, node_sound_stone_defaults(),
-               {
-                   {.name = "default:stone", .title = "Stone", .groups = stone, .drop = "default:cobble"},
-                   {"default:cobble", "Cobblestone", {{"cracky", 3}, {"stone", 2}}, Origin::built},
-                   {"default:mossycobble", "Mossy Cobblestone", stone, Origin::built},
-                   {"default:obsidian", "Obsidian", {{"cracky", 1}, {"level", 2}, {"oddly_breakable_by_hand", 3}}},
-                   // No tool has a time for this rating.
-                   {.name = "default:bedrock",
-                    .title = "Bedrock",
-                    .groups = {{"oddly_breakable_by_hand", 5}, {"speed", -30}, {"not_in_creative_inventory", 1}},
-                    .drop = ""},
-               });
+  const Cube stones[] = {
+      {.name = "default:stone", .title = "Stone", .groups = stone, .drop = "default:cobble"},
+      {"default:cobble", "Cobblestone", {{"cracky", 3}, {"stone", 2}}, Origin::built},
+      {"default:mossycobble", "Mossy Cobblestone", stone, Origin::built},
+      {"default:obsidian", "Obsidian", {{"cracky", 1}, {"level", 2}, {"oddly_breakable_by_hand", 3}}},
+      // No tool has a time for this rating.
+      {.name = "default:bedrock",
+       .title = "Bedrock",
+       .groups = {{"oddly_breakable_by_hand", 5}, {"speed", -30}, {"not_in_creative_inventory", 1}},
+       .drop = ""},
+  };
+  define_cubes(game, node_sound_stone_defaults(), stones);
 }
 
 void define_stone_bricks(Game& game) {
@@ -35,12 +35,12 @@ void define_stone_bricks(Game& game) {
   const auto variant = [](std::string_view name, const char* title, const char* texture) {
     return Cube{.name = name, .title = title, .groups = {{"cracky", 3}, {"stone", 1}}, .textures = {texture}};
   };
-  define_cubes(game, node_sound_stone_defaults(),
-               {
-                   variant("default:stonebrickcarved", "Stone Brick Carved", "default_stonebrick_carved.png"),
-                   variant("default:stonebrickcracked", "Stone Brick Cracked", "default_stonebrick_cracked.png"),
-                   variant("default:stonebrickmossy", "Mossy Stone Brick", "default_stonebrick_mossy.png"),
-               });
+  const Cube variants[] = {
+      variant("default:stonebrickcarved", "Stone Brick Carved", "default_stonebrick_carved.png"),
+      variant("default:stonebrickcracked", "Stone Brick Cracked", "default_stonebrick_cracked.png"),
+      variant("default:stonebrickmossy", "Mossy Stone Brick", "default_stonebrick_mossy.png"),
+  };
+  define_cubes(game, node_sound_stone_defaults(), variants);
 }
 
 struct Sandstone {
@@ -62,12 +62,12 @@ constexpr Sandstone sandstones[] = {
 
 void define_sandstones(Game& game) {
   for (const auto& [name, title, crumbly, cracky, rock, side] : sandstones) {
-    game.items.define_node(
-        name, {
-                  .item = {.item_title = title, .group_ratings = {{"crumbly", crumbly}, {"cracky", cracky}}},
-                  .face_textures = {texture_of(rock, "_top"), texture_of(rock, "_bottom"), texture_of(rock, side)},
-                  .node_sound_set = node_sound_stone_defaults(),
-              });
+    NodeTypeDef sandstone{
+        .item = {.item_title = title, .group_ratings = {{"crumbly", crumbly}, {"cracky", cracky}}},
+        .face_textures = {texture_of(rock, "_top"), texture_of(rock, "_bottom"), texture_of(rock, side)},
+        .node_sound_set = node_sound_stone_defaults(),
+    };
+    game.items.define_node(name, std::move(sandstone));
   }
 }
 

@@ -37,44 +37,22 @@ struct Tree {
   int softness;
 };
 
+// clang-format off
 constexpr Tree trees[] = {
-    {"Apple", "default:tree", "default:wood", "default:leaves", {"default:sapling"}, Foliage::dense, 2},
-    {"Jungle",
-     "default:jungletree",
-     "default:junglewood",
-     "default:jungleleaves",
-     {"default:junglesapling"},
-     Foliage::dense,
-     2},
-    {"Pine",
-     "default:pine_tree",
-     "default:pine_wood",
-     "default:pine_needles",
-     {"default:pine_sapling"},
-     Foliage::needles,
-     3},
-    {"Acacia",
-     "default:acacia_tree",
-     "default:acacia_wood",
-     "default:acacia_leaves",
-     {"default:acacia_sapling"},
-     Foliage::dense,
-     2},
-    {"Birch",
-     "default:birch_tree",
-     "default:birch_wood",
-     "default:birch_leaves",
-     {"default:birch_sapling", 3.0 / 16, 0.5},
-     Foliage::open,
-     3},
-    {"Cherry Blossom",
-     "default:cherry_blossom_tree",
-     "default:cherry_blossom_wood",
-     "default:cherry_blossom_leaves",
-     {"default:cherry_blossom_sapling"},
-     Foliage::dense,
-     2},
+    {"Apple", "default:tree", "default:wood", "default:leaves",
+     {"default:sapling"}, Foliage::dense, 2},
+    {"Jungle", "default:jungletree", "default:junglewood", "default:jungleleaves",
+     {"default:junglesapling"}, Foliage::dense, 2},
+    {"Pine", "default:pine_tree", "default:pine_wood", "default:pine_needles",
+     {"default:pine_sapling"}, Foliage::needles, 3},
+    {"Acacia", "default:acacia_tree", "default:acacia_wood", "default:acacia_leaves",
+     {"default:acacia_sapling"}, Foliage::dense, 2},
+    {"Birch", "default:birch_tree", "default:birch_wood", "default:birch_leaves",
+     {"default:birch_sapling", 3.0 / 16, 0.5}, Foliage::open, 3},
+    {"Cherry Blossom", "default:cherry_blossom_tree", "default:cherry_blossom_wood", "default:cherry_blossom_leaves",
+     {"default:cherry_blossom_sapling"}, Foliage::dense, 2},
 };
+// clang-format on
 
 struct Bush {
   std::string_view title;
@@ -85,26 +63,16 @@ struct Bush {
   Foliage foliage;
 };
 
+// clang-format off
 constexpr Bush bushes[] = {
-    {"Bush",
-     "default:bush_stem",
-     "default:bush_leaves",
-     "default_leaves.png",
-     {"default:bush_sapling", 4.0 / 16, 2.0 / 16},
-     Foliage::open},
-    {"Acacia Bush",
-     "default:acacia_bush_stem",
-     "default:acacia_bush_leaves",
-     "default_acacia_leaves.png",
-     {"default:acacia_bush_sapling", 3.0 / 16, 2.0 / 16},
-     Foliage::open},
-    {"Pine Bush",
-     "default:pine_bush_stem",
-     "default:pine_bush_needles",
-     "default_pine_needles.png",
-     {"default:pine_bush_sapling", 4.0 / 16, 2.0 / 16},
-     Foliage::needles},
+    {"Bush", "default:bush_stem", "default:bush_leaves", "default_leaves.png",
+     {"default:bush_sapling", 4.0 / 16, 2.0 / 16}, Foliage::open},
+    {"Acacia Bush", "default:acacia_bush_stem", "default:acacia_bush_leaves", "default_acacia_leaves.png",
+     {"default:acacia_bush_sapling", 3.0 / 16, 2.0 / 16}, Foliage::open},
+    {"Pine Bush", "default:pine_bush_stem", "default:pine_bush_needles", "default_pine_needles.png",
+     {"default:pine_bush_sapling", 4.0 / 16, 2.0 / 16}, Foliage::needles},
 };
+// clang-format on
 
 NodeTypeDef foliage_node(DefaultMod& base, std::string title, std::string texture, Foliage foliage) {
   return {
@@ -178,7 +146,6 @@ void define_tree(Game& game, DefaultMod& base, const Tree& tree) {
 NodeTypeDef stem_node(const Bush& bush) {
   return {
       .item = {.item_title = fmt::format("{} Stem", bush.title),
-               .icon_texture = texture_of(bush.stem),
                .held_texture = texture_of(bush.stem),
                .group_ratings = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 2}}},
       .render_style = RenderStyle::plant_shape,

@@ -34,26 +34,25 @@ void cut_vine(Game& game, NodePos pos, Node dug, const ExportedMetadata& /*metad
 }  // namespace
 
 void define_vine(Game& game) {
-  game.items.define_node(vine_name, {
-                                        .item = {.item_title = "Vines",
-                                                 .icon_texture = "default_vine.png",
-                                                 .held_texture = "default_vine.png",
-                                                 .group_ratings = {{"snappy", 2},
-                                                                   {"oddly_breakable_by_hand", 3},
-                                                                   {"flammable", 2},
-                                                                   {"attached_node", 1}}},
-                                        .render_style = RenderStyle::wall_flat_shape,
-                                        .face_textures = {"default_vine.png"},
-                                        .select_boxes = NodeBoxes{.box_kind = BoxKind::wall_set},
-                                        .light_param_mode = LightParamMode::stores_light,
-                                        .param2_mode = Param2Mode::wall_facing,
-                                        .is_solid = false,
-                                        .is_climbable = true,
-                                        .node_sound_set = node_sound_leaves_defaults(),
-                                        .handle_construct = start_growing,
-                                        .handle_node_timer = grow_down,
-                                        .handle_after_dig = cut_vine,
-                                    });
+  NodeTypeDef vine{
+      .item =
+          {.item_title = "Vines",
+           .icon_texture = "default_vine.png",
+           .held_texture = "default_vine.png",
+           .group_ratings = {{"snappy", 2}, {"oddly_breakable_by_hand", 3}, {"flammable", 2}, {"attached_node", 1}}},
+      .render_style = RenderStyle::wall_flat_shape,
+      .face_textures = {"default_vine.png"},
+      .select_boxes = NodeBoxes{.box_kind = BoxKind::wall_set},
+      .light_param_mode = LightParamMode::stores_light,
+      .param2_mode = Param2Mode::wall_facing,
+      .is_solid = false,
+      .is_climbable = true,
+      .node_sound_set = node_sound_leaves_defaults(),
+      .handle_construct = start_growing,
+      .handle_node_timer = grow_down,
+      .handle_after_dig = cut_vine,
+  };
+  game.items.define_node(vine_name, std::move(vine));
 }
 
 }  // namespace terravox
