@@ -96,4 +96,10 @@ std::vector<const Recipe*> Crafts::recipes_producing(std::string_view item_name)
   return recipes ? *recipes : std::vector<const Recipe*>{};
 }
 
+std::vector<const Recipe*> Crafts::all_recipes() const {
+  std::vector<const Recipe*> recipes;
+  for (const Recipe& recipe : book_->recipes) recipes.push_back(&recipe);
+  return recipes;
+}
+
 }  // namespace terravox

@@ -44,6 +44,7 @@ class Crafts {
 
   /// In the order they were defined. The recipes stay valid as long as the game.
   std::vector<const Recipe*> recipes_producing(std::string_view item_name) const;
+  std::vector<const Recipe*> all_recipes() const;
 
  private:
   struct Book;
