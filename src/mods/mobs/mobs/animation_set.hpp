@@ -40,6 +40,8 @@ class MobAnimationSet {
   static constexpr std::array<std::string_view, 8> standard_names{"stand", "walk",  "run",   "fly",
                                                                   "jump",  "punch", "shoot", "die"};
 
+  Choice find_choice(std::string_view name) const;
+
   NameMap<Animation> clips_;
   std::array<Choice, standard_names.size()> standard_;
 };

@@ -8,6 +8,8 @@ namespace terravox {
 /// type's handlers.
 void mob_activate(Mob& mob, std::string_view static_data, double seconds_stored);
 
+/// The look of a grown mob of that type, before it has drawn its textures.
+MobLook adult_look(const MobType& type);
 /// The look of a child of that type: half the size of the adult, and in the child's textures where there are any.
 MobLook child_look(const MobType& type, MobLook adult);
 /// Gives the look to the mob's object only.

@@ -1,0 +1,37 @@
+#include "mods/mobs/mobs/animation_set.hpp"
+
+#include <fmt/format.h>
+
+namespace terravox {
+
+MobAnimationSet::MobAnimationSet(const MobAnimationDef& definition) {
+  for (const auto& [name, clip] : definition.clips) {
+    clips_[name] = {
+        .frames = {clip.start, clip.end},
+        .speed = clip.speed.value_or(definition.speed_normal),
+        .loops = clip.loop,
+    };
+  }
+  for (std::size_t index = 0; index < standard_.size(); ++index) standard_[index] = find_choice(standard_names[index]);
+}
+
+MobAnimationSet::Choice MobAnimationSet::choice(std::string_view name) const {
+  for (const Choice& standard : standard_) {
+    if (standard.name == name) return standard;
+  }
+  return find_choice(name);
+}
+
+MobAnimationSet::Choice MobAnimationSet::find_choice(std::string_view name) const {
+  Choice found{name};
+  for (int variant = 0; variant <= max_variants; ++variant) {
+    const auto clip = variant == 0 ? clips_.find(name) : clips_.find(fmt::format("{}{}", name, variant));
+    if (clip == clips_.end()) continue;
+
+    found.clips[variant] = &*clip;
+    found.highest_variant = variant;
+  }
+  return found;
+}
+
+}  // namespace terravox
