@@ -38,6 +38,8 @@ struct PeriodicNodeAction {
   int run_chance = 50;
   /// A block that becomes active again gets one run, its chance raised by the runs that it missed.
   bool catch_up_missed = true;
+  /// Counting costs far more than picking a node. Without it, both of the site's counts are 0.
+  bool counts_objects = true;
   std::function<void(Game&, const ActionSite&)> periodic_action_fn;
 
   ModName origin_mod = unknown_mod;

@@ -145,7 +145,7 @@ void PeriodicActionRunner::run_at(const Rule& rule, NodePos pos) {
   if (!rule.nodes.matches(node)) return;
   if (rule.neighbors && !has_neighbor(platform_.map, pos, *rule.neighbors)) return;
 
-  const ActionSite site = site_at(platform_.objects, pos, node);
+  const ActionSite site = rule.action.counts_objects ? site_at(platform_.objects, pos, node) : ActionSite{pos, node};
   platform_.mods.run_as(rule.action.origin_mod, [&] { rule.action.periodic_action_fn(platform_.game, site); });
 }
 

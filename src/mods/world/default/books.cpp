@@ -101,20 +101,16 @@ void handle_book_form(Game& game, PlayerHandle player, const FormFields& fields)
 }  // namespace
 
 void define_books(Game& game) {
-  game.items.define_craft_item(blank_book, {
-                                               .item_title = "Book",
-                                               .icon_texture = "default_book.png",
-                                               .group_ratings = {{"book", 1}, {"flammable", 3}},
-                                               .handle_use = use_book,
-                                           });
+  game.items.define_craft_item(blank_book, {.item_title = "Book",
+                                            .icon_texture = "default_book.png",
+                                            .group_ratings = {{"book", 1}, {"flammable", 3}},
+                                            .handle_use = use_book});
   game.items.define_craft_item(written_book,
-                               {
-                                   .item_title = "Book With Text",
-                                   .icon_texture = "default_book_written.png",
-                                   .max_pile_size = 1,
-                                   .group_ratings = {{"book", 1}, {"not_in_creative_inventory", 1}, {"flammable", 3}},
-                                   .handle_use = use_book,
-                               });
+                               {.item_title = "Book With Text",
+                                .icon_texture = "default_book_written.png",
+                                .max_pile_size = 1,
+                                .group_ratings = {{"book", 1}, {"not_in_creative_inventory", 1}, {"flammable", 3}},
+                                .handle_use = use_book});
 
   game.handlers.add_form_input_handler([&game](PlayerHandle player, std::string_view form, const FormFields& fields) {
     if (form != book_form) return false;

@@ -45,7 +45,6 @@ ColumnGrowth grow_sugarcane(Map& map, const NodeMatcher& soils, const NodeMatche
 }
 
 void prick_players(Game& game, const ActionSite& site) {
-  if (site.objects_in_and_around == 0) return;
   for (const ObjectHandle object : game.objects.nearby_objects(site.pos.center(), 1)) {
     if (object.obj_is_player()) object.obj_set_health(object.obj_health() - cactus_damage);
   }
@@ -57,24 +56,22 @@ void define_cactus_rules(Game& game, DefaultMod& base) {
   base.grow_cactus = [&game](NodePos pos, Node node) { return grow_cactus(game.map, pos, node); };
 
   define_periodic_node_action(
-      game, {
-                .action_label = "Grow cactus",
-                .match_nodes = {cactus},
-                .required_neighbors = {"group:sand"},
-                .run_interval = 15,
-                .run_chance = 75,
-                .periodic_action_fn = [&base](Game&, const ActionSite& site) { base.grow_cactus(site.pos, site.node); },
-            });
+      game, {.action_label = "Grow cactus",
+             .match_nodes = {cactus},
+             .required_neighbors = {"group:sand"},
+             .run_interval = 15,
+             .run_chance = 75,
+             .counts_objects = false,
+             .periodic_action_fn = [&base](Game&, const ActionSite& site) { base.grow_cactus(site.pos, site.node); }});
 
   if (game.settings.setting_flag("creative_mode").value_or(false)) return;
-  define_periodic_node_action(game, {
-                                        .action_label = "Cactus damage",
-                                        .match_nodes = {cactus},
-                                        .run_interval = 1,
-                                        .run_chance = 1,
-                                        .catch_up_missed = false,
-                                        .periodic_action_fn = prick_players,
-                                    });
+  define_periodic_node_action(game, {.action_label = "Cactus damage",
+                                     .match_nodes = {cactus},
+                                     .run_interval = 1,
+                                     .run_chance = 1,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = prick_players});
 }
 
 void define_sugarcane_growth(Game& game, DefaultMod& base) {
@@ -85,16 +82,15 @@ void define_sugarcane_growth(Game& game, DefaultMod& base) {
     return grow_sugarcane(game.map, soils, water, pos, node);
   };
 
-  define_periodic_node_action(
-      game,
-      {
-          .action_label = "Grow sugarcane",
-          .match_nodes = {sugarcane},
-          .required_neighbors = soil_names,
-          .run_interval = 15,
-          .run_chance = 70,
-          .periodic_action_fn = [&base](Game&, const ActionSite& site) { base.grow_sugarcane(site.pos, site.node); },
-      });
+  define_periodic_node_action(game, {.action_label = "Grow sugarcane",
+                                     .match_nodes = {sugarcane},
+                                     .required_neighbors = soil_names,
+                                     .run_interval = 15,
+                                     .run_chance = 70,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = [&base](Game&, const ActionSite& site) {
+                                       base.grow_sugarcane(site.pos, site.node);
+                                     }});
 }
 
 }  // namespace terravox

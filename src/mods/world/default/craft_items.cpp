@@ -54,18 +54,14 @@ void define_materials(Game& game, const TextColors& colors) {
 
 void define_fish(Game& game) {
   constexpr int raw_fish_poison = -3;
-  game.items.define_craft_item("default:fish_raw", {
-                                                       .item_title = "Raw Fish",
-                                                       .icon_texture = "default_fish.png",
-                                                       .group_ratings = {{"food_fish_raw", 1}, {"food", 1}},
-                                                       .handle_use = make_eat_handler(2, {}, raw_fish_poison),
-                                                   });
-  game.items.define_craft_item("default:fish", {
-                                                   .item_title = "Cooked Fish",
-                                                   .icon_texture = "default_fish_cooked.png",
-                                                   .group_ratings = {{"food", 1}},
-                                                   .handle_use = make_eat_handler(6),
-                                               });
+  game.items.define_craft_item("default:fish_raw", {.item_title = "Raw Fish",
+                                                    .icon_texture = "default_fish.png",
+                                                    .group_ratings = {{"food_fish_raw", 1}, {"food", 1}},
+                                                    .handle_use = make_eat_handler(2, {}, raw_fish_poison)});
+  game.items.define_craft_item("default:fish", {.item_title = "Cooked Fish",
+                                                .icon_texture = "default_fish_cooked.png",
+                                                .group_ratings = {{"food", 1}},
+                                                .handle_use = make_eat_handler(6)});
 }
 
 PileResult place_snowball(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
@@ -76,14 +72,12 @@ PileResult place_snowball(Game& game, ItemPile& pile, PlayerHandle placer, const
 }
 
 void define_snowball(Game& game) {
-  game.items.define_craft_item("default:snowball", {
-                                                       .item_title = "Snowball",
-                                                       .icon_texture = "default_snowball.png",
-                                                       .max_pile_size = 16,
-                                                       .group_ratings = {{"flammable", 3}},
-                                                       .handle_place = place_snowball,
-                                                       .handle_use = snow_shoot_snowball,
-                                                   });
+  game.items.define_craft_item("default:snowball", {.item_title = "Snowball",
+                                                    .icon_texture = "default_snowball.png",
+                                                    .max_pile_size = 16,
+                                                    .group_ratings = {{"flammable", 3}},
+                                                    .handle_place = place_snowball,
+                                                    .handle_use = snow_shoot_snowball});
 }
 
 }  // namespace

@@ -65,39 +65,36 @@ void define_grass_spread(Game& game) {
   const auto spread = [covered = game.items.make_matcher({covered_dirt})](Game& game, const ActionSite& site) {
     spread_cover(game.map, covered, site.pos);
   };
-  define_periodic_node_action(game, {
-                                        .action_label = "Grass spread",
-                                        .match_nodes = {"default:dirt", "default:dirt_with_snow"},
-                                        .required_neighbors = {"air", "group:grass", "group:dry_grass", "default:snow"},
-                                        .run_interval = 10,
-                                        .run_chance = 15,
-                                        .catch_up_missed = false,
-                                        .periodic_action_fn = spread,
-                                    });
+  define_periodic_node_action(game, {.action_label = "Grass spread",
+                                     .match_nodes = {"default:dirt", "default:dirt_with_snow"},
+                                     .required_neighbors = {"air", "group:grass", "group:dry_grass", "default:snow"},
+                                     .run_interval = 10,
+                                     .run_chance = 15,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = spread});
 
-  define_periodic_node_action(game, {
-                                        .action_label = "Grass covered",
-                                        .match_nodes = {covered_dirt},
-                                        .run_interval = 10,
-                                        .run_chance = 40,
-                                        .catch_up_missed = false,
-                                        .periodic_action_fn = wither_cover,
-                                    });
+  define_periodic_node_action(game, {.action_label = "Grass covered",
+                                     .match_nodes = {covered_dirt},
+                                     .run_interval = 10,
+                                     .run_chance = 40,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = wither_cover});
 }
 
 void define_moss_growth(Game& game) {
   std::vector<std::string> bare_names;
   for (const MossyForm& form : mossy_forms) bare_names.emplace_back(form.bare);
 
-  define_periodic_node_action(game, {
-                                        .action_label = "Moss growth",
-                                        .match_nodes = std::move(bare_names),
-                                        .required_neighbors = {"group:water"},
-                                        .run_interval = 15,
-                                        .run_chance = 100,
-                                        .catch_up_missed = false,
-                                        .periodic_action_fn = grow_moss,
-                                    });
+  define_periodic_node_action(game, {.action_label = "Moss growth",
+                                     .match_nodes = std::move(bare_names),
+                                     .required_neighbors = {"group:water"},
+                                     .run_interval = 15,
+                                     .run_chance = 100,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = grow_moss});
 }
 
 }  // namespace terravox

@@ -23,15 +23,14 @@ void define_lava_cooling(Game& game, DefaultMod& base) {
 
   if (!game.settings.setting_flag("enable_lavacooling").value_or(true)) return;
   define_periodic_node_action(
-      game, {
-                .action_label = "Lava cooling",
-                .match_nodes = {"default:lava_source", "default:lava_flowing"},
-                .required_neighbors = {"group:cools_lava", "group:water"},
-                .run_interval = 3,
-                .run_chance = 2,
-                .catch_up_missed = false,
-                .periodic_action_fn = [&base](Game&, const ActionSite& site) { base.cool_lava(site.pos, site.node); },
-            });
+      game, {.action_label = "Lava cooling",
+             .match_nodes = {"default:lava_source", "default:lava_flowing"},
+             .required_neighbors = {"group:cools_lava", "group:water"},
+             .run_interval = 3,
+             .run_chance = 2,
+             .catch_up_missed = false,
+             .counts_objects = false,
+             .periodic_action_fn = [&base](Game&, const ActionSite& site) { base.cool_lava(site.pos, site.node); }});
 }
 
 }  // namespace terravox

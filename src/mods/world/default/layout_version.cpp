@@ -21,12 +21,10 @@ void define_layout_updater(Game& game, const LayoutUpdater& updater) {
     rewrite(game, pos, node);
     mark_layout_version(game, pos, version);
   };
-  define_node_load_action(game, {
-                                    .load_action_name = updater.name,
-                                    .action_label = updater.label,
-                                    .match_nodes = updater.nodes,
-                                    .load_action_fn = update,
-                                });
+  define_node_load_action(game, {.load_action_name = updater.name,
+                                 .action_label = updater.label,
+                                 .match_nodes = updater.nodes,
+                                 .load_action_fn = update});
 }
 
 }  // namespace terravox

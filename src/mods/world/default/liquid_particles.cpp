@@ -57,14 +57,13 @@ void emit_particles(Game& game, const ActionSite& site) {
 
 void define_liquid_particles(Game& game) {
   if (!game.settings.setting_flag("enable_liquid_particles").value_or(true)) return;
-  define_periodic_node_action(game, {
-                                        .action_label = "Liquid particles",
-                                        .match_nodes = {"group:liquid"},
-                                        .run_interval = emitter_seconds,
-                                        .run_chance = 3,
-                                        .catch_up_missed = false,
-                                        .periodic_action_fn = emit_particles,
-                                    });
+  define_periodic_node_action(game, {.action_label = "Liquid particles",
+                                     .match_nodes = {"group:liquid"},
+                                     .run_interval = emitter_seconds,
+                                     .run_chance = 3,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = emit_particles});
 }
 
 }  // namespace terravox

@@ -150,12 +150,10 @@ void define_sapling_growth(Game& game, DefaultMod& base) {
   };
 
   define_node_load_action(game,
-                          {
-                              .load_action_name = "default:convert_saplings_to_node_timer",
-                              .match_nodes = {"default:sapling", "default:junglesapling", "default:pine_sapling",
-                                              "default:acacia_sapling", "default:birch_sapling"},
-                              .load_action_fn = [](Game& game, NodePos pos, Node) { start_growth_timer(game, pos); },
-                          });
+                          {.load_action_name = "default:convert_saplings_to_node_timer",
+                           .match_nodes = {"default:sapling", "default:junglesapling", "default:pine_sapling",
+                                           "default:acacia_sapling", "default:birch_sapling"},
+                           .load_action_fn = [](Game& game, NodePos pos, Node) { start_growth_timer(game, pos); }});
 }
 
 }  // namespace terravox
