@@ -45,14 +45,6 @@ bool is_protected_from(const Game& game, NodePos pos, PlayerHandle player) {
   return game.operations.position_protected(pos, player.player_login_name());
 }
 
-int permit_transfer_unless_protected(Game& game, NodePos pos, const InventoryTransfer& transfer) {
-  return is_protected_from(game, pos, transfer.player) ? 0 : count_asked(transfer);
-}
-
-int permit_move_unless_protected(Game& game, NodePos pos, const InventoryMove& move) {
-  return is_protected_from(game, pos, move.player) ? 0 : count_asked(move);
-}
-
 void guard_inventory(NodeTypeDef& container) {
   guard(container.permit_inventory_move);
   guard(container.permit_inventory_put);

@@ -16,10 +16,6 @@ inline constexpr std::string_view split_list = "split";
 /// The player may be absent.
 bool is_protected_from(const Game& game, NodePos pos, PlayerHandle player);
 
-/// Ready-made permits: nothing where the node is protected from the player, else all that is asked for.
-int permit_transfer_unless_protected(Game& game, NodePos pos, const InventoryTransfer& transfer);
-int permit_move_unless_protected(Game& game, NodePos pos, const InventoryMove& move);
-
 /// Makes the type's three permits answer 0 where the node is protected. Elsewhere the permits that it has by now
 /// decide, so they need not think of protection, and a missing one allows all.
 void guard_inventory(NodeTypeDef& container);

@@ -46,7 +46,7 @@ TEST_F(GrowthTest, SugarCaneGrowsNearWaterAndIsCutForPaper) {
 
   world.put(pos + NodePos{3, -1, 0}, "default:water_source");
   for (int turn = 0; turn < 5; ++turn) run_action("Grow sugarcane", pos);
-  dig_with("default:axe_steel", pos.above());
+  world.game().operations.dig_node_default(pos.above(), node_at(pos.above()), anna.handle());
   EXPECT_EQ(count_loose(cane), 3);
   EXPECT_THAT(anna.craft({cane, cane, cane}), testing::StartsWith("default:paper"));
 }
