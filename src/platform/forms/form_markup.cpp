@@ -1,6 +1,7 @@
 #include "platform/forms/form_markup.hpp"
 
 #include "platform/forms/element_writer.hpp"
+#include "platform/forms/form_syntax.hpp"
 
 namespace terravox {
 namespace {
@@ -26,6 +27,15 @@ std::string escape_form_text(std::string_view text) {
   std::string escaped;
   append_escaped_form_text(escaped, text);
   return escaped;
+}
+
+std::string unescape_form_text(std::string_view text) {
+  std::string plain;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    if (text[index] == form_escape && index + 1 < text.size()) ++index;
+    plain += text[index];
+  }
+  return plain;
 }
 
 FormMarkup FormMarkup::from_text(std::string markup) {

@@ -12,6 +12,7 @@ namespace terravox {
 
 /// Makes text safe inside an element's arguments. `FormMarkup` does this to every text that it is given.
 std::string escape_form_text(std::string_view text);
+std::string unescape_form_text(std::string_view text);
 
 /// A place and a size in form units.
 struct FormRect {

@@ -33,15 +33,6 @@ std::vector<std::string_view> split_unescaped(std::string_view text, char separa
   }
 }
 
-std::string unescape(std::string_view text) {
-  std::string plain;
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    if (text[index] == form_escape && index + 1 < text.size()) ++index;
-    plain += text[index];
-  }
-  return plain;
-}
-
 /// An element's arguments, counted from 0. One that is missing reads as empty.
 class Arguments {
  public:
@@ -49,7 +40,7 @@ class Arguments {
 
   std::size_t size() const { return pieces_.size(); }
   std::string_view raw(std::size_t index) const { return index < size() ? pieces_[index] : std::string_view(); }
-  std::string text(std::size_t index) const { return unescape(raw(index)); }
+  std::string text(std::size_t index) const { return unescape_form_text(raw(index)); }
 
   std::optional<Vec2> pair(std::size_t index) const {
     const auto parts = split_unescaped(raw(index), ',');
@@ -67,7 +58,7 @@ std::optional<FormLocation> parse_location(std::string_view text) {
   if (text == viewer_location_text) return loc_viewer;
   if (text == this_node_location_text) return loc_this_node;
   if (text.starts_with(detached_location_prefix)) {
-    return loc_detached(unescape(text.substr(detached_location_prefix.size())));
+    return loc_detached(unescape_form_text(text.substr(detached_location_prefix.size())));
   }
   if (!text.starts_with(node_location_prefix)) return std::nullopt;
 
@@ -164,7 +155,7 @@ class FormReader {
     for (std::size_t index = 0; index < cells.size(); ++index) {
       const std::size_t column = index % shows_text.size();
       if (column == 0) table.rows.emplace_back();
-      if (shows_text[column]) table.rows.back().push_back(unescape(cells[index]));
+      if (shows_text[column]) table.rows.back().push_back(unescape_form_text(cells[index]));
     }
   }
 
