@@ -2,12 +2,10 @@
 
 #include "builtin/game/falling.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/throwing.hpp"
+#include "mods/world/default/sprite_throw.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/punch.hpp"
-#include "platform/players/effects.hpp"
-#include "platform/server/settings.hpp"
 
 namespace terravox {
 namespace {
@@ -45,27 +43,14 @@ void burst_snowball(Game& game, const Impact& impact) {
   leave_snow(game, nearest_node(impact.position), impact.thrower.player_login_name());
 }
 
-bool throws_for_free(Game& game, PlayerHandle thrower) {
-  return game.settings.single_player_game() && game.operations.creative_for(thrower.player_login_name());
-}
-
 }  // namespace
 
 PileResult snow_shoot_snowball(Game& game, ItemPile& pile, PlayerHandle thrower, const AimTarget& /*aim*/) {
-  const Vec3 position = thrower.obj_position();
-  if (!thrower || !position_usable(position)) return std::nullopt;
+  if (!position_usable(thrower.obj_position())) return std::nullopt;
 
-  const ObjectHandle snowball =
-      throw_item(game, "default:snowball", thrower, {.speed = 19, .acceleration = -3, .on_impact = burst_snowball});
-  if (!snowball) return pile;
-
-  snowball.obj_apply_properties([](ObjectProperties& look) {
-    look.ent_visual_kind = VisualKind::billboard;
-    look.ent_visual_scale = {1, 1};
-    look.ent_textures = {"default_snowball.png"};
-  });
-  game.effects.play_sound({"throwing_sound"}, {.at_position = position, .sound_gain = 0.7, .hear_distance = 10});
-  if (!throws_for_free(game, thrower)) pile.pile_take();
+  const bool thrown = throw_sprite(game, "default:snowball", thrower, {.texture = "default_snowball.png"},
+                                   {.speed = 19, .acceleration = -3, .on_impact = burst_snowball});
+  if (thrown && !uses_items_for_free(game, thrower)) pile.pile_take();
   return pile;
 }
 
