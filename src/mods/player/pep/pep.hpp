@@ -38,7 +38,7 @@ class Pep {
   Pep(const Pep&) = delete;
   Pep& operator=(const Pep&) = delete;
 
-  void register_potion(const PotionDef& potion);
+  void register_potion(const PotionDef& definition);
 
   /// The names of the players whom creatures cannot see. Leaving the game does not take a name off.
   const NameSet& invisibility() const { return invisibility_; }

@@ -24,11 +24,15 @@ class HomeMenu {
 
  private:
   void handle_fields(PlayerHandle player, const FormFields& fields);
-  /// Each is true when the fields were meant for it.
+  /// These two are true when the fields were meant for them.
   bool turn_page(PlayerHandle player, const FormFields& fields);
-  bool ask_question(PlayerHandle player, const FormFields& fields) const;
-  bool take_answer(PlayerHandle player, const FormFields& fields);
+  bool answer_own_home_button(PlayerHandle player, const FormFields& fields);
   void visit_chosen_home(PlayerHandle player, const FormFields& fields);
+  void set_and_show(PlayerHandle player, std::string_view param);
+
+  void ask_to_set_private_home(PlayerHandle player) const;
+  void ask_to_set_public_home(PlayerHandle player) const;
+  void ask_to_remove_public_home(PlayerHandle player) const;
 
   /// Counts from 1, and is 0 when there are no pages.
   int shown_page(PlayerHandle player, int page_count);

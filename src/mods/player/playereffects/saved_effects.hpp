@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "builtin/game.hpp"
+#include "mods/player/playereffects/player_effect.hpp"
+#include "support/name_map.hpp"
+
+namespace terravox {
+
+/// For each name, the effects that wait for that player's next login, with the time that they have left.
+using SavedEffects = NameMap<std::vector<ActivePlayerEffect>>;
+
+/// From the world file "playereffects". Whatever cannot be read is left out.
+SavedEffects read_saved_effects(Game& game);
+
+/// A failure is logged, and keeps the old file.
+void write_saved_effects(Game& game, const SavedEffects& saved);
+
+}  // namespace terravox
