@@ -3,6 +3,8 @@
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
+#include "mods/player/pep/pep.hpp"
+#include "mods/player/playereffects/playereffects.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/dye/dye.hpp"
 
@@ -15,6 +17,8 @@ void load_all_mods(ModLoader& mods) {
   Cliqua* const cliqua = load_cliqua_if_enabled(mods);
   mods.load<PageDeck>("pagedeck", base, cliqua);
   mods.load<Creative>("creative");
+  auto& effects = mods.load<PlayerEffects>("playereffects");
+  mods.load<Pep>("pep", effects);
 }
 
 }  // namespace terravox
