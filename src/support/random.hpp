@@ -33,6 +33,7 @@ class SeededRandom {
   constexpr double fraction() { return static_cast<double>(next_bits() >> 11) * 0x1p-53; }
 
   constexpr bool one_in(int chance) { return random_int_between(1, chance) == 1; }
+  constexpr bool percent_chance(int percent) { return random_int_between(1, 100) <= percent; }
 
   /// The choices must not be empty.
   constexpr const auto& pick(const auto& choices) {

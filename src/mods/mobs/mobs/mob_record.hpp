@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "builtin/game/player_rotation.hpp"
 #include "mods/mobs/mobs/animation_set.hpp"
 #include "mods/mobs/mobs/mob_traits.hpp"
 #include "platform/items/item_type.hpp"
@@ -188,8 +187,8 @@ struct MobRecord {
 
   ObjectHandle attack;
   PlayerHandle following;
-  /// Where the search for a player to follow goes on.
-  std::optional<PlayerNameIterator> player_iter;
+  /// Where among the online players the search for one to follow goes on.
+  std::size_t player_iter = 0;
   const MobAnimationSet::Clip* current_animation = nullptr;
 
   MobOverrides own;

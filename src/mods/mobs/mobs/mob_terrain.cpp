@@ -24,6 +24,8 @@ MobNodeFacts derive_facts(const ItemType& type) {
   return {
       .is_water = type.rating("water") != 0,
       .is_igniter = type.rating("igniter") != 0,
+      .is_lava = type.rating("lava") != 0,
+      .is_liquid = type.rating("liquid") != 0,
       .buries = buries,
       .suffocates = buries && type.rating("disable_suffocation") != 1,
       .is_open = style == RenderStyle::invisible_shape || style == RenderStyle::liquid_shape ||
@@ -40,6 +42,10 @@ MobNodeFacts derive_facts(const ItemType& type) {
 MobTerrain::MobTerrain(Game& game)
     : air(*game.items.make_node("air").type),
       fallback_node(*game.items.make_node(fallback_name(game.items)).type),
+      water_nodes(game.items.table(), {"group:water"}),
+      fire_nodes(game.items.table(), {"group:igniter"}),
+      water_and_fire_nodes(game.items.table(), {"group:water", "group:igniter"}),
+      land_nodes(game.items.table(), {"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"}),
       map_(game.map),
       facts_(game.items.table(), derive_facts) {}
 

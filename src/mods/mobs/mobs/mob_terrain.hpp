@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builtin/game.hpp"
-#include "platform/items/type_cache.hpp"
+#include "platform/items/node_matcher.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {
@@ -11,6 +11,9 @@ struct MobNodeFacts {
   bool is_water = false;
   /// Fire and lava.
   bool is_igniter = false;
+  bool is_lava = false;
+  /// By its group, which takes in lava.
+  bool is_liquid = false;
   /// A solid full block, which a mob hops out of.
   bool buries = false;
   bool suffocates = false;
@@ -37,6 +40,12 @@ class MobTerrain {
   const ItemType& air;
   /// Plain ground.
   const ItemType& fallback_node;
+
+  const NodeMatcher water_nodes;
+  const NodeMatcher fire_nodes;
+  const NodeMatcher water_and_fire_nodes;
+  /// Where a mob goes to get away from those.
+  const NodeMatcher land_nodes;
 
  private:
   const Map& map_;

@@ -39,7 +39,9 @@ MobType::MobType(std::string entity_name, MobTypeDef definition, const MobSettin
       is_medium(items, [this](const ItemType& node) { return check_for(node.name, fly_in); }),
       medium_nodes(items, fly_in),
       stay_near_nodes(items, stay_near ? stay_near->nodes : NameList{}),
-      is_food(items, [this](const ItemType& item) { return is_food_in(follow, item); }) {}
+      is_food(items, [this](const ItemType& item) { return is_food_in(follow, item); }) {
+  for (const ReplaceRule& rule : replace_what) replaced_nodes.emplace_back(items, rule.what);
+}
 
 bool is_food_in(const NameList& follow, const ItemType& item) {
   return std::ranges::any_of(follow,

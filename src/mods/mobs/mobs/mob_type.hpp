@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mods/mobs/mobs/animation_set.hpp"
 #include "mods/mobs/mobs/mob_type_def.hpp"
@@ -27,6 +28,8 @@ struct MobType : MobTypeDef {
   /// `fly_in` as terms to search for.
   NodeMatcher medium_nodes;
   NodeMatcher stay_near_nodes;
+  /// One for each rule of `replace_what`.
+  std::vector<NodeMatcher> replaced_nodes;
   /// Whether `follow` takes in an item.
   TypeCache<bool> is_food;
 };

@@ -71,6 +71,9 @@ class Mobs {
   SpawnVeto spawn_abm_check;
   /// The mob whose name form each player has opened last.
   PerPlayer<ObjectHandle> mob_obj;
+  /// Whether the last mob that chased by paths saw its target, and was level with it. All mobs share the two.
+  bool los_switcher = false;
+  bool height_switcher = false;
 
  private:
   Pep* pep_;
