@@ -48,6 +48,11 @@ std::vector<ItemPile> InventoryHandle::inv_list(std::string_view list) const {
   return found ? found->slots : std::vector<ItemPile>{};
 }
 
+std::span<const ItemPile> InventoryHandle::inv_list_view(std::string_view list) const {
+  const InventoryList* found = find_list(list);
+  return found ? found->slots : std::span<const ItemPile>{};
+}
+
 Inventory InventoryHandle::inv_export() const {
   const Inventory* inventory = find_inventory();
   return inventory ? *inventory : Inventory{};

@@ -32,6 +32,8 @@ class InventoryHandle {
   /// Copies, so they can be kept across handlers. A missing list or slot reads as empty.
   ItemPile inv_slot(std::string_view list, int index) const;
   std::vector<ItemPile> inv_list(std::string_view list) const;
+  /// The list without the copy, for a loop that runs no handlers and resizes no list.
+  std::span<const ItemPile> inv_list_view(std::string_view list) const;
   Inventory inv_export() const;
   bool inv_has_room(std::string_view list, const ItemPile& pile) const;
   bool inv_holds(std::string_view list, const ItemPile& pile, MatchMetadata match = MatchMetadata::no) const;

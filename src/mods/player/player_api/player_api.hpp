@@ -79,11 +79,13 @@ class PlayerApi {
   };
 
   const BodyLayers& layers_of(PlayerHandle player) const;
-  void embody(PlayerHandle player);
+  /// Until a layer is set, those of the model.
+  const BodyLayers& worn_layers(PlayerHandle player) const;
   void step_body(PlayerHandle player);
   void follow_controls(PlayerHandle player, Body& body);
   void show_wielded_item(PlayerHandle player, Body& body);
-  void send_preview(PlayerHandle player);
+  void offer_preview_bundle();
+  void send_preview(PlayerHandle player) const;
   static void play(PlayerHandle player, Body& body, std::string_view animation, std::optional<double> speed = {});
 
   Cliqua* cliqua_;

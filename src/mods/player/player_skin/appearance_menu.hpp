@@ -43,8 +43,9 @@ class AppearanceMenus {
   void return_to_inventory(PlayerHandle player) const;
 
  private:
+  void add_page(const AppearanceMenuDef& menu);
+  void add_form_handler(const AppearanceMenuDef& menu);
   bool runs_bundles(PlayerHandle player) const;
-  void go_to_home_page(PlayerHandle player) const;
   FormMarkup build_form(PlayerHandle player, const AppearanceMenuDef& menu) const;
   MenuAnswer answer(PlayerHandle player, const AppearanceMenuDef& menu, const FormFields& fields) const;
 

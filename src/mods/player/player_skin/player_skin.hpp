@@ -33,7 +33,12 @@ class PlayerSkin {
   AppearanceMenuDef make_menu();
   void draw_menu(PlayerHandle player, FormMarkup& form);
   MenuAnswer handle_fields(PlayerHandle player, const FormFields& fields);
-  void set_visual(PlayerHandle player, const Appearance& look);
+  MenuAnswer choose_gender(PlayerHandle player, Gender gender);
+  MenuAnswer choose_numbered(PlayerHandle player, const FormFields& fields, Gender gender);
+  /// Changes nothing when the attribute holds that text already.
+  MenuAnswer choose(PlayerHandle player, std::string_view attribute, std::string_view choice);
+  /// Dresses the body and the hand as the attributes say.
+  void set_visual(PlayerHandle player);
 
   Game& game_;
   PlayerApi& bodies_;

@@ -34,7 +34,7 @@ class SkinForm {
   void draw_genders(FormMarkup& form, const Appearance& look) const;
   void draw_right_column(FormMarkup& form, const Appearance& look) const;
   void draw_tone_button(FormMarkup& form, Vec2 place, const Appearance& look) const;
-  void draw_badge_button(FormMarkup& form, Vec2 place, std::string_view badge, bool is_worn) const;
+  void draw_badge_button(FormMarkup& form, Vec2 place, Badge badge, const Appearance& look) const;
 
   const Translator& translate_;
   bool offers_pride_badge_;
