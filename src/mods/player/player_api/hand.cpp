@@ -24,7 +24,8 @@ DigCapabilities survival_powers() {
 DigCapabilities creative_powers() {
   constexpr GroupDigging digging{.dig_times = {128.0, 128.0, 128.0}, .dig_uses = 0, .dig_max_level = 192};
 
-  DigCapabilities powers{.cap_punch_interval = punch_interval, .cap_drop_level = 3, .cap_damage_groups = {{"fleshy", 5}}};
+  DigCapabilities powers{
+      .cap_punch_interval = punch_interval, .cap_drop_level = 3, .cap_damage_groups = {{"fleshy", 5}}};
   for (const char* group : {"crumbly", "cracky", "snappy", "choppy", "oddly_breakable_by_hand"}) {
     powers.cap_group_digging.emplace(group, digging);
   }

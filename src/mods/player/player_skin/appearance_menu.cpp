@@ -50,13 +50,14 @@ void AppearanceMenus::add_page(const AppearanceMenuDef& menu) {
 }
 
 void AppearanceMenus::add_form_handler(const AppearanceMenuDef& menu) {
-  game_.handlers.add_form_input_handler([this, &menu](PlayerHandle player, std::string_view form_name,
-                                                      const FormFields& fields) {
-    if (form_name != menu.form_name) return false;
+  game_.handlers.add_form_input_handler(
+      [this, &menu](PlayerHandle player, std::string_view form_name, const FormFields& fields) {
+        if (form_name != menu.form_name) return false;
 
-    if (answer(player, menu, fields) == MenuAnswer::refresh) player.show_form(menu.form_name, build_form(player, menu));
-    return true;
-  });
+        if (answer(player, menu, fields) == MenuAnswer::refresh)
+          player.show_form(menu.form_name, build_form(player, menu));
+        return true;
+      });
 }
 
 bool AppearanceMenus::runs_bundles(PlayerHandle player) const {

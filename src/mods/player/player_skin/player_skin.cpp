@@ -23,12 +23,13 @@ constexpr Appearance other_bodies[] = {
 };
 
 void define_preview_node(ItemRegistry& items, const Appearance& look) {
-  items.define_node(look.preview_node(), {
-      .item = {.group_ratings = {{"not_in_creative_inventory", 1}}},
-      .render_style = RenderStyle::model_shape,
-      .mesh_file = "character_preview.b3d",
-      .face_textures = {fmt::format("{}^{}", look.body_texture(), look.hat_texture())},
-  });
+  items.define_node(look.preview_node(),
+                    {
+                        .item = {.group_ratings = {{"not_in_creative_inventory", 1}}},
+                        .render_style = RenderStyle::model_shape,
+                        .mesh_file = "character_preview.b3d",
+                        .face_textures = {fmt::format("{}^{}", look.body_texture(), look.hat_texture())},
+                    });
 }
 
 void define_hand_variant(ItemRegistry& items, NodeTypeDef hand, const Appearance& look) {
@@ -77,7 +78,8 @@ void PlayerSkin::show_formspec(PlayerHandle player) {
 
 std::string PlayerSkin::preview_back(PlayerHandle player, std::string_view cape) const {
   std::string view = back_preview(bodies_.player_skin(player));
-  if (!cape.empty()) view += fmt::format("^([combine:96x96:8,19=player_cape_preview.png:8,19={}^[resize:256x256)", cape);
+  if (!cape.empty())
+    view += fmt::format("^([combine:96x96:8,19=player_cape_preview.png:8,19={}^[resize:256x256)", cape);
   return view;
 }
 

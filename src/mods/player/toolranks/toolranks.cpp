@@ -70,7 +70,8 @@ void ToolRanks::new_afteruse(ItemPile& tool, PlayerHandle user, int dig_wear_amo
   }
   metadata.meta_put_text(item_meta_title, ranked_title(name, level, uses));
 
-  if (!game_.operations.creative_for(user.player_login_name())) tool.pile_add_wear(wear_at_level(dig_wear_amount, level));
+  if (!game_.operations.creative_for(user.player_login_name()))
+    tool.pile_add_wear(wear_at_level(dig_wear_amount, level));
 }
 
 void ToolRanks::take_over_tools() const {

@@ -33,11 +33,13 @@ void define_watches(Game& game) {
   const std::string title = game.tongulib.translator_for("watch")("Watch");
   for (int hour = 0; hour <= hours_on_dial; ++hour) {
     const bool is_blank = hour == 0;
-    game.items.define_tool(watch_name(hour), {
-        .item_title = title,
-        .icon_texture = fmt::format("watch_watch.png^{}.png", is_blank ? "blank" : fmt::format("watch_{}", hour)),
-        .group_ratings = {{"watch", hour}, {"not_in_creative_inventory", is_blank ? 0 : 1}},
-    });
+    game.items.define_tool(
+        watch_name(hour),
+        {
+            .item_title = title,
+            .icon_texture = fmt::format("watch_watch.png^{}.png", is_blank ? "blank" : fmt::format("watch_{}", hour)),
+            .group_ratings = {{"watch", hour}, {"not_in_creative_inventory", is_blank ? 0 : 1}},
+        });
   }
 
   constexpr std::string_view gold = "default:gold_ingot";
