@@ -4,7 +4,13 @@
 #include "mods/player/creative/creative.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/player/pep/pep.hpp"
+#include "mods/player/player_api/player_api.hpp"
+#include "mods/player/player_cape/player_cape.hpp"
+#include "mods/player/player_nametag/player_nametag.hpp"
+#include "mods/player/player_skin/player_skin.hpp"
 #include "mods/player/playereffects/playereffects.hpp"
+#include "mods/player/toolranks/toolranks.hpp"
+#include "mods/player/watch/watch.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/dye/dye.hpp"
 
@@ -12,11 +18,17 @@ namespace terravox {
 
 void load_all_mods(ModLoader& mods) {
   auto& base = mods.load<DefaultMod>("default");
-  mods.load<Dye>("dye");
+  auto& dye = mods.load<Dye>("dye");
 
   Cliqua* const cliqua = load_cliqua_if_enabled(mods);
-  mods.load<PageDeck>("pagedeck", base, cliqua);
+  auto& bodies = mods.load<PlayerApi>("player_api", cliqua);
+  auto& pages = mods.load<PageDeck>("pagedeck", base, cliqua);
+  auto& skins = mods.load<PlayerSkin>("player_skin", base, bodies, pages, cliqua);
+  mods.load<PlayerCape>("player_cape", bodies, skins);
+  mods.load<PlayerNametag>("player_nametag", dye, skins);
   mods.load<Creative>("creative");
+  mods.load<ToolRanks>("toolranks", base);
+  mods.load<Watch>("watch");
   auto& effects = mods.load<PlayerEffects>("playereffects");
   mods.load<Pep>("pep", effects);
 }
