@@ -1,0 +1,165 @@
+#include <numbers>
+#include <set>
+
+#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/labels.hpp"
+#include "support/errors.hpp"
+#include "tests/mods/mobs/mob_test.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::ElementsAre;
+using MobLifeTest = MobTest;
+
+TEST_F(MobLifeTest, ATypeIsCompletedAndScaledByTheDifficulty) {
+  start({.settings = {{"mob_difficulty", "1.5"}}});
+  const MobType& bear = mobs().register_mob(":wild:bear_brown", {.rotate = 90, .damage = 3, .dogshoot_count_max = 8});
+
+  EXPECT_EQ(bear.description, "Bear");
+  EXPECT_EQ(bear.hp_min, 7.5);
+  EXPECT_EQ(bear.damage, 4.5);
+  EXPECT_EQ(bear.dogshoot_count2_max, 8);
+  EXPECT_EQ(bear.lifetimer, 900);
+  EXPECT_DOUBLE_EQ(bear.rotate_radians, std::numbers::pi / 2);
+  EXPECT_THROW(mobs().register_mob("wild:fox", {}), ModError);
+
+  std::set<double> rolls;
+  for (int count = 0; count < 200; ++count) rolls.insert(add_mob(world(), bear.name, {3, 0, 0}).health);
+  EXPECT_THAT(rolls, ElementsAre(7, 8, 9, 10, 11, 12, 13, 14, 15));
+  EXPECT_EQ(mobs().active_mobs.count(), 0) << "nothing is counted without a limit";
+}
+
+struct Tack {
+  bool saddle = false;
+  std::optional<std::string> shoed;
+
+  static void saved_fields(auto field) {
+    field("saddle", &Tack::saddle);
+    field("shoed", &Tack::shoed);
+  }
+};
+
+TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTheDefinition) {
+  MobTypeDef horse = pig_definition();
+  horse.make_extension = make_mob_extension<Tack>;
+  start({.on_disk = true}, [&](Mobs& framework) { framework.register_mob(subject_name, horse); });
+
+  Mob& before = add_standing(subject_name, {3, 0, 0});
+  before.extension<Tack>() = {true, "shoes:gold"};
+  before.own.armor = 30.0;
+  before.own.follow.emplace();
+  before.riding.accel = 5;
+  before.child = true;
+  const TextureSet textures = before.base.textures;
+
+  horse.mesh = "new.b3d";
+  horse.collisionbox = Box::cube(2);
+  horse.textures = {{"new.png"}};
+  horse.walk_velocity = 7;
+  world().restart();
+  world().join("Ann");
+  world().step();
+
+  Mob& after = the_only(subject_name);
+  EXPECT_TRUE(after.extension<Tack>().saddle);
+  EXPECT_EQ(after.extension<Tack>().shoed, "shoes:gold");
+  EXPECT_EQ(after.state, MobState::stand);
+  EXPECT_EQ(after.riding.accel, 5);
+  EXPECT_EQ(after.walk_velocity(), 7);
+  EXPECT_EQ(after.object().obj_armor_ratings(), (ArmorRatings{{"fleshy", 30}, {"immortal", 1}}));
+
+  const ObjectProperties& look = after.object().obj_properties();
+  EXPECT_EQ(look.ent_mesh_file, "new.b3d");
+  EXPECT_EQ(look.ent_textures, textures);
+  EXPECT_EQ(look.ent_collision_box, pig_definition().collisionbox.scaled(0.5));
+
+  const ItemType& apple = *world().pile("default:apple").type();
+  EXPECT_FALSE(after.likes(apple));
+  after.own.follow.reset();
+  EXPECT_TRUE(after.likes(apple));
+}
+
+TEST_F(MobLifeTest, ActivationShowsTheGottenLookAndRunsOnSpawnUntilItSucceeds) {
+  int spawn_calls = 0;
+  start_with({.textures = {{"wool.png"}}, .gotten_texture = {"shaved.png"}, .on_spawn = [&](Mob& /*mob*/) {
+                return ++spawn_calls == 2;
+              }});
+  add_standing(subject_name, {3, 0, 0}).gotten = true;
+  for (int reload = 0; reload < 3; ++reload) go_away_and_return();
+
+  EXPECT_EQ(spawn_calls, 2);
+  EXPECT_THAT(the_only(subject_name).object().obj_properties().ent_textures, ElementsAre("shaved.png"));
+  EXPECT_GE(add_mob(world(), subject_name, {3, 0, 0}, "return {health=").health, 5) << "unreadable data is ignored";
+}
+
+TEST_F(MobLifeTest, ACheckpointLeavesAnAttackAloneButStoringEndsIt) {
+  start();
+  Mob& wolf = add_mob(world(), wolf_name, {3, 0, 0});
+  wolf.state = MobState::attack;
+  wolf.attack = ann().handle();
+
+  const std::string snapshot = wolf.snapshot_static_data();
+  EXPECT_EQ(wolf.state, MobState::attack);
+  EXPECT_EQ(wolf.save_static_data(), snapshot);
+  EXPECT_EQ(wolf.state, MobState::stand);
+  EXPECT_FALSE(wolf.attack);
+}
+
+TEST_F(MobLifeTest, TheCountFollowsEveryWayInAndOutAndOnlyTamedMobsLoadOverTheLimit) {
+  start({.settings = {{"mob_active_limit", "2"}}});
+  Mob& wild = add_standing(wolf_name, {3, 0, 0});
+  wild.save_static_data();
+  give_to_owner(add_standing(pig_name, {-3, 0, 0}), "Ann");
+  EXPECT_FALSE(game().objects.spawn_entity({0, 1, 3}, wolf_name, "return {active_toggle=-1}"));
+  EXPECT_EQ(mobs().active_mobs.count(), 2);
+
+  ann().go({500, 0, 0});
+  world().run_for(3s);
+  EXPECT_EQ(mobs().active_mobs.count(), 0);
+
+  const ObjectHandle first = add_standing(zombie_name, {0, 0, 5}).object();
+  add_standing(zombie_name, {0, 0, -5});
+  ann().go({0, 0, 0});
+  EXPECT_EQ(world().entities(pig_name).size(), 1U);
+  EXPECT_EQ(world().entities(wolf_name).size(), 0U);
+  EXPECT_EQ(mobs().active_mobs.count(), 3);
+
+  first.obj_despawn();
+  EXPECT_EQ(mobs().active_mobs.count(), 2);
+}
+
+TEST_F(MobLifeTest, AWildMobExpiresOnlyOnceNoPlayerIsNear) {
+  start_with({.lifetimer = 1});
+  const ObjectHandle near = add_standing(subject_name, {14, 0, 0}).object();
+  const ObjectHandle far = add_standing(subject_name, {0, 0, 16}).object();
+  world().run_for(2s);
+  EXPECT_FALSE(far);
+  ASSERT_TRUE(near);
+
+  ann().go({-5, 0, 0});
+  world().run_for(18s);
+  EXPECT_TRUE(near);
+  world().run_for(8s);
+  EXPECT_FALSE(near);
+}
+
+TEST_F(MobLifeTest, AMobStoredUnderAnOldNameComesBackAsTheNewType) {
+  start({}, [](Mobs& framework) {
+    framework.alias_mob("old:pig", pig_name);
+    framework.alias_mob("old:dodo", "gone:dodo");
+    framework.alias_mob(wolf_name, pig_name);
+  });
+  game().objects.spawn_entity({3, 0, 0}, "old:pig", R"(return {owner="Ann",tamed=true,health=3,nametag="Rex"})");
+  game().objects.spawn_entity({3, 0, 0}, "old:dodo");
+
+  EXPECT_EQ(game().objects.nearby_objects({3, 0, 0}, 1).size(), 1U);
+  const Mob& pig = the_only(pig_name);
+  EXPECT_EQ(pig.owner(), "Ann");
+  EXPECT_EQ(pig.health, 3);
+  EXPECT_EQ(pig.object().obj_name_tag().text, "Rex");
+  EXPECT_EQ(add_mob(world(), wolf_name, {3, 0, 0}).type.name, wolf_name);
+}
+
+}  // namespace
+}  // namespace terravox
