@@ -1,5 +1,6 @@
 #include "mods/load_order.hpp"
 
+#include "mods/mobs/mobs/mobs.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
@@ -27,10 +28,12 @@ void load_all_mods(ModLoader& mods) {
   mods.load<PlayerCape>("player_cape", bodies, skins);
   mods.load<PlayerNametag>("player_nametag", dye, skins);
   mods.load<Creative>("creative");
-  mods.load<ToolRanks>("toolranks", base);
+  auto& ranks = mods.load<ToolRanks>("toolranks", base);
   mods.load<Watch>("watch");
   auto& effects = mods.load<PlayerEffects>("playereffects");
-  mods.load<Pep>("pep", effects);
+  auto& potions = mods.load<Pep>("pep", effects);
+
+  mods.load<Mobs>("mobs", bodies, &potions, &ranks);
 }
 
 }  // namespace terravox
