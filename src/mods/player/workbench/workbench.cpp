@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "builtin/game/item_registry.hpp"
-#include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/player/workbench/anvil.hpp"
@@ -13,6 +12,7 @@
 #include "mods/player/workbench/carved_shapes.hpp"
 #include "mods/player/workbench/craft_all.hpp"
 #include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/layout_version.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/items/inventory_moves.hpp"
@@ -22,7 +22,6 @@
 namespace terravox {
 namespace {
 
-constexpr std::string_view version_key = "version";
 /// Of a bench's metadata. Benches of another version are set up anew when their block loads.
 constexpr std::string_view layout_version = "6";
 
@@ -107,13 +106,11 @@ void Workbench::define_benches() {
   }
   game_.crafts.define_recipe(BurnableRecipe{.recipe_input = "workbench:workbench", .burn_seconds = 30});
 
-  const auto update_layout = [this](Game& game, NodePos pos, Node) {
-    if (game.map.node_metadata_at(pos).meta_read_text(version_key) != layout_version) set_up(pos);
-  };
-  define_node_load_action(game_, {.load_action_name = fmt::format("workbench:updater_v{}", layout_version),
-                                  .action_label = "Workbench updater",
-                                  .match_nodes = std::move(names),
-                                  .load_action_fn = update_layout});
+  define_layout_updater(game_, {.name = fmt::format("workbench:updater_v{}", layout_version),
+                                .label = "Workbench updater",
+                                .nodes = std::move(names),
+                                .version = std::string(layout_version),
+                                .rewrite = [this](Game&, NodePos pos, Node) { set_up(pos); }});
 }
 
 void Workbench::add_handlers(NodeTypeDef& bench) {
@@ -138,8 +135,8 @@ void Workbench::set_up(NodePos pos) const {
 
   const NodeMetadata metadata = game_.map.node_metadata_at(pos);
   metadata.meta_put_text(hover_text, translate_("Workbench"));
-  metadata.meta_put_text(version_key, layout_version);
   metadata.meta_put_text(node_form, pages_.crafting.text());
+  mark_layout_version(game_, pos, layout_version);
 }
 
 int Workbench::permit_put(const InventoryTransfer& put) const {
