@@ -3,6 +3,8 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/creative/creative.hpp"
+#include "mods/player/gearward/gearward.hpp"
+#include "mods/player/gearward_stand/gearward_stand.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/player_api/player_api.hpp"
@@ -12,12 +14,16 @@
 #include "mods/player/playereffects/playereffects.hpp"
 #include "mods/player/toolranks/toolranks.hpp"
 #include "mods/player/watch/watch.hpp"
+#include "mods/player/workbench/workbench.hpp"
+#include "mods/protocols/move_stoppers.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/dye/dye.hpp"
 
 namespace terravox {
 
 void load_all_mods(ModLoader& mods) {
+  auto& stoppers = mods.provide<MoveStoppers>();
+
   auto& base = mods.load<DefaultMod>("default");
   auto& dye = mods.load<Dye>("dye");
 
@@ -32,6 +38,9 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Watch>("watch");
   auto& effects = mods.load<PlayerEffects>("playereffects");
   auto& potions = mods.load<Pep>("pep", effects);
+  mods.load<Armor>("gearward", base, bodies, pages);
+  mods.load<ArmorStands>("gearward_stand", base, &stoppers);
+  mods.load<Workbench>("workbench", base, pages);
 
   mods.load<Mobs>("mobs", bodies, &potions, &ranks);
 }
