@@ -12,6 +12,7 @@
 #include "mods/player/player_nametag/player_nametag.hpp"
 #include "mods/player/player_skin/player_skin.hpp"
 #include "mods/player/playereffects/playereffects.hpp"
+#include "mods/player/sethome/sethome.hpp"
 #include "mods/player/toolranks/toolranks.hpp"
 #include "mods/player/watch/watch.hpp"
 #include "mods/player/workbench/workbench.hpp"
@@ -40,6 +41,7 @@ void load_all_mods(ModLoader& mods) {
   auto& potions = mods.load<Pep>("pep", effects);
   mods.load<Armor>("gearward", base, bodies, pages);
   mods.load<ArmorStands>("gearward_stand", base, &stoppers);
+  mods.load<SetHome>("sethome", base, bodies);
   mods.load<Workbench>("workbench", base, pages);
 
   mods.load<Mobs>("mobs", bodies, &potions, &ranks);
