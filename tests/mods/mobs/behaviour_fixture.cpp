@@ -79,6 +79,7 @@ MobBehaviourTest::MobBehaviourTest(bool multiplayer, NameMap<std::string> settin
     : world({.mods = with_creatures(define_arrow), .settings = std::move(settings), .multiplayer = multiplayer}),
       ann(world.join("Ann")) {
   ann.go({0, 0, 0});
+  ann.hold("");
   world.step();
 }
 

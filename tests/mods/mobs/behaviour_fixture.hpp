@@ -26,10 +26,10 @@ MATCHER_P2(IsNear, expected, tolerance, "") {
   return vector::distance(arg, expected) <= tolerance;
 }
 
-/// Ann stands at the origin, in a game with damage on.
+/// Ann stands at the origin, with an empty hand.
 class MobBehaviourTest : public testing::Test {
  protected:
-  explicit MobBehaviourTest(bool multiplayer = false, NameMap<std::string> settings = {{"enable_damage", "true"}});
+  explicit MobBehaviourTest(bool multiplayer = false, NameMap<std::string> settings = {});
 
   Mobs& mobs() { return world.mod<Mobs>(); }
   /// Registers the type as "creatures:<name>", and makes a mob of it.

@@ -76,9 +76,9 @@ void melee_attack(Mob& mob, Engagement engagement, double seconds) {
   if (mob.type.fly && is_out_of_reach) match_height(mob, engagement);
 
   if (is_walking_a_way(mob)) {
-    const std::optional<NodePos> waypoint = next_waypoint(mob, engagement);
+    const std::optional<Vec3> waypoint = next_waypoint(mob, engagement);
     if (!waypoint) return;
-    engagement.target = waypoint->center();
+    engagement.target = *waypoint;
   }
 
   yaw_to_pos(mob, engagement.target);

@@ -7,6 +7,7 @@
 #include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/movement.hpp"
+#include "platform/map/map.hpp"
 #include "platform/map/pathfinder.hpp"
 #include "platform/map/sight.hpp"
 #include "support/numbers.hpp"
@@ -25,6 +26,7 @@ constexpr double leave_way_delay = 1;
 
 constexpr std::size_t max_way_length = 50;
 constexpr double waypoint_tolerance = 0.6;
+constexpr double wall_clearance = 0.1;
 constexpr int search_distance = 16;
 constexpr double ground_search_depth = 4;
 constexpr int fearless_drop = 6;
@@ -104,13 +106,25 @@ void search_way(Mob& mob, Vec3 position) {
   }
 }
 
+/// Ways are planned for a body that fits a cell. A wider one that ran at the very middle would hang on every corner.
+Vec3 clear_of_walls(const Mob& mob, NodePos waypoint) {
+  const double overhang = mob.look.collisionbox.max.x - 0.5;
+  Vec3 point = waypoint.center();
+  if (overhang < 0) return point;
+
+  for (const NodePos side : horizontal_offsets) {
+    if (mob.game.map.read_node(waypoint + side).traits().is_solid) point -= side.center() * (overhang + wall_clearance);
+  }
+  return point;
+}
+
 }  // namespace
 
 void smart_mobs(Mob& mob, const Engagement& engagement, double seconds) {
   if (needs_search(mob, engagement, seconds)) search_way(mob, engagement.position);
 }
 
-std::optional<NodePos> next_waypoint(Mob& mob, const Engagement& engagement) {
+std::optional<Vec3> next_waypoint(Mob& mob, const Engagement& engagement) {
   std::vector<NodePos>& way = *mob.path.way;
   if (way.empty() || way.size() > max_way_length || engagement.distance < mob.type.reach) {
     mob.path.following = false;
@@ -119,7 +133,7 @@ std::optional<NodePos> next_waypoint(Mob& mob, const Engagement& engagement) {
 
   const NodePos waypoint = way.front();
   if (street_distance(engagement.position, waypoint.center()) < waypoint_tolerance) way.erase(way.begin());
-  return waypoint;
+  return clear_of_walls(mob, waypoint);
 }
 
 }  // namespace terravox

@@ -11,6 +11,6 @@ namespace terravox {
 void smart_mobs(Mob& mob, const Engagement& engagement, double seconds);
 
 /// The point of the planned way to run at now. Nothing when the mob gives the way up.
-std::optional<NodePos> next_waypoint(Mob& mob, const Engagement& engagement);
+std::optional<Vec3> next_waypoint(Mob& mob, const Engagement& engagement);
 
 }  // namespace terravox

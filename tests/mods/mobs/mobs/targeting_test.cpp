@@ -1,6 +1,7 @@
+#include "mods/mobs/mobs/targeting.hpp"
+
 #include "builtin/game/player_rotation.hpp"
 #include "mods/mobs/mobs/following.hpp"
-#include "mods/mobs/mobs/targeting.hpp"
 #include "tests/mods/mobs/behaviour_fixture.hpp"
 
 namespace terravox {
@@ -58,7 +59,7 @@ TEST_F(MobTargetingTest, TurningInvisibleEndsAnAttackForGood) {
   ASSERT_TRUE(world.run_until([&] { return hunter.state == MobState::attack; }, 2s));
 
   ann.hold("pep:invisible");
-  ann.use();
+  ann.client().right_click({});
   world.run_for(5s);
   EXPECT_EQ(hunter.state, MobState::stand);
   EXPECT_EQ(ann.handle().obj_health(), 20);
@@ -121,7 +122,7 @@ TEST_F(MobTargetingTest, AStrandedFishFlopsUntilItIsBackInWater) {
 
 class MobCrowdTest : public MobTargetChoiceTest {
  protected:
-  MobCrowdTest() : MobTargetChoiceTest(true, {}) {}
+  MobCrowdTest() : MobTargetChoiceTest(true, {{"enable_damage", "false"}}) {}
 };
 
 TEST_F(MobCrowdTest, NoPlayerIsATargetWithoutDamage) {
