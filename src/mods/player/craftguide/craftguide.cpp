@@ -9,6 +9,7 @@
 #include "mods/player/craftguide/guide_message.hpp"
 #include "mods/player/pagedeck/client_pagedeck.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
+#include "mods/protocols/long_description.hpp"
 #include "platform/items/crafts.hpp"
 
 namespace terravox {
@@ -45,9 +46,10 @@ std::vector<GuideRecipe> guide_recipes_for(Game& game, std::string_view name) {
 
 GuideItem describe_item(Game& game, const ItemTypeDef& item) {
   const ItemPile one = game.items.make_item_pile(item.registered_name);
+  const auto* description = item.extensions.find<LongDescription>();
   GuideItem described{
       .title = item.item_title,
-      .long_description = LONGDESC,
+      .long_description = description ? description->_doc_items_longdesc : "",
       .groups = item.group_ratings,
       .burn_seconds = game.crafts.evaluate_recipe(CraftMethod::burnable, one).seconds,
       .is_hidden = is_hidden(item),

@@ -54,7 +54,8 @@ void draw_list(FormMarkup& form, std::span<const std::string_view> items, int pa
   for (int cell = 0; cell < count; ++cell) {
     const std::string_view item = items[first + cell];
     const Vec2 place{static_cast<double>(cell % guide_columns), static_cast<double>(cell / guide_columns + 1)};
-    draw_item_cell(form, place, item, std::string(item).append(listed_item_suffix), list_tooltip(*index.find_item(item)));
+    draw_item_cell(form, place, item, std::string(item).append(listed_item_suffix),
+                   list_tooltip(*index.find_item(item)));
   }
 }
 

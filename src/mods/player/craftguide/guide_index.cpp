@@ -69,7 +69,8 @@ bool GuideIndex::is_shown(std::string_view name) const {
 std::vector<std::string_view> GuideIndex::search(std::string_view filter) const {
   std::vector<std::string_view> found;
   for (const std::string& name : shown_) {
-    const bool matches = text_contains(name, filter) || text_contains(lower_text_unicode(find_item(name)->title), filter);
+    const bool matches =
+        text_contains(name, filter) || text_contains(lower_text_unicode(find_item(name)->title), filter);
     if (matches) found.push_back(name);
   }
   return found;
