@@ -2,9 +2,11 @@
 
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
+#include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/player/gearward/gearward.hpp"
 #include "mods/player/gearward_stand/gearward_stand.hpp"
+#include "mods/player/inventory/inventory_mod.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/player_api/player_api.hpp"
@@ -39,10 +41,12 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Watch>("watch");
   auto& effects = mods.load<PlayerEffects>("playereffects");
   auto& potions = mods.load<Pep>("pep", effects);
-  mods.load<Armor>("gearward", base, bodies, pages);
+  auto& armor = mods.load<Armor>("gearward", base, bodies, pages);
   mods.load<ArmorStands>("gearward_stand", base, &stoppers);
-  mods.load<SetHome>("sethome", base, bodies);
+  auto& homes = mods.load<SetHome>("sethome", base, bodies);
+  mods.load<CraftGuide>("craftguide", pages, cliqua);
   mods.load<Workbench>("workbench", base, pages);
+  mods.load<InventoryMod>("inventory", base, pages, bodies, InventoryAddOns{cliqua, &skins, &armor, &homes});
 
   mods.load<Mobs>("mobs", bodies, &potions, &ranks);
 }

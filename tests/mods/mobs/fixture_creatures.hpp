@@ -5,6 +5,7 @@
 
 #include "mods/mobs/mobs/mob.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
+#include "tests/mods/mobs/creature_definitions.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {
@@ -12,13 +13,6 @@ namespace terravox {
 inline constexpr std::string_view pig_name = "mobs_animal:pig";
 inline constexpr std::string_view wolf_name = "mobs_animal:wolf";
 inline constexpr std::string_view zombie_name = "mobs_monster:zombie";
-
-/// A passive animal that follows apples, is tamed by eight of them and drops one to three "mobs:pork_raw".
-MobTypeDef pig_definition();
-/// An animal that fights back in packs and plans its way.
-MobTypeDef wolf_definition();
-/// A monster that bites for 2, and burns in light and in water.
-MobTypeDef zombie_definition();
 
 /// The whole game, and then a mod with the three creatures, their eggs and "farming:string". Nothing spawns by itself.
 /// `define_more` runs in that mod, "creatures", for the types and rules of one test.

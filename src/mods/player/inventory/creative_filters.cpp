@@ -26,7 +26,7 @@ bool name_begins_with(const ItemType& type, Texts beginnings) {
 }
 
 bool is_circuit_part(const ItemType& type) {
-  return type.item->extensions.find<CircuitSpec>() != nullptr;
+  return voltics(*type.item) != nullptr;
 }
 
 bool is_building_block(const ItemType& type) {
