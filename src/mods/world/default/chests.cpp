@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/chest_forms.hpp"
@@ -128,8 +130,8 @@ NodeTypeDef make_single_chest(const SharedForms& forms) {
 }
 
 NodeTypeDef make_half(ChestHalf half, const SharedForms& forms) {
-  const auto mirrored_on = [half](ChestHalf mirrored_half, std::string texture) {
-    return half == mirrored_half ? texture + "^[transformFX" : texture;
+  const auto mirrored_on = [half](ChestHalf mirrored_half, std::string_view texture) {
+    return fmt::format("{}{}", texture, half == mirrored_half ? "^[transformFX" : "");
   };
   NodeTypeDef chest = make_chest(mirrored_on(ChestHalf::right, "default_chest_top_big.png"),
                                  mirrored_on(ChestHalf::left, "default_chest_side_big.png"),

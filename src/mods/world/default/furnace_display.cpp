@@ -43,7 +43,7 @@ FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translat
       output_side_(make_output_side()),
       inactive_form_(make_input_side(gui, "default:furnace", translate("Furnace"))
                          .form_image(fire_gauge, "default_furnace_fire_bg.png")
-                         .form_image(arrow_gauge, std::string("default_arrow_bg.png") + turned_to_the_right)
+                         .form_image(arrow_gauge, fmt::format("default_arrow_bg.png{}", turned_to_the_right))
                          .append(output_side_)) {}
 
 FormMarkup FurnaceDisplay::get_furnace_active_formspec(int fuel_percent, int item_percent) const {

@@ -1,0 +1,175 @@
+#include <numbers>
+
+#include "bench/bench_game.hpp"
+#include "bench/step_meter.hpp"
+#include "builtin/game/dropped_item.hpp"
+#include "builtin/game/item_registry.hpp"
+#include "mods/mobs/mobs/mobs.hpp"
+#include "platform/map/block_loader.hpp"
+#include "platform/map/map.hpp"
+#include "platform/objects/objects.hpp"
+#include "support/random.hpp"
+#include "tests/mods/mobs/creature_definitions.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr int mobs_per_player = 10;
+constexpr int items_per_player = 20;
+constexpr int furnaces_per_player = 10;
+constexpr int camp_spacing = 200;
+constexpr int camp_radius = 20;
+constexpr int steps_per_second = 20;
+
+constexpr std::string_view creatures[] = {"bench:pig", "bench:pig", "bench:pig", "bench:wolf", "bench:zombie"};
+constexpr std::string_view litter[] = {"default:cobble 3", "default:stick", "default:apple 2", "default:pick_stone"};
+
+void load_mods_and_creatures(ModLoader& mods) {
+  load_all_mods(mods);
+  mods.load("bench", [&](Game&) {
+    Mobs& mobs = *mods.find<Mobs>();
+    MobTypeDef zombie = zombie_definition();
+    zombie.light_damage = 0;
+    mobs.register_mob("bench:zombie", std::move(zombie));
+    mobs.register_mob("bench:pig", pig_definition());
+    mobs.register_mob("bench:wolf", wolf_definition());
+  });
+}
+
+/// A player on dry land, walking in circles among mobs, dropped items and burning furnaces.
+struct Camp {
+  Client* client;
+  NodePos center;
+  std::vector<NodePos> furnaces;
+};
+
+/// Players spread so far apart that no two keep the same block active.
+class BusyServer {
+ public:
+  explicit BusyServer(int player_count) {
+    for (int site = 0; std::ssize(camps_) < player_count; ++site) {
+      const NodePos column = NodePos{site % 16, 0, site / 16} * camp_spacing;
+      if (const std::optional<NodePos> ground = dry_ground_at(column)) found_camp(*ground);
+      // Players do not all come in one step, and the chunks that nobody needs leave memory meanwhile.
+      for (int count = 0; count < steps_per_second + 1; ++count) game_.server.step();
+    }
+  }
+
+  void step() { game_.server.step(); }
+
+  /// Keeps the load whole: what has wandered off, died or been picked up is replaced.
+  void tend_one_camp() {
+    const Camp& camp = camps_[tended_++ % camps_.size()];
+    const PlayerHandle player = camp.client->player();
+    player.obj_set_health(full_health);
+    if (vector::distance(player.obj_position(), camp.center.center()) > 10) camp.client->go_to(camp.center.center());
+    camp.client->face(random_.fraction() * 2 * std::numbers::pi, 0);
+    restock(camp);
+  }
+
+  void report(benchmark::State& state) {
+    const std::vector<Entity*> entities = game_.objects.live_entity_tables();
+    const auto items = std::ranges::count(entities, dropped_item_type, &Entity::registered_name);
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["mobs"] = static_cast<double>(std::ssize(entities) - items);
+    for (const Camp& camp : camps_) {
+      for (const NodePos pos : camp.furnaces) state.counters["burning"] += is_burning(pos) ? 1 : 0;
+    }
+  }
+
+ private:
+  bool is_burning(NodePos pos) const { return game_.map.read_node(pos).is("default:furnace_active"); }
+
+  /// The free cell above the ground, under any leaves. Nothing for water, or for land that is very high.
+  std::optional<NodePos> dry_ground_at(NodePos column) {
+    for (NodePos pos{column.x, 46, column.z}; pos.y > 0; pos = pos.below()) {
+      game_.blocks.load_block(BlockPos::of(pos));
+      const Node node = game_.map.read_node(pos);
+      if (node.traits().liquid_kind != LiquidKind::not_liquid) break;
+      if (!node.traits().is_solid || node.has_group("leaves")) continue;
+      if (!game_.map.read_node(pos.above()).traits().is_solid) return pos.above();
+      break;
+    }
+    return std::nullopt;
+  }
+
+  NodePos somewhere_in(const Camp& camp) {
+    const int x = random_.random_int_between(-camp_radius, camp_radius);
+    const int z = random_.random_int_between(-camp_radius, camp_radius);
+    return dry_ground_at(camp.center + NodePos{x, 0, z}).value_or(camp.center.above(2));
+  }
+
+  void found_camp(NodePos center) {
+    Camp& camp = camps_.emplace_back(Camp{&bench_.join(fmt::format("player{}", camps_.size())), center});
+    camp.client->go_to(center.center());
+    camp.client->hold_keys({.forward = true});
+    camp.client->player().obj_set_armor_ratings({{armor_immortal, 1}});
+    for (int count = 0; count < furnaces_per_player; ++count) light_furnace(camp, center + NodePos{count, -3, 0});
+  }
+
+  /// All of a camp's furnaces tick in the same step.
+  void light_furnace(Camp& camp, NodePos pos) {
+    game_.map.write_node(pos, "default:furnace");
+    const InventoryHandle inventory = game_.map.node_metadata_at(pos).meta_node_inventory();
+    inventory.inv_insert("src", game_.items.make_item_pile("default:cobble 64"));
+    inventory.inv_insert("fuel", game_.items.make_item_pile("default:coal_lump 64"));
+    game_.map.node_timer_at(pos).timer_arm(1);
+    camp.furnaces.push_back(pos);
+  }
+
+  void restock(const Camp& camp) {
+    int mobs = 0;
+    int items = 0;
+    for (const ObjectHandle object : game_.objects.nearby_objects(camp.center.center(), camp_spacing / 2)) {
+      if (!object.obj_is_player()) ++(object.entity_as<DroppedItem>() ? items : mobs);
+    }
+    for (; mobs < mobs_per_player; ++mobs) {
+      const Vec3 position = somewhere_in(camp).above().center();
+      game_.objects.spawn_entity(position, random_.pick(creatures));
+    }
+    for (; items < items_per_player; ++items) {
+      const Vec3 position = somewhere_in(camp).center();
+      game_.objects.drop_item_at(position, game_.items.make_item_pile(random_.pick(litter)));
+    }
+    for (const NodePos pos : camp.furnaces) {
+      const InventoryHandle inventory = game_.map.node_metadata_at(pos).meta_node_inventory();
+      inventory.inv_insert("src", game_.items.make_item_pile("default:cobble 64"));
+      inventory.inv_replace_list("dst");
+    }
+  }
+
+  TemporaryFolder folder_;
+  BenchGame bench_{{.world_folder = folder_.path(), .mods = load_mods_and_creatures}};
+  Game& game_ = bench_.game();
+  SeededRandom random_{1};
+  std::vector<Camp> camps_;
+  std::size_t tended_ = 0;
+};
+
+/// The argument is the number of players. Half a minute of play to settle, then two minutes measured.
+void server_step(benchmark::State& state) {
+  StepMeter meter;
+  BusyServer server(static_cast<int>(state.range(0)));
+  for (int count = 0; count < 30 * steps_per_second; ++count) {
+    server.tend_one_camp();
+    server.step();
+  }
+
+  for ([[maybe_unused]] auto iteration : state) {
+    server.tend_one_camp();
+    meter.time_step(state, [&] { server.step(); });
+  }
+  meter.report(state);
+  server.report(state);
+}
+
+BENCHMARK(server_step)
+    ->Arg(25)
+    ->Arg(100)
+    ->Iterations(120 * steps_per_second)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace terravox

@@ -1,0 +1,39 @@
+#include <thread>
+
+#include "bench/bench_game.hpp"
+#include "bench/step_meter.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr int distance = 10'000;
+constexpr double flight_height = 20;
+
+/// The workers get this long between steps, where the real game would give them most of 50 ms.
+constexpr std::chrono::milliseconds pause_between_steps{5};
+
+/// One node a step, which is five times walking speed, through land that has never been generated.
+void travel(benchmark::State& state) {
+  StepMeter meter;
+  const TemporaryFolder folder;
+  BenchGame bench({.settings = {{"enable_damage", "false"}}, .world_folder = folder.path()});
+  Client& client = bench.join("traveller");
+  const Vec3 start = client.player().obj_position().with_y(flight_height);
+  client.player().player_set_movement_factors({.gravity = 0});
+  client.go_to(start);
+
+  int travelled = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    client.player().obj_place_at(start + Vec3{1, 0, 0} * ++travelled);
+    meter.time_step(state, [&] { bench.game().server.step(); });
+    std::this_thread::sleep_for(pause_between_steps);
+    if (travelled % (distance / 4) == 0) state.counters[fmt::format("MB_at_{:05}", travelled)] = resident_megabytes();
+  }
+  meter.report(state);
+}
+
+BENCHMARK(travel)->Iterations(distance)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace terravox

@@ -1,0 +1,139 @@
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/files.hpp"
+#include "support/name_map.hpp"
+#include "support/numbers.hpp"
+#include "support/random.hpp"
+#include "support/text.hpp"
+#include "tests/proof/run_length.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace terravox {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// The real program, playing a script on a flat world.
+class Program {
+ public:
+  Program(const std::filesystem::path& world, const std::string& script) {
+    const std::string script_path = files_.path() / "script";
+    std::ofstream(script_path) << script;
+
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output_path().c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+    const char* arguments[] = {TERRAVOX_PROGRAM,    "--world",  world.c_str(),       "--set", "mg_name=flat", "--set",
+                               "item_entity_ttl=0", "--script", script_path.c_str(), nullptr};
+    EXPECT_EQ(posix_spawn(&process_, TERRAVOX_PROGRAM, &streams, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&streams);
+  }
+
+  void send(int signal_number) const { kill(process_, signal_number); }
+
+  /// The exit code, or -1 when a signal ended it.
+  int finish() const {
+    int status = 0;
+    waitpid(process_, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string output() const { return read_file(output_path()).bytes; }
+
+  void await_output(std::string_view text) const {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!text_contains(output(), text) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(2ms);
+    }
+  }
+
+ private:
+  std::filesystem::path output_path() const { return files_.path() / "output"; }
+
+  TemporaryFolder files_;
+  pid_t process_ = 0;
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  std::string play(const std::string& script) {
+    const Program program(world.path(), script);
+    EXPECT_EQ(program.finish(), 0) << program.output();
+    return program.output();
+  }
+
+  TemporaryFolder world;
+};
+
+int count_diamonds(std::string_view listing) {
+  constexpr std::string_view diamond = " default:diamond";
+  int total = 0;
+  for (const std::string_view line : split_text(listing, '\n')) {
+    const std::size_t found = line.find(diamond);
+    if (found != std::string_view::npos) total += parse_integer(line.substr(found + diamond.size())).value_or(1);
+  }
+  return total;
+}
+
+std::string endless_shuffling(SeededRandom& random) {
+  std::string script = "say shuffling\n";
+  for (int round = 0; round < 20000; ++round) {
+    const int own = random.random_int_between(1, 3);
+    const int stored = random.random_int_between(1, 3);
+    const int count = random.random_int_between(1, 20);
+    script += random.one_in(2) ? fmt::format("move main:{} 0,0,2/main:{} {}\n", own, stored, count)
+                               : fmt::format("move 0,0,2/main:{} main:{} {}\n", stored, own, count);
+    script += random.one_in(10) ? "face 0 60\ndrop\nwait 1\n" : "wait 0.5\n";
+  }
+  return script;
+}
+
+TEST_F(ProgramTest, AKilledWorldOpensWithEveryItemExactlyOnce) {
+  play("/grantme give\n/clearinv\n/giveme default:diamond 150\nput 0,0,2 default:chest");
+
+  SeededRandom random(1);
+  NameSet states;
+  const int rounds = number_from_environment("TERRAVOX_KILLS", 5);
+  for (int round = 0; round < rounds; ++round) {
+    const Program program(world.path(), endless_shuffling(random));
+    program.await_output("shuffling");
+    std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 400'000)));
+    program.send(SIGKILL);
+    program.finish();
+
+    const std::string listing = play("inv\ninv 0,0,2\nobjects 40");
+    ASSERT_EQ(count_diamonds(listing), 150) << "in round " << round << ":\n" << listing;
+    states.insert(listing);
+  }
+  std::cout << rounds << " kills left the world in " << states.size() << " different states\n";
+}
+
+TEST_F(ProgramTest, KeepsASecondProcessOutAndSavesOnASignal) {
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    const Program first(world.path(), fmt::format("put 1,0,0 default:dirt {}\nsay ready\nwait 9999999", signal_number));
+    first.await_output("ready");
+
+    const Program second(world.path(), "put 1,0,0 default:stone");
+    EXPECT_EQ(second.finish(), 1);
+    EXPECT_THAT(second.output(), HasSubstr("error: "));
+
+    first.send(signal_number);
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_THAT(play("node 1,0,0"), HasSubstr(fmt::format("default:dirt param2={}", signal_number)));
+  }
+}
+
+}  // namespace
+}  // namespace terravox
