@@ -4,11 +4,12 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/map/awaited_chunks.hpp"
 #include "platform/map/block_supply.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_actions.hpp"
-#include "platform/map/terrain_prefetcher.hpp"
 #include "platform/map/timer_queue.hpp"
+#include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
@@ -62,7 +63,7 @@ BlockLoader::BlockLoader(Platform& platform)
     : platform_(platform),
       active_range_(active_range_of(platform.settings)),
       supply_(std::make_unique<BlockSupply>(platform)),
-      prefetcher_(std::make_unique<TerrainPrefetcher>(platform, *supply_, active_range_)) {}
+      awaited_(std::make_unique<AwaitedChunks>(platform)) {}
 
 BlockLoader::~BlockLoader() = default;
 
@@ -75,7 +76,8 @@ void BlockLoader::activate_around(Vec3 position) {
   const BlockPos center = BlockPos::of(nearest_node(position));
   const auto place = std::ranges::lower_bound(centers_, center);
   if (place == centers_.end() || *place != center) centers_.insert(place, center);
-  activate_surroundings(center);
+  for_each_block(center.surroundings(active_range_), [&](BlockPos pos) { load_block(pos); });
+  activate_loaded(center.surroundings(active_range_));
 }
 
 bool BlockLoader::is_active(BlockPos pos) const {
@@ -118,10 +120,10 @@ void BlockLoader::clear_stored_entities(bool everywhere) {
   supply_->clear_stored_entities(everywhere);
 }
 
-void BlockLoader::step(double seconds) {
+void BlockLoader::step() {
   follow_players();
   for (const BlockPos pos : std::exchange(to_review_, {})) review(pos);
-  prefetcher_->step(seconds);
+  take_in_due_chunk();
   serve_area_requests();
   platform_.map.timers().fire_due();
   supply_->unload_idle();
@@ -154,14 +156,35 @@ void BlockLoader::follow_players() {
       if (is_active(pos) && !should_be_active(pos)) deactivate(*platform_.map.find_block(pos));
     });
   }
-  for (const BlockPos center : entered) activate_surroundings(center);
+  for (const BlockPos center : entered) approach(center);
 }
 
-/// All are loaded before any becomes active, so that what wakes up in one finds the others there.
-void BlockLoader::activate_surroundings(BlockPos center) {
-  const NodeArea area = center.surroundings(active_range_);
-  for_each_block(area, [&](BlockPos pos) { load_block(pos); });
+/// The blocks that a player could touch are generated at once. Land further off is ordered, and follows a little later.
+void BlockLoader::approach(BlockPos center) {
+  const NodeArea within_touch = center.surroundings(1);
+  const NodeArea area = center.surroundings(active_range_).clipped_to(world_area);
+  for_each_block(area, [&](BlockPos pos) {
+    if (within_touch.contains(pos.origin())) {
+      load_block(pos);
+    } else if (!supply_->load_stored(pos, used_block_stay) && !awaited_->holds(pos)) {
+      awaited_->order_chunk_of(pos);
+    }
+  });
+  activate_loaded(area);
+}
+
+/// It comes after the loading of the whole area, so that what wakes up in one block finds the others there.
+void BlockLoader::activate_loaded(const NodeArea& area) {
   for_each_block(area, [&](BlockPos pos) { activate(pos); });
+}
+
+/// One a step. The chunk is kept even if its player has turned back, so that it is never made twice.
+void BlockLoader::take_in_due_chunk() {
+  const std::optional<BlockPos> ordered = awaited_->take_due();
+  if (!ordered) return;
+
+  supply_->load(*ordered, spare_block_stay);
+  for_each_block(platform_.mapgen.chunk_containing(ordered->origin()), [&](BlockPos pos) { review(pos); });
 }
 
 bool BlockLoader::should_be_active(BlockPos pos) const {

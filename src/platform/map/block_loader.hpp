@@ -12,8 +12,8 @@
 
 namespace terravox {
 
+class AwaitedChunks;
 class BlockSupply;
-class TerrainPrefetcher;
 struct MapBlock;
 
 /// Brings blocks in from storage or the generator, keeps those near players active, and puts idle ones away.
@@ -45,7 +45,7 @@ class BlockLoader {
   void clear_stored_entities(bool everywhere);
 
   /// Follows the players, runs the due node timers, and unloads what has been idle.
-  void step(double seconds);
+  void step();
   /// Writes every changed block to the store, and a snapshot of the active entities.
   void save();
   /// Ends the activity of every block, so that its entities are stored.
@@ -62,7 +62,9 @@ class BlockLoader {
   };
 
   void follow_players();
-  void activate_surroundings(BlockPos center);
+  void approach(BlockPos center);
+  void activate_loaded(const NodeArea& area);
+  void take_in_due_chunk();
   bool should_be_active(BlockPos pos) const;
   void review(BlockPos pos);
   void activate(BlockPos pos);
@@ -73,7 +75,7 @@ class BlockLoader {
   Platform& platform_;
   int active_range_;
   std::unique_ptr<BlockSupply> supply_;
-  std::unique_ptr<TerrainPrefetcher> prefetcher_;
+  std::unique_ptr<AwaitedChunks> awaited_;
 
   /// The blocks that players are in, sorted.
   std::vector<BlockPos> centers_;

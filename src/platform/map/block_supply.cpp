@@ -37,20 +37,23 @@ BlockSupply::BlockSupply(Platform& platform)
 }
 
 MapBlock* BlockSupply::load(BlockPos pos, double stay) {
-  if (!platform_.map.find_block(pos)) {
-    if (!touches(pos, world_area)) return nullptr;
+  if (MapBlock* block = load_stored(pos, stay)) return block;
+  if (!touches(pos, world_area)) return nullptr;
 
-    if (std::optional<MapBlock> stored = archive_.read(pos)) {
-      unload_after(platform_.map.loaded_blocks().insert(std::move(*stored)), stay);
-      platform_.lighting.join_blocks(pos.area());
-      platform_.liquids.block_loaded(pos);
-    } else {
-      generate_chunk_at(pos);
-    }
-  }
+  generate_chunk_at(pos);
+  return load_stored(pos, stay);
+}
 
+MapBlock* BlockSupply::load_stored(BlockPos pos, double stay) {
   MapBlock* block = platform_.map.find_block(pos);
-  if (block) block->needed_until = std::max(block->needed_until, platform_.clock.game_seconds() + stay);
+  if (block) {
+    block->needed_until = std::max(block->needed_until, platform_.clock.game_seconds() + stay);
+  } else if (std::optional<MapBlock> stored = archive_.read(pos)) {
+    block = &platform_.map.loaded_blocks().insert(std::move(*stored));
+    unload_after(*block, stay);
+    platform_.lighting.join_blocks(pos.area());
+    platform_.liquids.block_loaded(pos);
+  }
   return block;
 }
 

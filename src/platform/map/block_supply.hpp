@@ -22,7 +22,8 @@ class BlockSupply {
 
   /// The block stays for at least `stay` seconds. Generating runs handlers. Null beyond the edge of the world.
   MapBlock* load(BlockPos pos, double stay);
-  bool is_generated(BlockPos pos) const;
+  /// The same, but null for a block that has not been generated.
+  MapBlock* load_stored(BlockPos pos, double stay);
   int generated_chunk_count() const { return generated_chunks_; }
 
   /// For a block that is no longer active.
@@ -39,6 +40,7 @@ class BlockSupply {
  private:
   using Departure = std::pair<double, BlockPos>;
 
+  bool is_generated(BlockPos pos) const;
   void generate_chunk_at(BlockPos pos);
   void insert_generated(BlockPos pos, BlockCells cells);
   void edit_stored_entities(BlockPos pos, const std::function<void(std::vector<StoredEntity>&)>& edit);

@@ -116,7 +116,7 @@ void Server::step() {
   platform_.clock.advance(seconds);
   platform_.players.step_controls(seconds);
   platform_.objects.step(seconds);
-  platform_.blocks.step(seconds);
+  platform_.blocks.step();
   platform_.node_actions.step(seconds);
   platform_.liquids.step(seconds);
   platform_.players.step(seconds);
