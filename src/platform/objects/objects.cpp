@@ -11,6 +11,7 @@
 #include "platform/server/clock.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 namespace {
@@ -20,6 +21,17 @@ constexpr std::string_view cleared_at_key = "objects_cleared_at";
 /// What has left the world has no block to wait in.
 bool is_saved(const ObjectRecord& object) {
   return object.properties.ent_saved_with_map && position_usable(object.position);
+}
+
+/// Thousands of objects do not fit the cache. A record is asked for some turns early, and its entity once it is there.
+void fetch_ahead(const std::vector<ObjectRecord*>& objects, std::size_t index) {
+  constexpr std::size_t entity_lead = 2;
+  constexpr std::size_t record_lead = 4;
+  constexpr std::size_t bytes_in_use = 384;
+  if (index + record_lead >= objects.size()) return;
+
+  prefetch_memory(objects[index + record_lead], bytes_in_use);
+  prefetch_memory(objects[index + entity_lead]->entity.get(), bytes_in_use);
 }
 
 }  // namespace
@@ -176,9 +188,11 @@ std::vector<StoredEntity> Objects::activate_entities(std::vector<StoredEntity> e
 }
 
 void Objects::store_inactive_entities() {
-  table_->for_each_entity([this](ObjectRecord& object) {
-    if (!platform_.blocks.is_active(BlockPos::of(nearest_node(object.position)))) store(object);
-  });
+  table_->for_each_entity([this](ObjectRecord& object) { store_if_inactive(object); });
+}
+
+void Objects::store_if_inactive(ObjectRecord& object) {
+  if (!platform_.blocks.is_active(BlockPos::of(nearest_node(object.position)))) store(object);
 }
 
 void Objects::store(ObjectRecord& object) {
@@ -217,19 +231,25 @@ StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static
 
 // The step
 
+/// Each object has its whole turn at once, while it and the nodes around it are in the processor's cache.
+/// Objects that a handler adds wait for the next step.
 void Objects::step(double seconds) {
-  for (ObjectRecord* object : table_->in_order()) {
-    if (!object->is_live()) continue;
-    if (object->parent) {
-      object->velocity = {};
-      object->contact = {};
-      table_->move_to_seat(*object);
-    } else {
-      physics_->move(*object, seconds);
-    }
+  const std::vector<ObjectRecord*>& objects = table_->in_order();
+  for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
+    fetch_ahead(objects, index);
+    ObjectRecord& object = *objects[index];
+    if (object.is_live()) move(object, seconds);
+    if (object.is_live_entity()) step_entity(*object.entity, seconds);
+    if (object.is_live_entity()) store_if_inactive(object);
   }
-  table_->for_each_entity([&](ObjectRecord& object) { step_entity(*object.entity, seconds); });
-  store_inactive_entities();
+}
+
+void Objects::move(ObjectRecord& object, double seconds) {
+  if (!object.parent) return physics_->move(object, seconds);
+
+  object.velocity = {};
+  object.contact = {};
+  table_->move_to_seat(object);
 }
 
 void Objects::step_entity(Entity& entity, double seconds) {

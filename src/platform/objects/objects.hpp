@@ -83,6 +83,8 @@ class Objects {
   friend class ObjectHandle;
 
   ObjectRecord& create_entity(const EntityTypeDef& type, Vec3 position);
+  void move(ObjectRecord& object, double seconds);
+  void store_if_inactive(ObjectRecord& object);
   void step_entity(Entity& entity, double seconds);
   StoredEntity stored_form(const ObjectRecord& object, std::string static_data) const;
   void store(ObjectRecord& object);
