@@ -21,6 +21,7 @@ constexpr int furnaces_per_player = 10;
 constexpr int camp_spacing = 200;
 constexpr int camp_radius = 20;
 constexpr int steps_per_second = 20;
+constexpr std::size_t steps_between_tending = 100;
 
 constexpr std::string_view creatures[] = {"bench:pig", "bench:pig", "bench:pig", "bench:wolf", "bench:zombie"};
 constexpr std::string_view litter[] = {"default:cobble 3", "default:stick", "default:apple 2", "default:pick_stone"};
@@ -59,10 +60,13 @@ class BusyServer {
   void step() { game_.server.step(); }
 
   /// Keeps the load whole: what has wandered off, died or been picked up is replaced.
+  /// A camp's turn comes equally often however many there are, so that each player makes the same work.
   void tend_one_camp() {
-    const Camp& camp = camps_[tended_++ % camps_.size()];
+    const std::size_t turn = tended_++ % steps_between_tending;
+    if (turn >= camps_.size()) return;
+
+    const Camp& camp = camps_[turn];
     const PlayerHandle player = camp.client->player();
-    player.obj_set_health(full_health);
     if (vector::distance(player.obj_position(), camp.center.center()) > 10) camp.client->go_to(camp.center.center());
     camp.client->face(random_.fraction() * 2 * std::numbers::pi, 0);
     restock(camp);

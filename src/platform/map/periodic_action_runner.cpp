@@ -8,6 +8,7 @@
 #include "platform/objects/objects.hpp"
 #include "platform/server/clock.hpp"
 #include "support/numbers.hpp"
+#include "support/prefetch.hpp"
 #include "support/random.hpp"
 
 namespace terravox {
@@ -20,6 +21,12 @@ constexpr double time_tolerance = 1e-5;
 constexpr int min_chance_for_skipping = 8;
 /// From this many picks on, it pays to ask first whether any block nearby holds a required neighbour.
 constexpr std::size_t min_picks_for_block_test = 4;
+
+/// The blocks lie far apart in memory. Asking for all of them first lets the waits overlap.
+void fetch_contents(const std::vector<const MapBlock*>& blocks) {
+  for (const MapBlock* block : blocks) prefetch_memory(&block->cells, sizeof(BlockCells));
+  for (const MapBlock* block : blocks) prefetch_memory(block->cells.contents().data());
+}
 
 bool holds_match(const Map& map, const MapBlock& block, const NodeMatcher& matcher) {
   return std::ranges::any_of(block.cells.contents(),
@@ -96,7 +103,9 @@ void PeriodicActionRunner::advance(Rule& rule) {
 
   std::vector<BlockPos> due;
   for (std::int64_t spoke = begin; spoke < end; ++spoke) {
-    for (const MapBlock* block : spokes_[spoke % spoke_count]) {
+    const std::vector<const MapBlock*>& blocks = spokes_[spoke % spoke_count];
+    fetch_contents(blocks);
+    for (const MapBlock* block : blocks) {
       if (holds_match(platform_.map, *block, rule.nodes)) due.push_back(block->pos);
     }
   }
