@@ -53,6 +53,15 @@ void print_button(Screen& screen, const ParsedForm::Button& button) {
   screen.print(line);
 }
 
+/// Each name once, since `submit` cannot tell two buttons of one name apart.
+void print_buttons(Screen& screen, const std::vector<ParsedForm::Button>& buttons) {
+  NameSet printed;
+  for (const ParsedForm::Button& button : buttons) {
+    const bool does_something = !button.name.empty() || button.closes_form;
+    if (does_something && printed.insert(button.name).second) print_button(screen, button);
+  }
+}
+
 void print_inputs(Screen& screen, const ParsedForm& form) {
   for (const ParsedForm::TextField& field : form.fields) {
     if (!field.is_hidden) screen.print(fmt::format("  field {}=\"{}\" {}", field.name, field.value, field.label));
@@ -66,10 +75,15 @@ void print_inputs(Screen& screen, const ParsedForm& form) {
   }
 }
 
-/// In runs, since a form may draw the same slot picture dozens of times.
-void print_item_images(Screen& screen, std::vector<std::string> items) {
-  items.erase(std::unique(items.begin(), items.end()), items.end());
-  if (!items.empty()) screen.print("  pictures {}", fmt::join(items, ", "));
+/// A run of one item is counted: the same slot picture may come dozens of times, and so may a recipe's ingredient.
+void print_item_images(Screen& screen, const std::vector<std::string>& items) {
+  std::vector<std::string> runs;
+  for (auto start = items.begin(); start != items.end();) {
+    const auto end = std::find_if(start, items.end(), [&](const std::string& item) { return item != *start; });
+    runs.push_back(end - start > 1 ? fmt::format("{} (x{})", *start, end - start) : *start);
+    start = end;
+  }
+  if (!runs.empty()) screen.print("  pictures {}", fmt::join(runs, ", "));
 }
 
 }  // namespace
@@ -83,9 +97,7 @@ void print_form(Stage& stage, const Client& client) {
     for (const std::string_view line : split_text(label, '\n')) screen.print("  label {}", line);
   }
   print_item_images(screen, form.item_images);
-  for (const ParsedForm::Button& button : form.buttons) {
-    if (!button.name.empty() || button.closes_form) print_button(screen, button);
-  }
+  print_buttons(screen, form.buttons);
   print_inputs(screen, form);
   for (const ParsedForm::List& list : form.lists) print_list(stage, client, list);
 }
