@@ -67,6 +67,11 @@ std::optional<NodePos> find_lowland(const GenerationPlan& plan, int ring_count, 
   });
 }
 
+/// Air, or a layer of snow or a tuft of grass to stand in.
+bool leaves_room(Node node) {
+  return node.is_air() || (node.traits().is_replaceable && !node.traits().is_solid && !node.is_liquid());
+}
+
 /// Where the feet go on this ground node or on the dust that covers it, if a player has room there.
 std::optional<Vec3> find_footing(Platform& platform, NodePos ground) {
   const auto node_at = [&](NodePos pos) {
@@ -77,7 +82,7 @@ std::optional<Vec3> find_footing(Platform& platform, NodePos ground) {
 
   const NodeTraits cover = node_at(ground.above()).traits();
   const NodePos support = cover.is_solid && cover.is_ground_material ? ground.above() : ground;
-  if (!node_at(support.above()).is_air() || !node_at(support.above(2)).is_air()) return std::nullopt;
+  if (!leaves_room(node_at(support.above())) || !node_at(support.above(2)).is_air()) return std::nullopt;
   return support.center().raised(0.5);
 }
 

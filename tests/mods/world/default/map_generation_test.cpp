@@ -2,20 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "mods/world/default/default_mod.hpp"
 #include "support/text.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 
 namespace terravox {
 namespace {
 
-/// The entries name their nodes only, so the landscape can be told without the nodes' definitions.
 WorldOptions base_landscape(NameMap<std::string> settings, std::uint64_t seed = 1) {
-  const auto define = [](Game& game) {
-    game.generation.define_biome({.biome_name = "of_an_earlier_mod"});
-    define_map_generation(game);
+  const auto load = [](ModLoader& mods) {
+    mods.load("earlier", [](Game& game) { game.generation.define_biome({.biome_name = "of_an_earlier_mod"}); });
+    mods.load<DefaultMod>("default");
   };
-  return {
-      .mods = [=](ModLoader& mods) { mods.load("default", define); }, .settings = std::move(settings), .seed = seed};
+  return {.mods = load, .settings = std::move(settings), .seed = seed};
 }
 
 TEST(MapGenerationTest, RegistersTheSetThatSuitsTheGenerator) {
@@ -49,6 +48,17 @@ TEST(MapGenerationTest, WoodIsAShortWalkFromTheStart) {
       }
       EXPECT_GT(trunks, 20U) << generator << " " << seed;
     }
+  }
+}
+
+TEST(MapGenerationTest, AStartInTheSnowAvoidsWhatStandsThere) {
+  for (const std::uint64_t snowy_seed : {2, 6, 7}) {
+    TestWorld world(base_landscape({{"mg_name", "continents"}}, snowy_seed));
+    world.game().generation.define_decoration(
+        {.placed_on_nodes = {"default:dirt_with_snow"}, .fill_fraction = 0.9, .deco_nodes = {"default:cobble"}});
+
+    const NodePos feet = nearest_node(world.game().mapgen.find_spawn_position().raised(0.5));
+    EXPECT_EQ(world.name_at(feet), "default:snow") << snowy_seed;
   }
 }
 
