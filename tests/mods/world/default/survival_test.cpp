@@ -1,17 +1,15 @@
-#include "tests/mods/world/default/content_test.hpp"
+#include <gmock/gmock.h>
+
+#include "mods/load_order.hpp"
+#include "tests/support/test_world.hpp"
 
 namespace terravox {
 namespace {
 
-/// Plays with nothing but what the player has dug and made.
-class SurvivalTest : public ContentTest {
+/// Plays the whole game with nothing but what the player has dug and made.
+class SurvivalTest : public testing::Test {
  protected:
-  /// The real bare hand belongs to the player's body, which the base world does not load.
-  SurvivalTest() {
-    const DigCapabilities bare_hand{.cap_group_digging = {{"oddly_breakable_by_hand", {{1, 1, 1}}}}};
-    game.items.define_craft_item(":test:hand", {.dig_capabilities = bare_hand});
-    ann.inventory().inv_set_slot("hand", 0, world.pile("test:hand"));
-  }
+  SurvivalTest() { ann.inventory().inv_replace_list("main"); }
 
   void harvest(std::string_view node, int count, std::string_view tool) {
     for (int dig = 0; dig < count; ++dig) {
@@ -42,6 +40,9 @@ class SurvivalTest : public ContentTest {
     ann.take(furnace, "dst");
     ann.client().close_form();
   }
+
+  TestWorld world{{.mods = load_all_mods, .settings = {{"node_drop", "false"}}}};
+  TestPlayer& ann = world.join("ann");
 };
 
 TEST_F(SurvivalTest, LeadsFromATreeToADiamond) {
