@@ -7,6 +7,8 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/players/client.hpp"
+#include "platform/server/settings.hpp"
+#include "support/text.hpp"
 #include "support/text_scanner.hpp"
 
 namespace terravox {
@@ -19,7 +21,9 @@ constexpr std::string_view plain_chat_prefix = "..";
 /// The part of a command line that may be shown in the chat window.
 std::string_view without_password(std::string_view line) {
   const std::string_view command = TextScanner(line).take_word();
-  return command.substr(1) == "setpassword" ? command : line;
+  const std::string_view name = command.substr(1);
+  const bool holds_password = name == "setpassword" || (name == "set" && text_contains(line, default_password_setting));
+  return holds_password ? command : line;
 }
 
 }  // namespace

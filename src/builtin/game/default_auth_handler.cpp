@@ -62,7 +62,8 @@ bool DefaultAuthHandler::auth_store_privileges(std::string_view name, const Priv
 
   game_.log.action("[AUTH] Setting privileges for player {}", name);
   if (!accounts_.contains(name)) {
-    auth_create_entry(name, password_hash_for(name, game_.settings.setting_text("default_password").value_or("")));
+    auth_create_entry(name,
+                      password_hash_for(name, game_.settings.setting_text(default_password_setting).value_or("")));
   }
 
   const PrivilegeSet before = edit_account(name).account_privileges;

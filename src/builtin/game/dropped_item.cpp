@@ -14,6 +14,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
+#include "platform/server/clock.hpp"
 #include "support/numbers.hpp"
 #include "support/value_text.hpp"
 
@@ -94,7 +95,8 @@ struct DroppedItem::Rules {
   std::vector<ObjectHandle> neighbors;
 };
 
-DroppedItem::DroppedItem(Game& game, std::shared_ptr<Rules> rules) : game_(game), rules_(std::move(rules)) {}
+DroppedItem::DroppedItem(Game& game, std::shared_ptr<Rules> rules)
+    : game_(game), rules_(std::move(rules)), aged_until_(game.clock.game_seconds()) {}
 
 void DroppedItem::set_item(ItemPile pile) {
   pile_ = std::move(pile);
@@ -136,6 +138,7 @@ void DroppedItem::handle_step(double seconds) {
   const auto node_below = game_.map.read_node_if_loaded(nearest_node(position.raised(underside - ground_probe)));
 
   age += seconds;
+  aged_until_ = game_.clock.game_seconds();
   const bool has_expired = rules_->time_to_live > 0 && age > rules_->time_to_live;
   if (has_expired || (node_below && node_below->is_ignore())) {
     take_and_despawn();
@@ -152,6 +155,12 @@ void DroppedItem::handle_step(double seconds) {
     fall_slide_or_rest(rules_->facts_of(node_below));
     merge_with_neighbors(position);
   }
+}
+
+/// Items age one after the other, so in the middle of a step their plain ages cannot be compared.
+bool DroppedItem::is_as_old_as(const DroppedItem& other) const {
+  constexpr double rounding_tolerance = 1e-6;
+  return std::abs((aged_until_ - age) - (other.aged_until_ - other.age)) < rounding_tolerance;
 }
 
 void DroppedItem::burn() {
@@ -212,7 +221,7 @@ void DroppedItem::merge_with_neighbors(Vec3 position) {
 
 bool DroppedItem::try_merge_with(DroppedItem& other) {
   // An equal age rules out the item itself.
-  if (other.age == age || collectioner || other.collectioner) return false;
+  if (is_as_old_as(other) || collectioner || other.collectioner) return false;
   if (pile_.pile_is_empty() || !pile_.stacks_with(other.pile_)) return false;
   if (other.pile_.pile_count() > pile_.pile_room_left()) return false;
 

@@ -45,6 +45,7 @@ class DroppedItem final : public Entity {
  private:
   struct NodeFacts;
 
+  bool is_as_old_as(const DroppedItem& other) const;
   void burn();
   void escape_from_solid_node();
   void fall_slide_or_rest(const NodeFacts& below);
@@ -53,6 +54,8 @@ class DroppedItem final : public Entity {
   Game& game_;
   std::shared_ptr<Rules> rules_;
   ItemPile pile_;
+  /// The game time up to which `age` is counted.
+  double aged_until_;
   /// It found no way out of a solid node, and does not look again.
   bool stuck_ = false;
 };

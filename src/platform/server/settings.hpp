@@ -11,6 +11,9 @@
 
 namespace terravox {
 
+/// The one setting whose value is never logged or shown.
+inline constexpr std::string_view default_password_setting = "default_password";
+
 /// The global settings: the platform's defaults, under the world's settings file, under this run's overrides.
 /// Every reader gives nothing for a key that is unset or does not read as its type.
 class Settings {

@@ -127,6 +127,8 @@ TEST_F(AccountsTest, PasswordsAreSetAndClearedWithoutBeingShownOrLogged) {
   EXPECT_TRUE(world.logged("root clears password of anna."));
 
   root.say("/set default_password secret2");
+  EXPECT_EQ(root.say("/set default_password"), "default_password = <hidden>");
+  EXPECT_THAT(root.chat(), testing::Each(Not(HasSubstr("secret"))));
   accounts().store_player_privileges("bob", {"fly"});
   EXPECT_TRUE(password_matches(*accounts().account_hash("bob"), "bob", "secret2"));
   EXPECT_FALSE(world.logged("secret"));

@@ -25,10 +25,14 @@ CommandResult list_mods(Game& game, std::string_view, std::string_view) {
   return answer_with("{}", fmt::join(game.mods.loaded_mod_names(), ", "));
 }
 
-/// Nothing is logged, since the value may be a password.
+CommandResult show_setting(const Settings& settings, std::string_view name) {
+  const std::string value = settings.setting_text(name).value_or("<not set>");
+  return answer_with("{} = {}", name, name == default_password_setting && !value.empty() ? "<hidden>" : value);
+}
+
 CommandResult put_setting(Settings& settings, WordAndRest assignment) {
   if (!settings.setting_put(assignment.word, assignment.rest)) return fail_with("Failed. Invalid setting name.");
-  return answer_with("{} = {}", assignment.word, assignment.rest);
+  return show_setting(settings, assignment.word);
 }
 
 CommandResult show_or_put_setting(Game& game, std::string_view, std::string_view parameters) {
@@ -41,7 +45,7 @@ CommandResult show_or_put_setting(Game& game, std::string_view, std::string_view
 
   const std::string_view name = trim_text(parameters);
   if (name.empty()) return fail_with("Invalid parameters (see /help set).");
-  return answer_with("{} = {}", name, game.settings.setting_text(name).value_or("<not set>"));
+  return show_setting(game.settings, name);
 }
 
 CommandResult shut_down(Game& game, std::string_view caller, std::string_view parameters) {
