@@ -30,14 +30,22 @@ ByteReader open_record(std::string_view bytes) {
 }
 
 /// One byte of every cell. Like bytes side by side compress far better than whole cells do.
+/// Many planes are all alike and keep a single byte, since thousands of records may be waiting to be compressed.
 void write_plane(ByteWriter& writer, std::span<const NodeCell> cells, auto byte_of) {
   std::string plane(cells.size(), '\0');
   std::ranges::transform(cells, plane.begin(), [&](NodeCell cell) { return static_cast<char>(byte_of(cell)); });
-  writer.write_raw(plane);
+  if (plane.find_first_not_of(plane.front()) == std::string::npos) plane.resize(1);
+  writer.write_text(plane);
+}
+
+std::string_view read_plane(ByteReader& reader) {
+  const std::string_view plane = reader.read_text();
+  require(plane.size() == 1 || plane.size() == nodes_per_block);
+  return plane;
 }
 
 std::uint8_t byte_at(std::string_view plane, std::size_t index) {
-  return static_cast<std::uint8_t>(plane[index]);
+  return static_cast<std::uint8_t>(plane[plane.size() == 1 ? 0 : index]);
 }
 
 void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& items) {
@@ -50,7 +58,6 @@ void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& i
   }
 
   const std::span<const NodeCell> cells = block.cells();
-  writer.write_unsigned(cells.size());
   write_plane(writer, cells, [&](NodeCell cell) { return palette_index[cell.content] & 0xff; });
   if (palette.size() > max_narrow_palette) {
     write_plane(writer, cells, [&](NodeCell cell) { return palette_index[cell.content] >> 8; });
@@ -63,13 +70,12 @@ BlockCells read_cells(ByteReader& reader, ItemTable& items) {
   std::vector<ContentId> palette;
   for (auto left = reader.read_unsigned(); left > 0; --left) palette.push_back(items.content_id_of(reader.read_text()));
 
-  const std::uint64_t count = reader.read_unsigned();
-  require(count == 1 || count == nodes_per_block);
-  const std::string_view low_bytes = reader.read_raw(count);
-  const std::string_view high_bytes = reader.read_raw(palette.size() > max_narrow_palette ? count : 0);
-  const std::string_view param1 = reader.read_raw(count);
-  const std::string_view param2 = reader.read_raw(count);
+  const std::string_view low_bytes = read_plane(reader);
+  const std::string_view high_bytes = palette.size() > max_narrow_palette ? read_plane(reader) : std::string_view();
+  const std::string_view param1 = read_plane(reader);
+  const std::string_view param2 = read_plane(reader);
 
+  const std::size_t count = std::max({low_bytes.size(), high_bytes.size(), param1.size(), param2.size()});
   std::vector<NodeCell> cells(count);
   for (std::size_t index = 0; index < count; ++index) {
     const std::size_t entry = byte_at(low_bytes, index) | (high_bytes.empty() ? 0 : byte_at(high_bytes, index) << 8);

@@ -82,6 +82,8 @@ std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view ke
 }
 
 void WorldStore::write(RecordKind kind, std::string_view key, std::string bytes) {
+  // It may wait for seconds among thousands of others, and a text that has grown has up to half its room to spare.
+  bytes.shrink_to_fit();
   layers_->uncommitted.insert_or_assign({kind, std::string(key)}, std::move(bytes));
 }
 
