@@ -11,6 +11,8 @@ inline void prefetch_memory(const void* start, std::size_t size = 1) {
   for (std::size_t offset = 0; offset < size; offset += cache_line) {
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(start) + offset));
   }
+  // Without this, g++ takes a function that only prefetches for one without effect, and drops the calls to it.
+  asm volatile("");
 }
 
 }  // namespace terravox

@@ -8,10 +8,10 @@
 #include "platform/objects/attachment.hpp"
 #include "platform/objects/entity_call.hpp"
 #include "platform/objects/physics.hpp"
+#include "platform/objects/turn_prefetcher.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"
-#include "support/prefetch.hpp"
 
 namespace terravox {
 namespace {
@@ -21,17 +21,6 @@ constexpr std::string_view cleared_at_key = "objects_cleared_at";
 /// What has left the world has no block to wait in.
 bool is_saved(const ObjectRecord& object) {
   return object.properties.ent_saved_with_map && position_usable(object.position);
-}
-
-/// Thousands of objects do not fit the cache. A record is asked for some turns early, and its entity once it is there.
-void fetch_ahead(const std::vector<ObjectRecord*>& objects, std::size_t index) {
-  constexpr std::size_t entity_lead = 2;
-  constexpr std::size_t record_lead = 4;
-  constexpr std::size_t bytes_in_use = 384;
-  if (index + record_lead >= objects.size()) return;
-
-  prefetch_memory(objects[index + record_lead], bytes_in_use);
-  prefetch_memory(objects[index + entity_lead]->entity.get(), bytes_in_use);
 }
 
 }  // namespace
@@ -235,8 +224,9 @@ StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static
 /// Objects that a handler adds wait for the next step.
 void Objects::step(double seconds) {
   const std::vector<ObjectRecord*>& objects = table_->in_order();
+  TurnPrefetcher prefetcher(platform_.map);
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
-    fetch_ahead(objects, index);
+    if (index % TurnPrefetcher::batch_size == 0) prefetcher.prepare_batch(std::span(objects).subspan(index));
     ObjectRecord& object = *objects[index];
     if (object.is_live()) move(object, seconds);
     if (object.is_live_entity()) step_entity(*object.entity, seconds);
