@@ -1,5 +1,7 @@
 #include "console/form_view.hpp"
 
+#include <map>
+
 #include "support/overloaded.hpp"
 #include "support/position_text.hpp"
 #include "support/text.hpp"
@@ -75,15 +77,23 @@ void print_inputs(Screen& screen, const ParsedForm& form) {
   }
 }
 
-/// A run of one item is counted: the same slot picture may come dozens of times, and so may a recipe's ingredient.
-void print_item_images(Screen& screen, const std::vector<std::string>& items) {
+/// A run of one item is named once, as the picture behind a slot comes dozens of times.
+std::string describe_row(const std::vector<ParsedForm::ItemImage>& row) {
   std::vector<std::string> runs;
-  for (auto start = items.begin(); start != items.end();) {
-    const auto end = std::find_if(start, items.end(), [&](const std::string& item) { return item != *start; });
-    runs.push_back(end - start > 1 ? fmt::format("{} (x{})", *start, end - start) : *start);
-    start = end;
+  for (auto image = row.begin(); image != row.end();) {
+    const std::string& item = image->item;
+    std::vector<double> columns;
+    for (; image != row.end() && image->item == item; ++image) columns.push_back(image->place.x);
+    runs.push_back(fmt::format("x={} {}", fmt::join(columns, ","), item));
   }
-  if (!runs.empty()) screen.print("  pictures {}", fmt::join(runs, ", "));
+  return fmt::format("{}", fmt::join(runs, "; "));
+}
+
+/// Row by row and with their columns, since that is all that tells the shape of a recipe.
+void print_item_images(Screen& screen, const std::vector<ParsedForm::ItemImage>& images) {
+  std::map<double, std::vector<ParsedForm::ItemImage>> rows;
+  for (const ParsedForm::ItemImage& image : images) rows[image.place.y].push_back(image);
+  for (const auto& [y, row] : rows) screen.print("  pictures at y={}: {}", y, describe_row(row));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class FormReader {
   void read(std::string_view kind, const Arguments& arguments) {
     const std::size_t count = arguments.size();
     if (kind == "form_label" && count >= 2) return form_.labels.push_back(arguments.text(1));
-    if (kind == "form_item_image" && count >= 3) return form_.item_images.push_back(arguments.text(2));
+    if (kind == "form_item_image" && count >= 3) return read_item_image(arguments);
     if (kind == "form_tooltip" && count >= 2) return read_tooltip(arguments);
     if (kind == "form_list" && count >= 4) return read_list(arguments);
     if (kind == "form_button" && count >= 4) return read_plain_button(arguments, false);
@@ -95,6 +95,10 @@ class FormReader {
 
  private:
   void read_tooltip(const Arguments& arguments) { tooltips_.insert_or_assign(arguments.text(0), arguments.text(1)); }
+
+  void read_item_image(const Arguments& arguments) {
+    form_.item_images.push_back({.item = arguments.text(2), .place = arguments.pair(0).value_or(Vec2{})});
+  }
 
   void read_list(const Arguments& arguments) {
     // No list is this long, and the sum of two such numbers still fits an int.

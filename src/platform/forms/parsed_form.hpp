@@ -8,8 +8,14 @@
 
 namespace terravox {
 
-/// What a player can read and work in a form, with the escapes undone. Pictures and layout are left out.
+/// What a player can read and work in a form, with the escapes undone. Textures are left out, and so is the
+/// layout, apart from where the pictures of items are.
 struct ParsedForm {
+  struct ItemImage {
+    std::string item;
+    Vec2 place;
+  };
+
   struct Button {
     std::string name;
     std::string caption;
@@ -47,7 +53,7 @@ struct ParsedForm {
 
   /// Labels, and text areas without a name.
   std::vector<std::string> labels;
-  std::vector<std::string> item_images;
+  std::vector<ItemImage> item_images;
   std::vector<Button> buttons;
   std::vector<TextField> fields;
   std::vector<Checkbox> checkboxes;

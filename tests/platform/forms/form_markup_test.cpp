@@ -55,7 +55,7 @@ TEST(FormMarkupTest, AnyTextComesBackUnchangedAndAddsNoElement) {
   const ParsedForm form = parse_form(form_of_everything(hostile_text).text());
 
   EXPECT_THAT(form.labels, ElementsAre(hostile_text, "Shown"));
-  EXPECT_THAT(form.item_images, ElementsAre("mod:other"));
+  EXPECT_THAT(form.item_images, ElementsAre(testing::Field(&ParsedForm::ItemImage::item, "mod:other")));
   using testing::FieldsAre;
   EXPECT_THAT(form.buttons, ElementsAre(FieldsAre(hostile_text, hostile_text, "", hostile_text, false),
                                         FieldsAre("exit", "", "x.png^[lowpart:5", "", true),

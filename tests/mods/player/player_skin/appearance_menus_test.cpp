@@ -68,7 +68,8 @@ TEST_P(AppearanceJourneyTest, ALookIsChosenInThreeMenusAndIsBackAfterARejoin) {
   EXPECT_TRUE(shows("male"));
 
   press({"player_nametag", "brown"});
-  EXPECT_THAT(ann.form().item_images, Contains("player_skin:character_female_dark"));
+  EXPECT_THAT(ann.form().item_images,
+              Contains(testing::Field(&ParsedForm::ItemImage::item, "player_skin:character_female_dark")));
   EXPECT_THAT(ann.form().buttons,
               Contains(testing::Field(&ParsedForm::Button::caption, color_escape("#8C4614") + "Ann")));
   press({"back", "back"});
