@@ -89,7 +89,7 @@ FormMarkup make_guide_form(const CraftGuideState& state, const GuideIndex& index
   const std::vector<std::string_view> items = index.search(state.filter);
 
   FormMarkup form;
-  draw_controls(form, state, guide_page_count(items.size()), translate);
+  draw_controls(form, state, count_item_pages(items.size(), guide_items_per_page), translate);
   draw_close_button(form, window);
   if (items.empty()) form.form_label({0, 1}, translate("No items to show."));
   draw_list(form, items, state.pagenum, index);

@@ -27,7 +27,7 @@ bool change_search(CraftGuideState& state, const FormFields& fields) {
 }
 
 GuideAnswer turn_page(CraftGuideState& state, const GuideIndex& index, int step) {
-  const int pagemax = guide_page_count(index.search(state.filter).size());
+  const int pagemax = count_item_pages(index.search(state.filter).size(), guide_items_per_page);
   if (pagemax == 1) return GuideAnswer::nothing;
 
   state.pagenum = step_around(state.pagenum, step, pagemax);
@@ -61,10 +61,6 @@ GuideAnswer select_item(CraftGuideState& state, std::string_view item) {
 std::span<const GuideRecipe> CraftGuideState::recipes(const GuideIndex& index) const {
   if (!prev_item) return {};
   return show_usages ? index.usages_of(*prev_item) : index.recipes_of(*prev_item);
-}
-
-int guide_page_count(std::size_t item_count) {
-  return std::max(1, (static_cast<int>(item_count) + guide_items_per_page - 1) / guide_items_per_page);
 }
 
 GuideAnswer apply_guide_fields(CraftGuideState& state, const GuideIndex& index, const FormFields& fields) {

@@ -38,9 +38,6 @@ struct CraftGuideState {
   std::span<const GuideRecipe> recipes(const GuideIndex& index) const;
 };
 
-/// At least 1.
-int guide_page_count(std::size_t item_count);
-
 /// The search field comes with every submission, so a changed text wins over whatever was clicked.
 GuideAnswer apply_guide_fields(CraftGuideState& state, const GuideIndex& index, const FormFields& fields);
 

@@ -104,7 +104,7 @@ void RecipeView::draw_method_marker(const GuideRecipe& recipe) {
 
 void RecipeView::draw_output(const GuideRecipe& recipe) {
   const std::string_view item = recipe.output_item();
-  form_.form_image({4.5, 6.6, 1, 1}, "default_arrow_bg.png^[transformR270")
+  form_.form_image({4.5, 6.6, 1, 1}, arrow_texture)
       .form_item_image({6, 6.6, 1, 1}, recipe.output)
       .form_image_button({5.9, 6.5, 1.2, 1.2}, cell_button(item))
       .form_tooltip(item, title_of(item));

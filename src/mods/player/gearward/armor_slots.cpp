@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "builtin/game/item_registry.hpp"
 #include "support/value_text.hpp"
 
@@ -18,6 +20,11 @@ std::string_view stored_item(const Value& table, std::size_t slot) {
 }
 
 }  // namespace
+
+std::string armor_slot_picture(int slot) {
+  constexpr std::array<std::string_view, armor_slot_count> pieces{"helmet", "chestplate", "leggings", "boots"};
+  return fmt::format("formspec_cell.png^gearward_inv_{}.png", pieces.at(slot));
+}
 
 bool is_armor_for(const ItemPile& pile, std::string_view element_group) {
   const ItemTypeDef* item = pile.pile_definition();

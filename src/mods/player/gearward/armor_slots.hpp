@@ -20,6 +20,9 @@ inline constexpr std::array<std::string_view, 4> armor_element_groups{"armor_hea
                                                                       "armor_feet"};
 inline constexpr int armor_slot_count = armor_element_groups.size();
 
+/// The picture of an empty slot, which outlines the piece that belongs there.
+std::string armor_slot_picture(int slot);
+
 /// The name of the detached inventory that holds what a player wears.
 inline std::string armor_inventory_name(std::string_view player_name) {
   return std::string(player_name) + "_armor";

@@ -39,25 +39,16 @@ constexpr StandKind stand_kinds[] = {
     {"_ice", "Ice Wood Armor Stand", "ice", "default:fence_ice", node_sound_glass_defaults},
 };
 
-struct FormSlot {
-  std::string_view list;
-  std::string_view outline;
-  FormRect rect;
-};
-
-constexpr FormSlot form_slots[] = {
-    {"armor_head", "gearward_inv_helmet.png", {3.5, 1.25, 1, 1}},
-    {"armor_legs", "gearward_inv_leggings.png", {4.5, 1.25, 1, 1}},
-    {"armor_torso", "gearward_inv_chestplate.png", {3.5, 2.25, 1, 1}},
-    {"armor_feet", "gearward_inv_boots.png", {4.5, 2.25, 1, 1}},
-};
+/// In the order of the elements.
+constexpr FormRect slot_places[armor_slot_count] = {
+    {3.5, 1.25, 1, 1}, {3.5, 2.25, 1, 1}, {4.5, 1.25, 1, 1}, {4.5, 2.25, 1, 1}};
 
 FormMarkup make_stand_form(const DefaultMod& base, const Translator& translate) {
   FormMarkup form = base.gui;
   form.form_label({0.9, 0.1}, translate("Armor Stand"));
-  for (const FormSlot& slot : form_slots) {
-    form.form_image(slot.rect, fmt::format("formspec_cell.png^{}", slot.outline));
-    form.form_list(loc_this_node, slot.list, slot.rect);
+  for (int slot = 0; slot < armor_slot_count; ++slot) {
+    form.form_image(slot_places[slot], armor_slot_picture(slot));
+    form.form_list(loc_this_node, armor_element_groups.at(slot), slot_places[slot]);
   }
   // The window's backdrop has a split slot drawn on it, which a stand lacks.
   return form.form_image({7.95, 3.1, 1.1, 1.1}, "^[colorize:#fcb5d1");

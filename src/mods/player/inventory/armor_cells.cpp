@@ -1,20 +1,17 @@
 #include "mods/player/inventory/armor_cells.hpp"
 
-#include <fmt/format.h>
-
 #include "mods/player/gearward/armor_slots.hpp"
 
 namespace terravox {
 
 FormMarkup armor_cells(std::string_view player_name, const std::array<Vec2, 4>& places) {
-  constexpr std::string_view pieces[] = {"helmet", "chestplate", "leggings", "boots"};
   const FormLocation worn = loc_detached(armor_inventory_name(player_name));
 
   FormMarkup outlines;
   FormMarkup slots;
   for (int slot = 0; slot < armor_slot_count; ++slot) {
     const FormRect rect{places[slot].x, places[slot].y, 1, 1};
-    outlines.form_image(rect, fmt::format("formspec_cell.png^gearward_inv_{}.png", pieces[slot]));
+    outlines.form_image(rect, armor_slot_picture(slot));
     slots.form_list(worn, armor_list, rect, slot);
   }
   return outlines.append(slots);

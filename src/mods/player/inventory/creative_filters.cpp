@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mods/protocols/circuit_spec.hpp"
+#include "platform/items/cube_styles.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "support/text.hpp"
 
@@ -10,12 +11,6 @@ namespace terravox {
 namespace {
 
 using Texts = std::initializer_list<std::string_view>;
-
-constexpr RenderStyle block_styles[] = {
-    RenderStyle::full_block,         RenderStyle::glass_shape,
-    RenderStyle::framed_glass_shape, RenderStyle::framed_glass_optional_shape,
-    RenderStyle::all_faces_shape,    RenderStyle::all_faces_plain_shape,
-};
 
 bool name_contains(const ItemType& type, Texts parts) {
   return std::ranges::any_of(parts, [&](std::string_view part) { return text_contains(type.name, part); });
@@ -30,7 +25,7 @@ bool is_circuit_part(const ItemType& type) {
 }
 
 bool is_building_block(const ItemType& type) {
-  const bool is_cube = type.node && std::ranges::count(block_styles, type.node->render_style) > 0;
+  const bool is_cube = type.node && is_block_style(type.node->render_style);
   return (is_cube && !is_circuit_part(type) && !type.has_group("stairs")) ||
          name_contains(type, {"cactus", "slimeblock"});
 }

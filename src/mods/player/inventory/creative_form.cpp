@@ -90,7 +90,7 @@ FormMarkup make_creative_form(const CreativeInventoryState& state, const Creativ
                               const PageViewer& viewer, TitleLookup title_of) {
   const CreativeTab& tab = creative_tab(state.current_tab);
   const int page = state.start_i / creative_page_items + 1;
-  const int page_count = std::max(1, (state.size() + creative_page_items - 1) / creative_page_items);
+  const int page_count = count_item_pages(state.list.size(), creative_page_items);
 
   FormMarkup form = fixed_part();
   form.form_item_image({0.09, 0.92, 0.85, 0.85}, tab.icon_item).form_label({1, 1.05}, viewer.translate(tab.title));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "mods/player/pagedeck/page_buttons.hpp"
 #include "support/text.hpp"
 
 namespace terravox {
@@ -16,7 +17,9 @@ struct Match {
 };
 
 std::optional<Match> match_item(std::string_view name, std::string_view title, std::string_view search) {
-  if (text_contains(lower_text_unicode(title), search)) return Match{name, title, title.size() - search.size()};
+  // Most builds have no search text, and need not lower thousands of titles to find it.
+  const bool title_matches = search.empty() || text_contains(lower_text_unicode(title), search);
+  if (title_matches) return Match{name, title, title.size() - search.size()};
   if (text_contains(name, search)) return Match{name, title, name.size() - search.size()};
   return std::nullopt;
 }
@@ -25,10 +28,6 @@ bool asks_for_search(const FormFields& fields) {
   const bool has_search = fields.has(creative_search_field) || fields.has(creative_search_button) ||
                           fields.text(enter_pressed_field) == creative_search_field;
   return has_search && !fields.has(creative_next_button) && !fields.has(creative_previous_button);
-}
-
-int start_of_last_page(int size) {
-  return std::max(size - 1, 0) / creative_page_items * creative_page_items;
 }
 
 }  // namespace
@@ -58,7 +57,8 @@ bool CreativeInventoryState::search_or_turn_page(const FormFields& fields) {
   if (fields.closes_form()) return false;
 
   if (fields.has(creative_previous_button)) {
-    start_i = start_i >= creative_page_items ? start_i - creative_page_items : start_of_last_page(size());
+    const int last_start = (count_item_pages(list.size(), creative_page_items) - 1) * creative_page_items;
+    start_i = start_i >= creative_page_items ? start_i - creative_page_items : last_start;
   } else if (fields.has(creative_next_button)) {
     start_i = start_i + creative_page_items < size() ? start_i + creative_page_items : 0;
   }

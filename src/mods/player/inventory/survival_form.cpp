@@ -10,7 +10,7 @@ namespace {
 /// The upper right two-by-two corner of the three-by-three list, and its result.
 FormMarkup small_craft_grid() {
   return slot_cells({4, 1, 2, 2})
-      .form_image({6, 1.5, 1, 1}, "default_arrow_bg.png^[transformR270")
+      .form_image({6, 1.5, 1, 1}, arrow_texture)
       .form_item_image({6.975, 1.455, 1.2, 1.2}, slot_cell_item)
       .form_list(loc_viewer, "craft", {4, 1, 2, 1}, 1)
       .form_list(loc_viewer, "craft", {4, 2, 2, 1}, 4)
@@ -37,8 +37,7 @@ FormMarkup make_survival_form(const SurvivalLayout& layout, const PageViewer& vi
   form.append(small_craft_grid())
       .form_list(loc_detached(split_inventory_name(viewer.name)), split_inventory_list, {8, 3.14, 1, 1})
       .form_image({1.5, 0, 2.2, 4.4}, viewer.preview)
-      .form_image_button({6.95, 3.09, 1.1, 1.1},
-                         flat_button("blank.png", craft_guide_field, "formspec_item_pressed.png"))
+      .form_image_button({6.95, 3.09, 1.1, 1.1}, clear_button(craft_guide_field))
       .form_image({7, 3.14, 1, 1}, "craftguide_book.png")
       .form_tooltip(craft_guide_field, viewer.translate("Crafting Guide"))
       .append(layout.button_formspec);

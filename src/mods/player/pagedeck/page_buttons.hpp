@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/forms/form_markup.hpp"
@@ -7,6 +8,8 @@
 namespace terravox {
 
 inline constexpr std::string_view cell_texture = "formspec_cell.png";
+/// Points from what goes in to what comes out.
+inline constexpr std::string_view arrow_texture = "default_arrow_bg.png^[transformR270";
 
 /// A button that looks like an inventory slot.
 inline ImageButton cell_button(std::string_view field) {
@@ -26,6 +29,16 @@ inline void draw_item_cell(FormMarkup& form, Vec2 place, std::string_view item, 
 /// A borderless picture button that may reach over the window's edge.
 inline ImageButton flat_button(std::string_view texture, std::string_view field, std::string_view pressed = {}) {
   return {.texture = texture, .name = field, .no_clip = true, .draw_border = false, .pressed_texture = pressed};
+}
+
+/// A button without a look of its own, to lay over a picture.
+inline ImageButton clear_button(std::string_view field) {
+  return flat_button("blank.png", field, "formspec_item_pressed.png");
+}
+
+/// How many pages a grid of items needs. No items still make one page.
+inline int count_item_pages(std::size_t item_count, int items_per_page) {
+  return std::max(1, (static_cast<int>(item_count) + items_per_page - 1) / items_per_page);
 }
 
 /// A field that is named after an item, as only those have a colon.

@@ -3,6 +3,7 @@
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
+#include "platform/items/cube_styles.hpp"
 
 namespace terravox {
 namespace {
@@ -20,9 +21,7 @@ constexpr std::size_t side_face = 2;
 constexpr std::size_t front_face = 5;
 
 bool is_drawn_as_cube(RenderStyle style) {
-  using enum RenderStyle;
-  return style == full_block || style == liquid_shape || style == all_faces_shape || style == all_faces_plain_shape ||
-         style == glass_shape || style == framed_glass_shape || style == framed_glass_optional_shape;
+  return is_block_style(style) || style == RenderStyle::liquid_shape;
 }
 
 /// The face's texture when it is a plain name, and else the fallback.

@@ -1,6 +1,7 @@
 #include "mods/player/workbench/bench_pages.hpp"
 
 #include "builtin/tongulib/translator.hpp"
+#include "mods/player/pagedeck/page_buttons.hpp"
 #include "mods/player/workbench/anvil.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
 #include "mods/player/workbench/carving.hpp"
@@ -11,21 +12,14 @@
 namespace terravox {
 namespace {
 
-constexpr std::string_view arrow_texture = "default_arrow_bg.png^[transformR270";
 constexpr std::string_view anvil_texture = "workbench_anvil.png";
 
-/// A button without a look of its own, to lay over a picture.
-FormMarkup clear_button(FormRect rect, std::string_view name, std::string_view tooltip) {
-  const ImageButton button{.texture = "blank.png",
-                           .name = name,
-                           .no_clip = true,
-                           .draw_border = false,
-                           .pressed_texture = "formspec_item_pressed.png"};
-  return FormMarkup().form_image_button(rect, button).form_tooltip(name, tooltip);
+FormMarkup button_with_tooltip(FormRect rect, std::string_view name, std::string_view tooltip) {
+  return FormMarkup().form_image_button(rect, clear_button(name)).form_tooltip(name, tooltip);
 }
 
 FormMarkup picture_button(FormRect rect, std::string_view texture, std::string_view name, std::string_view tooltip) {
-  return FormMarkup().form_image(rect, texture).append(clear_button(rect, name, tooltip));
+  return FormMarkup().form_image(rect, texture).append(button_with_tooltip(rect, name, tooltip));
 }
 
 FormMarkup page_frame(const DefaultMod& base, std::string_view title) {
@@ -38,7 +32,7 @@ FormMarkup page_frame(const DefaultMod& base, std::string_view title) {
 FormMarkup side_page_frame(const DefaultMod& base, const Translator& translate, std::string_view subject) {
   const std::string back = translate("< Back");
   return page_frame(base, translate("Workbench: @1", translate(subject)))
-      .append(clear_button({0.1, 0.9, 1.5, 0.7}, "back", back))
+      .append(button_with_tooltip({0.1, 0.9, 1.5, 0.7}, "back", back))
       .form_label({0.3, 1}, back);
 }
 
@@ -46,7 +40,7 @@ FormMarkup make_crafting_page(const DefaultMod& base, const Translator& translat
   return page_frame(base, translate("Workbench"))
       .form_item_image({0.2, 1.1, 1, 1}, "stairs:stair_default_wood")
       .form_item_image({0.6, 1.3, 0.9, 0.9}, saw_item)
-      .append(clear_button({0.1, 1, 1.4, 1.4}, "creating", translate("Carving")))
+      .append(button_with_tooltip({0.1, 1, 1.4, 1.4}, "creating", translate("Carving")))
       .append(picture_button({0.1, 2.5, 1.4, 1.4}, anvil_texture, "anvil", translate("Anvil")))
       .append(list_on_cells(loc_viewer, "craft", {2, 1, 3, 3}))
       .form_image({5, 2, 1, 1}, arrow_texture)

@@ -9,6 +9,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/player/workbench/shape_rotation.hpp"
 #include "mods/protocols/circuit_spec.hpp"
+#include "platform/items/cube_styles.hpp"
 #include "support/text.hpp"
 
 namespace terravox {
@@ -35,16 +36,8 @@ constexpr CarvedShape::Part slope_steps[] = {{0, 0, 0, 16, 5, 16}, {0, 5, 5, 16,
 /// A shape is too little of these to stand in for the block in a recipe, and any tool may dig it.
 constexpr std::string_view groups_of_whole_blocks[] = {"wood", "stone", "wool", "level", "hardened_clay"};
 
-bool is_glass(RenderStyle style) {
-  return style == RenderStyle::glass_shape || style == RenderStyle::framed_glass_shape ||
-         style == RenderStyle::framed_glass_optional_shape;
-}
-
 bool looks_like_plain_block(const NodeTypeDef& node) {
-  const RenderStyle style = node.render_style;
-  const bool is_cube = style == RenderStyle::full_block || is_glass(style) || style == RenderStyle::all_faces_shape ||
-                       style == RenderStyle::all_faces_plain_shape;
-  return is_cube && !node.face_textures.empty() && !node.face_textures.front().options;
+  return is_block_style(node.render_style) && !node.face_textures.empty() && !node.face_textures.front().options;
 }
 
 bool is_device(const NodeTypeDef& node) {
@@ -84,7 +77,8 @@ NodeTypeDef make_shape_node(const CarvedShape& shape, std::string_view shape_tit
       .item = {.item_title = fmt::format("{} {}", block.item.item_title, shape_title),
                .group_ratings = shape_groups(block),
                .handle_place = place_rotated},
-      .face_textures = is_glass(block.render_style) ? std::vector{block.face_textures.front()} : block.face_textures,
+      .face_textures =
+          is_glass_style(block.render_style) ? std::vector{block.face_textures.front()} : block.face_textures,
       .texture_alpha_mode = block.texture_alpha_mode,
       .light_param_mode = LightParamMode::stores_light,
       .passes_sunlight = true,

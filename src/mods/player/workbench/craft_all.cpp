@@ -6,7 +6,6 @@
 #include "builtin/game/dropping.hpp"
 #include "builtin/game/handlers.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/inventory_moves.hpp"
 #include "platform/server/log.hpp"
 
 namespace terravox {
@@ -79,7 +78,6 @@ void craft_all(Game& game, PlayerHandle player) {
                         ? craft_in_bulk(game, player, std::move(grid), first.item)
                         : craft_one_at_a_time(game, player, first.item, handlers);
 
-  refresh_craft_preview(game.platform, player);
   game.log.action("player {} crafts {}x {}", player.player_login_name(), times, first.item.pile_to_text());
 }
 

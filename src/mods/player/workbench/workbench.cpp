@@ -6,6 +6,7 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
+#include "mods/player/craftguide/guide_state.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/player/workbench/anvil.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
@@ -15,7 +16,6 @@
 #include "mods/world/default/layout_version.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/inventory_moves.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 
@@ -66,7 +66,6 @@ InventoryHandle inventory_at(const Game& game, NodePos pos) {
 void return_contents(Game& game, NodePos pos, PlayerHandle player) {
   const Vec3 bench_top = pos.above().center();
   drop_list_at(game, player.player_inventory_handle(), "craft", bench_top);
-  refresh_craft_preview(game.platform, player);
 
   const InventoryHandle bench = inventory_at(game, pos);
   bench.inv_replace_list(bench_lists::shapes);
@@ -161,7 +160,7 @@ void Workbench::handle_take(NodePos pos, const InventoryTransfer& take) const {
 void Workbench::handle_fields(NodePos pos, const FormFields& fields, PlayerHandle player) {
   if (!player || is_protected_from(game_, pos, player)) return;
 
-  if (fields.has("craftguide")) page_deck_.set_page(player, "craftguide:craftguide", true);
+  if (fields.has("craftguide")) page_deck_.set_page(player, craft_guide_page, true);
   if (fields.has("craft_all")) return craft_all(game_, player);
 
   const FormMarkup* page = page_asked_for(fields);
