@@ -38,6 +38,17 @@ TEST_P(CreativePagesTest, ASearchedItemIsTakenPlacedAndDugWithoutCostOrLitter) {
   EXPECT_THAT(world.dropped_items(), IsEmpty());
 }
 
+TEST_P(CreativePagesTest, AnotherTabForgetsTheSearchAndThePage) {
+  const std::vector<std::string> unfiltered = item_buttons();
+  ann.submit({{"Dsearch", "e"}});
+  ann.press("creative_next");
+  EXPECT_EQ(ann.form().find_field("Dsearch")->value, "e");
+
+  ann.press("build");
+  ann.press("default");
+  EXPECT_EQ(item_buttons(), unfiltered);
+}
+
 TEST_P(CreativePagesTest, ShapesArePagedThroughAndTrashed) {
   ann.press("stairs");
   const std::vector<std::string> first_page = item_buttons();
@@ -78,6 +89,20 @@ TEST_P(CreativePagesTest, ForgedRequestsGiveNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CreativePagesTest, testing::Bool(), page_builder_name);
+
+TEST(CreativeWorldTest, EveryoneHasTheCreativePagesAndNoSplitSlot) {
+  for (const std::string bundles : {"false", "true"}) {
+    TestWorld world(
+        {.mods = load_all_mods, .settings = {{"creative_mode", "true"}, {"enable_client_bundles", bundles}}});
+    TestPlayer& ann = world.join("ann");
+    world.step(2);
+    ann.client().open_inventory();
+    EXPECT_EQ(ann.client().open_form()->origin == FormOrigin::local, bundles == "true");
+    ann.press("default:apple");
+    EXPECT_EQ(ann.count("default:apple"), 1);
+    EXPECT_FALSE(ann.put("default:dirt 4", std::string("ann_split"), "main"));
+  }
+}
 
 TEST(CreativeStateTest, PagesWrapAtBothEnds) {
   struct Case {

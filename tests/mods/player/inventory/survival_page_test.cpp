@@ -17,6 +17,10 @@ TEST_P(SurvivalPageTest, ItsButtonsReachTheOtherMods) {
     ann.press(forged);
     ann.client().open_inventory();
   }
+  for (const Value& forged : {Value(3.5), Value(1e300), Value(-1), Value("3"), Value::list({3}), Value()}) {
+    ann.client().send_server_message("inventory:button", forged);
+  }
+  world.step();
   EXPECT_THAT(ann.chat(), IsEmpty());
 
   ann.press("btn_api_3");
@@ -48,7 +52,24 @@ TEST_P(SurvivalPageTest, TheSplitSlotTakesHalfAndGivesItBackWhenThePlayerGoes) {
   EXPECT_EQ(ann.count("default:sand"), 8);
 }
 
+TEST_P(SurvivalPageTest, WhatIsInTheSplitSlotAtShutdownIsDroppedWhenThereIsNoRoom) {
+  ASSERT_TRUE(ann.put("default:sand 8", std::string("ann_split"), "main"));
+  ann.inventory().inv_replace_list("main", std::vector(36, world.pile("default:dirt 64")));
+  world.restart();
+  join_and_open();
+  EXPECT_THAT(world.dropped_items(), ElementsAre("default:sand 4"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, SurvivalPageTest, testing::Bool(), page_builder_name);
+
+TEST(SplitSlotTest, OnlyItsOwnerUsesIt) {
+  TestWorld world({.mods = load_all_mods, .multiplayer = true});
+  const std::string split = "ann_split";
+  ASSERT_TRUE(world.join("ann").put("default:dirt 4", split, "main"));
+  TestPlayer& bob = world.join("bob");
+  EXPECT_FALSE(bob.put("default:dirt 4", split, "main"));
+  EXPECT_FALSE(bob.take(split, "main"));
+}
 
 TEST(SurvivalGridTest, ClosingThrowsItOutAndAnyOtherSubmissionHandsItBack) {
   TestWorld world({.mods = load_all_mods});
