@@ -7,6 +7,7 @@
 #include "builtin/game/dropped_item.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
+#include "platform/map/map.hpp"
 
 namespace terravox {
 namespace {
@@ -84,6 +85,10 @@ class CoreHooks final : public GameHooks {
 
   void on_cheat(PlayerHandle player, std::string_view kind) override {
     run_handler_list(game_.mods, game_.handlers.cheat_handlers, player, kind);
+  }
+
+  void dig_unregistered_node(NodePos pos, PlayerHandle digger) override {
+    game_.operations.dig_node_default(pos, game_.map.read_node(pos), digger);
   }
 
   bool on_chat_message(std::string_view name, std::string_view message) override {

@@ -5,6 +5,7 @@
 #include "console/verbs.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
+#include "platform/players/player_health.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {
@@ -192,7 +193,9 @@ void put(Stage& stage, Arguments& arguments) {
 void set_health(Stage& stage, Arguments& arguments) {
   const int health = arguments.integer(0, 65535);
   arguments.expect_end();
-  stage.player().obj_set_health(health);
+  const PlayerHandle player = stage.player();
+  if (health < player.obj_health() && !damage_is_enabled(stage.game().platform)) throw Refusal{"damage is disabled"};
+  player.obj_set_health(health);
 }
 
 void quit(Stage& stage, Arguments& arguments) {

@@ -55,6 +55,8 @@ class GameHooks {
   virtual bool on_player_punch(PlayerHandle player, const Punch& punch) = 0;
   /// A client asked for something that an honest one cannot, such as finishing a dig early.
   virtual void on_cheat(PlayerHandle player, std::string_view kind) = 0;
+  /// Stands in for the dig handler of a node that has no definition.
+  virtual void dig_unregistered_node(NodePos pos, PlayerHandle digger) = 0;
 
   /// True when the line was handled and is not to be shown as chat.
   virtual bool on_chat_message(std::string_view name, std::string_view message) = 0;

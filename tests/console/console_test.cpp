@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
+#include "builtin/game/item_registry.hpp"
 #include "console/screen.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "support/color.hpp"
@@ -84,6 +85,15 @@ TEST_F(ConsoleTest, AWorldIsCraftedDugBuiltLitFloodedAndFoundAgain) {
   const std::string second = play("node 1,-1,0\nnode 5,-3,0\nnode -10,0,0\ninv 0,0,2\ninv").answers;
   EXPECT_THAT(second, HasSubstr("air param2=0 light=11\nfixture:water_flowing param2=6"));
   EXPECT_THAT(second, AllOf(HasSubstr("main:3 fixture:cobble\n"), HasSubstr("main:1 fixture:pick 1 ")));
+}
+
+TEST_F(ConsoleTest, ANodeOfARemovedModCanBeDugAway) {
+  further_mod = [](Game& game) { game.items.define_node("further:relic", {}); };
+  play("put 1,0,0 further:relic");
+
+  further_mod = nullptr;
+  EXPECT_THAT(play("node 1,0,0\ndig 1,0,0\nnode 1,0,0").answers,
+              AllOf(StartsWith("further:relic "), HasSubstr("\nair "), Not(HasSubstr("refused"))));
 }
 
 TEST_F(ConsoleTest, AMalformedLineEndsTheScriptButKeepsTheWorld) {

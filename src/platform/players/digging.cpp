@@ -39,14 +39,16 @@ Outcome check_dig_still_holds(const OnlinePlayer& player, const Dig& dig, Node n
 
 Outcome dig_node(OnlinePlayer& player, NodePos pos, Node node) {
   Platform& platform = player.platform;
-  const NodeTypeDef& definition = *node.definition();
-  if (definition.handle_dig) {
-    platform.mods.set_running_mod(definition.item.origin_mod);
-    definition.handle_dig(platform.game, pos, node, player.handle);
+  const NodeTypeDef* definition = node.definition();
+  if (!definition) {
+    platform.hooks.dig_unregistered_node(pos, player.handle);
+  } else if (definition->handle_dig) {
+    platform.mods.set_running_mod(definition->item.origin_mod);
+    definition->handle_dig(platform.game, pos, node, player.handle);
   }
   if (platform.map.read_node(pos).type == node.type) return Outcome::refused("the node does not give way");
 
-  play_at(platform, definition.node_sound_set.dug_sound, pos);
+  if (definition) play_at(platform, definition->node_sound_set.dug_sound, pos);
   return Outcome::done();
 }
 
@@ -62,7 +64,7 @@ DigStart begin_dig(OnlinePlayer& player, NodePos pos) {
   if (!parameters.is_diggable) return {undiggable()};
 
   player.dig = Dig{pos, node.type, platform.clock.game_seconds(), parameters.dig_seconds};
-  play_at(platform, node.definition()->node_sound_set.digging_sound, pos);
+  if (node.definition()) play_at(platform, node.definition()->node_sound_set.digging_sound, pos);
   return {Outcome::done(), parameters.dig_seconds};
 }
 

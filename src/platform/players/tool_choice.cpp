@@ -11,6 +11,9 @@ namespace {
 
 constexpr double default_reach = 4;
 
+/// What a removed mod has left behind can be cleared away with anything.
+constexpr DigParameters unregistered_node_dig{.is_diggable = true, .dig_seconds = 0.5};
+
 /// The wielded item and the two hands; null where there is none.
 std::array<const ItemTypeDef*, 3> tools_of(const Platform& platform, PlayerHandle player) {
   const ItemType* wielded = player.player_wielded_type();
@@ -24,7 +27,8 @@ std::array<const ItemTypeDef*, 3> tools_of(const Platform& platform, PlayerHandl
 }  // namespace
 
 DigParameters player_dig_parameters(const Platform& platform, PlayerHandle player, Node node) {
-  if (!node.definition() || !node.definition()->is_diggable) return {};
+  if (!node.definition()) return unregistered_node_dig;
+  if (!node.definition()->is_diggable) return {};
 
   const auto tools = tools_of(platform, player);
   for (const ItemTypeDef* tool : tools) {
