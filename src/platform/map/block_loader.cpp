@@ -187,12 +187,15 @@ void BlockLoader::take_in_due_chunk() {
   for_each_block(platform_.mapgen.chunk_containing(ordered->origin()), [&](BlockPos pos) { review(pos); });
 }
 
+/// The centres are sorted by x first, so only the players in one slice of the world are looked at.
 bool BlockLoader::should_be_active(BlockPos pos) const {
   const auto is_near = [&](BlockPos center) {
     return std::max({std::abs(pos.x - center.x), std::abs(pos.y - center.y), std::abs(pos.z - center.z)}) <=
            active_range_;
   };
-  return std::ranges::any_of(centers_, is_near) || kept_blocks_.contains(pos);
+  const auto first = std::ranges::lower_bound(centers_, pos.x - active_range_, {}, &BlockPos::x);
+  const auto last = std::ranges::upper_bound(centers_, pos.x + active_range_, {}, &BlockPos::x);
+  return std::any_of(first, last, is_near) || kept_blocks_.contains(pos);
 }
 
 void BlockLoader::review(BlockPos pos) {

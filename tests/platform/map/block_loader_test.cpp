@@ -177,6 +177,19 @@ TEST_F(BlockLoaderTest, AnAreaIsLoadedOverSeveralStepsAndCountedDown) {
   EXPECT_EQ(reported.size(), 7U * 2 * 3);
 }
 
+TEST(BlockRecordsTest, CellsSurviveWhicheverOfTheirBytesVary) {
+  constexpr NodeCell fill{CONTENT_ID_AIR, 3, 4};
+  ItemTable items;
+  for (const NodeCell odd : {fill, {CONTENT_ID_UNLOADED, 3, 4}, {CONTENT_ID_AIR, 9, 4}, {CONTENT_ID_AIR, 3, 9}}) {
+    MapBlock block{.cells = BlockCells(fill)};
+    block.cells.set(nodes_per_block - 1, odd);
+
+    MapBlock decoded;
+    decode_block_nodes(encode_block_nodes(block, items), decoded, items);
+    EXPECT_TRUE(std::ranges::equal(decoded.cells.cells(), block.cells.cells()));
+  }
+}
+
 TEST(BlockRecordsTest, CutAndNewerRecordsAreRefused) {
   ItemTable items;
   MapBlock block;
