@@ -9,6 +9,7 @@
 #include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/movement.hpp"
+#include "mods/mobs/mobs/riding.hpp"
 #include "platform/items/crafts.hpp"
 #include "support/overloaded.hpp"
 #include "support/random.hpp"
@@ -33,6 +34,7 @@ void survive(Mob& mob, const HarmCause& cause, bool was_hurt) {
 }
 
 void play_death(Mob& mob, const MobClip& clip) {
+  release_rider(mob);
   mob.attack = {};
   mob.following = {};
   mob.v_start = false;

@@ -10,6 +10,7 @@
 #include "mods/mobs/mobs/life_cycle.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/punching.hpp"
+#include "mods/mobs/mobs/riding.hpp"
 #include "mods/mobs/mobs/step_loop.hpp"
 #include "support/numbers.hpp"
 #include "support/value_text.hpp"
@@ -48,6 +49,7 @@ void Mob::handle_activate(std::string_view static_data, double seconds_stored) {
 
 void Mob::handle_deactivate() {
   if (std::exchange(is_counted_, false)) mobs.active_mobs.remove();
+  release_rider(*this);
 }
 
 void Mob::handle_step(double seconds) {

@@ -27,15 +27,19 @@ void set_seated(PlayerApi& player_api, PlayerHandle player, bool is_seated, Vec3
   player.obj_apply_properties([&](ObjectProperties& body) { body.ent_visual_scale = scale; });
 }
 
+void stand_up(PlayerApi& player_api, PlayerHandle player) {
+  player.obj_detach();
+  set_seated(player_api, player, false, {}, {1, 1});
+  player_api.set_animation(player, "stand", rider_animation_speed);
+}
+
 /// Takes the player off anything. A vehicle that is no mob has to notice that by itself.
 void force_detach(Mobs& mobs, PlayerHandle player) {
   const ObjectHandle seat = player.obj_attachment_parent();
   if (!seat) return;
 
   if (Mob* mount = as_mob(seat); mount && mount->riding.driver == player) mount->clear_rider();
-  player.obj_detach();
-  set_seated(mobs.player_api, player, false, {}, {1, 1});
-  mobs.player_api.set_animation(player, "stand", rider_animation_speed);
+  stand_up(mobs.player_api, player);
 }
 
 Vec3 find_free_pos(const Map& map, Vec3 position) {
@@ -67,6 +71,16 @@ void detach(Mobs& mobs, PlayerHandle player) {
   mobs.game.scheduler.run_after(set_down_delay, [&map = mobs.game.map, player] {
     if (player) player.obj_place_at(find_free_pos(map, player.obj_position()).raised(set_down_height));
   });
+}
+
+void release_rider(Mob& mob) {
+  const PlayerHandle rider = mob.riding.driver;
+  mob.clear_rider();
+  if (!rider) return;
+
+  // The platform has already taken the rider off a mob that is gone.
+  const ObjectHandle seat = rider.obj_attachment_parent();
+  if (!seat || seat == mob.object()) stand_up(mob.mobs.player_api, rider);
 }
 
 void add_unseat_handlers(Mobs& mobs) {

@@ -12,6 +12,9 @@ void attach(Mob& mob, PlayerHandle player);
 /// Unseats the player, and a moment later sets them down on a free spot next to where they are.
 void detach(Mobs& mobs, PlayerHandle player);
 
+/// Unseats the rider, if any, of a mob that is dying or has left the world.
+void release_rider(Mob& mob);
+
 /// Unseats a rider who leaves or dies, and all of them at shutdown.
 void add_unseat_handlers(Mobs& mobs);
 

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "mods/mobs/mobs/death.hpp"
 #include "mods/mobs/mobs/driving.hpp"
 #include "mods/mobs/mobs/movement.hpp"
 #include "mods/player/player_api/player_api.hpp"
@@ -58,6 +59,23 @@ TEST_F(RidingTest, DyingLeavingOrChangingMountsFreesTheHorse) {
   EXPECT_FALSE(add_mob(world, "creatures:horse", {2, 0, 4}, stored).riding.driver);
   ann.leave();
   EXPECT_EQ(horse.riding.driver, PlayerHandle{});
+}
+
+TEST_F(RidingTest, AMountThatIsRemovedOrDyingLetsGoOfItsRider) {
+  const PlayerHandle rider = ann.handle();
+  remove_mob(horse);
+  EXPECT_FALSE(bodies().player_attached(rider));
+  EXPECT_EQ(rider.player_view().first_person_offset, Vec3{});
+
+  MobTypeDef slow_to_die = horse_definition();
+  slow_to_die.animation.clips["die"] = {0, 30};
+  Mob& other = add(slow_to_die, {2, 0, 2});
+  attach(other, rider);
+  other.health = 0;
+  check_for_death(other, {});
+  EXPECT_TRUE(other.exists());
+  EXPECT_FALSE(rider.obj_attachment_parent());
+  EXPECT_FALSE(bodies().player_attached(rider));
 }
 
 TEST_F(RidingTest, GallopsAlongTheViewCoastsToAStopAndBacksSlowly) {
