@@ -34,17 +34,54 @@ std::string encode_contents(const Map& map, NodePos pos) {
   return writer.take();
 }
 
-void restore_contents(Platform& platform, NodePos pos, std::string_view contents) {
-  ByteReader reader(contents);
-  ExportedMetadata metadata;
-  metadata.exported_fields = Metadata::read_from(reader);
-  metadata.exported_lists = Inventory::read_from(reader, platform.item_table);
-  platform.map.node_metadata_at(pos).meta_import(std::move(metadata));
+struct TimerState {
+  double timeout = 0;
+  double elapsed = 0;
+};
 
-  const NodeTimer timer = platform.map.node_timer_at(pos);
-  if (reader.at_end()) return timer.timer_disarm();
-  const double timeout = reader.read_double();
-  timer.timer_restore(timeout, reader.read_double());
+struct NodeContents {
+  ExportedMetadata metadata;
+  std::optional<TimerState> timer;
+};
+
+NodeContents decode_contents(ItemTable& items, std::string_view bytes) {
+  ByteReader reader(bytes);
+  NodeContents contents;
+  contents.metadata.exported_fields = Metadata::read_from(reader);
+  contents.metadata.exported_lists = Inventory::read_from(reader, items);
+  if (!reader.at_end()) contents.timer = TimerState{reader.read_double(), reader.read_double()};
+  return contents;
+}
+
+/// The recorded lists with the piles that the cell holds now, or nothing when one of those would have no slot.
+/// The recorded piles never come back: they were spilled or taken, and are somewhere else in the world.
+std::optional<Inventory> with_present_piles(const Inventory& recorded, const Inventory& present) {
+  Inventory lists;
+  for (const InventoryList& list : recorded.lists()) lists.set_list_size(list.name, std::ssize(list.slots));
+
+  for (const InventoryList& list : present.lists()) {
+    if (list.is_empty()) continue;
+    InventoryList* target = lists.find(list.name);
+    if (!target || target->slots.size() < list.slots.size()) return std::nullopt;
+    std::ranges::copy(list.slots, target->slots.begin());
+  }
+  return lists;
+}
+
+/// False, and nothing is changed, when items in the cell would be lost.
+bool restore_node(Map& map, NodePos pos, Node node, NodeContents contents) {
+  std::optional<Inventory> lists =
+      with_present_piles(contents.metadata.exported_lists, map.node_metadata_at(pos).meta_export().exported_lists);
+  if (!lists || !map.exchange_node(pos, node)) return false;
+
+  contents.metadata.exported_lists = std::move(*lists);
+  map.node_metadata_at(pos).meta_import(std::move(contents.metadata));
+  if (contents.timer) {
+    map.node_timer_at(pos).timer_restore(contents.timer->timeout, contents.timer->elapsed);
+  } else {
+    map.node_timer_at(pos).timer_disarm();
+  }
+  return true;
 }
 
 Node make_node(ItemTable& items, const JournalEntry::StoredNode& node) {
@@ -141,11 +178,10 @@ bool Rollback::undo(const JournalEntry& entry) {
 
   const bool has_only_filled_up = new_node.is_air() && is_liquid(present);
   if (present.type != new_node.type && !has_only_filled_up) return false;
-  if (!platform_.map.exchange_node(entry.pos, old_node)) return false;
 
-  // A chest that was only turned keeps what it holds now.
-  if (old_node.type != new_node.type) restore_contents(platform_, entry.pos, entry.old_contents);
-  return true;
+  // A node that was only turned keeps its metadata and its timer.
+  if (old_node.type == new_node.type) return platform_.map.exchange_node(entry.pos, old_node);
+  return restore_node(platform_.map, entry.pos, old_node, decode_contents(platform_.item_table, entry.old_contents));
 }
 
 }  // namespace terravox

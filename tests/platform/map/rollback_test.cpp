@@ -52,7 +52,7 @@ TEST_F(RollbackTest, RecordsNothingWhileItIsOff) {
   EXPECT_TRUE(history({}, 0, 60, 5).empty());
 }
 
-TEST_F(RollbackTest, RestoresNodesWithTheirContentsAfterARestartAndOnlyOnce) {
+TEST_F(RollbackTest, RestoresNodesWithEmptyListsAndTheirTimersAfterARestartAndOnlyOnce) {
   const NodePos chest{0, 0, 0};
   world.put(chest, "fixture:chest", 2);
   world.map().node_metadata_at(chest).meta_node_inventory().inv_set_slot("main", 0, world.pile("fixture:dirt 5"));
@@ -69,7 +69,8 @@ TEST_F(RollbackTest, RestoresNodesWithTheirContentsAfterARestartAndOnlyOnce) {
   EXPECT_EQ(world.name_at(wall.min), "air");
   EXPECT_EQ(world.name_at(wall.max), "air");
   EXPECT_EQ(world.map().read_node(chest).param2, 2);
-  EXPECT_EQ(world.slot(chest, "main"), "fixture:dirt 5");
+  EXPECT_TRUE(world.map().node_metadata_at(chest).meta_node_inventory().inv_has_list("main"));
+  EXPECT_EQ(world.slot(chest, "main"), "");
   EXPECT_EQ(world.map().node_timer_at(chest).timer_timeout(), 30);
 
   world.restart();

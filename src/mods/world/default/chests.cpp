@@ -78,8 +78,9 @@ void leave_partner_single(ChestHalf half, Map& map, const ChestForms& forms, Nod
   const auto partner = partner_position(pos, half, facing);
   if (!partner || !map.read_node(*partner).is(name_of(other(half)))) return;
 
-  show(map, *partner, forms.small_form, forms.small_title);
+  // In this order, so that a rollback finds the large form recorded with the half.
   map.exchange_node(*partner, single_chest, facing);
+  show(map, *partner, forms.small_form, forms.small_title);
 }
 
 void rewrite_form(Map& map, const ChestForms& forms, NodePos pos, Node chest) {

@@ -1,4 +1,6 @@
 #include "platform/map/node_actions.hpp"
+#include "platform/map/rollback.hpp"
+#include "platform/server/settings.hpp"
 #include "tests/mods/world/default/device_test.hpp"
 
 namespace terravox {
@@ -45,6 +47,33 @@ TEST_F(ChestTest, TwoChestsJoinAndPartAgainWithTheirContents) {
   EXPECT_EQ(world.meta(pos, hover_text), "Chest");
   EXPECT_EQ(world.slot(pos, "main"), "default:flint");
   EXPECT_EQ(chest_slots_in_open_form(), 27);
+}
+
+TEST_F(ChestTest, ARollbackNeitherMakesNorDestroysTheirItems) {
+  Rollback& rollback = world.game().platform.rollback;
+  for (const NodePos half : {east, pos}) anna.place("default:chest", half);
+  anna.right_click(pos);
+  anna.put("default:cobble 9", east, "main");
+  anna.put("default:flint 5", pos, "main");
+
+  world.game().settings.setting_put("enable_rollback_recording", "true");
+  dig_with("default:axe_steel", east);
+  anna.right_click(pos);
+  EXPECT_TRUE(anna.take(pos, "main", 0, 3));
+  EXPECT_TRUE(rollback.rollback_revert_actor("player:anna", 60).succeeded);
+  EXPECT_EQ(count_loose("default:cobble"), 9);
+  EXPECT_EQ(world.slot(east, "main"), "");
+  EXPECT_EQ(world.slot(pos, "main"), "default:flint 2");
+  for (const NodePos half : {east, pos}) {
+    anna.right_click(half);
+    EXPECT_EQ(chest_slots_in_open_form(), 54);
+  }
+
+  const NodePos filled = anna.place("default:chest", {0, 0, 1});
+  anna.right_click(filled);
+  anna.put("default:flint", filled, "main");
+  EXPECT_FALSE(rollback.rollback_revert_actor("player:anna", 60).succeeded);
+  EXPECT_EQ(world.slot(filled, "main"), "default:flint");
 }
 
 TEST_F(ChestTest, JoinsTheChestOnItsRightFirstAndTurnsIt) {
