@@ -17,8 +17,25 @@ constexpr std::string_view erase_line = "\r\x1b[K";
 constexpr unsigned white = 0xffffff;
 
 constexpr std::pair<std::string_view, unsigned> named_colors[] = {
-    {"black", 0x000000}, {"blue", 0x0000ff},   {"cyan", 0x00ffff}, {"gold", 0xffd700},   {"green", 0x008000},
-    {"grey", 0x808080},  {"orange", 0xffa500}, {"red", 0xff0000},  {"yellow", 0xffff00}, {"lime", 0x00ff00},
+    {"black", 0x000000},
+    {"blue", 0x0000ff},
+    {"cyan", 0x00ffff},
+    {"darkgreen", 0x006400},
+    {"darkgrey", 0xa9a9a9},
+    {"gold", 0xffd700},
+    {"green", 0x008000},
+    {"grey", 0x808080},
+    {"hotpink", 0xff69b4},
+    {"lightgreen", 0x90ee90},
+    {"lightslategrey", 0x778899},
+    {"lime", 0x00ff00},
+    {"limegreen", 0x32cd32},
+    {"mediumvioletred", 0xc71585},
+    {"orange", 0xffa500},
+    {"orangered", 0xff4500},
+    {"red", 0xff0000},
+    {"saddlebrown", 0x8b4513},
+    {"yellow", 0xffff00},
 };
 
 /// White for a colour that is not known.

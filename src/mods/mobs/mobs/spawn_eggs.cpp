@@ -105,8 +105,9 @@ ItemTypeDef egg_item(Mobs& mobs, const std::string& mob_name, const MobEggDef& e
       .handle_place = place,
       .handle_use = use,
   };
-  if (is_tamed || (egg.no_creative && mobs.settings.creative_mode))
+  if (is_tamed || (egg.no_creative && mobs.settings.creative_mode)) {
     item.group_ratings.set("not_in_creative_inventory", 1);
+  }
   return item;
 }
 
