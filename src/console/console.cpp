@@ -78,6 +78,7 @@ bool play(GameHost& host, const ConsoleOptions& options, const ConsoleStreams& s
   stage.close();
   host.server().shut_down();
   stage.flush();
+  if (!streams.answers) throw std::runtime_error("the answers could not be written");
   return is_well_formed && !host.server().has_failed();
 }
 

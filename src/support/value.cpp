@@ -24,6 +24,10 @@ Value Value::list(std::vector<Value> items) {
   return table(std::move(items), {});
 }
 
+Value Value::list() {
+  return list({});
+}
+
 Value Value::record(std::initializer_list<ValueField> fields) {
   return table({}, fields);
 }

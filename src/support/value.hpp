@@ -23,15 +23,16 @@ class Value {
  public:
   using Key = std::variant<std::int64_t, std::string>;
 
-  Value() = default;
-  Value(bool flag) : data_(flag) {}
-  Value(double number) : data_(number) {}
-  Value(std::integral auto number) : data_(static_cast<double>(number)) {}
-  Value(std::string text) : data_(std::move(text)) {}
-  Value(std::string_view text) : data_(std::string(text)) {}
-  Value(const char* text) : data_(std::string(text)) {}
+  Value();
+  Value(bool flag);
+  Value(double number);
+  Value(std::integral auto number);
+  Value(std::string text);
+  Value(std::string_view text);
+  Value(const char* text);
 
-  static Value list(std::vector<Value> items = {});
+  static Value list(std::vector<Value> items);
+  static Value list();
   static Value record(std::initializer_list<ValueField> fields);
   static Value record();
   /// The fields may come in any order; of several with one key the last holds. For many, this is faster than `set`.
@@ -74,5 +75,14 @@ struct ValueField {
 
   friend bool operator==(const ValueField&, const ValueField&) = default;
 };
+
+// These need a complete `ValueField`.
+inline Value::Value() = default;
+inline Value::Value(bool flag) : data_(flag) {}
+inline Value::Value(double number) : data_(number) {}
+Value::Value(std::integral auto number) : data_(static_cast<double>(number)) {}
+inline Value::Value(std::string text) : data_(std::move(text)) {}
+inline Value::Value(std::string_view text) : data_(std::string(text)) {}
+inline Value::Value(const char* text) : data_(std::string(text)) {}
 
 }  // namespace terravox

@@ -67,6 +67,9 @@ TEST_F(PlayerFormTest, TheInventoryFormIsRewrittenWhileOpenAndLocalFormsStayOnTh
   ann.client().open_inventory();
   ann.handle().player_set_inventory_form(labelled("Page 2"));
   EXPECT_THAT(ann.form().labels, ElementsAre("Page 2"));
+  ann.handle().show_form("", labelled("Page 3"));
+  ann.handle().player_set_inventory_form(labelled("Page 4"));
+  EXPECT_THAT(ann.form().labels, ElementsAre("Page 4"));
   ann.client().close_form();
 
   ann.client().show_local_form("admin", labelled("Mine"));
