@@ -147,6 +147,28 @@ TEST_F(PlayerEffectsTest, WhatIsLeftSurvivesAShutdownAndLoginsTooShortToRestoreI
   EXPECT_THAT(trace, ElementsAre("+a"));
 }
 
+TEST_F(PlayerEffectsTest, ACrashKeepsTheEffectsOfTheLastCheckpointAndBringsNoEndedOneBack) {
+  const auto rejoin_after_crash = [this] {
+    world.crash_and_restart();
+    world.join("ann");
+    world.run_for(2.1s);
+    return effects().get_player_effects("ann");
+  };
+  apply("a", 1);
+  world.restart();
+  world.join("ann");
+  apply("b", 20);
+  world.run_for(11s);
+
+  const auto restored = rejoin_after_crash();
+  ASSERT_EQ(restored.size(), 1U);
+  EXPECT_EQ(restored[0].effect_type_id, "b");
+  EXPECT_EQ(restored[0].time_left, 10);
+
+  world.run_for(14s);
+  EXPECT_THAT(rejoin_after_crash(), IsEmpty());
+}
+
 TEST_F(PlayerEffectsTest, ReadsWhatItCanOfADamagedFile) {
   const std::pair<std::string_view, std::size_t> files[] = {
       {"", 0},
@@ -167,6 +189,7 @@ TEST_F(PlayerEffectsTest, AFailedSaveIsLoggedAndKeepsTheLastAutosave) {
   effects().use_autosave = true;
   apply("a");
   world.run_for(10.1s);
+  EXPECT_TRUE(world.logged("[playereffects] Autosaving mod data"));
 
   apply("b");
   world.game().world_files.refuse_writes();

@@ -65,16 +65,11 @@ bool AppearanceMenus::runs_bundles(PlayerHandle player) const {
 }
 
 FormMarkup AppearanceMenus::build_form(PlayerHandle player, const AppearanceMenuDef& menu) const {
-  FormMarkup form;
-  form.form_size(window_size.x, window_size.y)
-      .append(base_.gui_bg)
-      .form_background({}, "formspec_background_color.png", true)
-      .form_background({}, "formspec_backround.png", true)
-      .form_image_exit_button(close_rect, {.texture = "close.png",
-                                           .name = form_closed_flag,
-                                           .no_clip = true,
-                                           .draw_border = false,
-                                           .pressed_texture = "close_pressed.png"});
+  ImageButton quit_button = close_button;
+  quit_button.name = form_closed_flag;
+
+  FormMarkup form = base_.plain_window(window_size.x, window_size.y);
+  form.form_image_exit_button(close_rect, quit_button);
   appearance_menu::add_icon_button(form, back_rect, "back",
                                    appearance_menu::portrait_texture(Appearance::of(player).is_dark));
   form.form_label(title_place, menu.title(player));

@@ -48,6 +48,9 @@ void PlayerEffects::add_handlers() {
     game_.log.action("[playereffects] Server shuts down. Rescuing data into playereffects");
     save_to_file();
   });
+  game_.handlers.add_checkpoint_handler([this] {
+    if (is_file_outdated_) write_file();
+  });
   game_.handlers.add_tick_callback([this](double seconds) { step_autosave(seconds); });
   game_.rotation.add_player_tick_callback([this](double /*seconds*/, std::span<const std::string_view> names) {
     if (effects_.empty()) return;
@@ -107,6 +110,7 @@ PlayerEffectId PlayerEffects::start_effect(ActivePlayerEffect effect, const Play
     game_.scheduler.run_after(effect.time_left, [this, effect_id] { cancel_effect(effect_id); });
   }
   effects_.emplace(effect_id, std::move(effect));
+  is_file_outdated_ = true;
   return effect_id;
 }
 
@@ -209,9 +213,16 @@ void PlayerEffects::suspend_effects(PlayerHandle player) {
 }
 
 void PlayerEffects::save_to_file() {
+  if (write_file()) game_.log.action("[playereffects] Wrote playereffects data into {}.", saved_effects_path(game_));
+}
+
+bool PlayerEffects::write_file() {
   SavedEffects saved = inactive_effects_;
   for (const auto& [effect_id, effect] : effects_) saved[effect.playername].push_back(paused(effect, now()));
-  write_saved_effects(game_, saved);
+
+  const bool is_written = write_saved_effects(game_, saved);
+  is_file_outdated_ = !is_written || !effects_.empty();
+  return is_written;
 }
 
 void PlayerEffects::step_autosave(double seconds) {

@@ -12,6 +12,7 @@
 namespace terravox {
 
 /// Timed effects on players. They end by themselves, and pause while their player or the server is away.
+/// They are saved with the world's checkpoints, so a crash takes them back no further than anything else.
 class PlayerEffects {
  public:
   explicit PlayerEffects(Game& game);
@@ -44,7 +45,7 @@ class PlayerEffects {
   void save_to_file();
 
   EffectHud hud;
-  /// Saves every ten seconds, and not only at shutdown.
+  /// Also saves every ten seconds, changed or not, and logs it.
   bool use_autosave = false;
 
  private:
@@ -61,6 +62,7 @@ class PlayerEffects {
   void suspend_effects(PlayerHandle player);
   void cancel_mortal_effects(PlayerHandle player);
   void step_autosave(double seconds);
+  bool write_file();
 
   Game& game_;
   NameMap<PlayerEffectType> effect_types_;
@@ -68,6 +70,8 @@ class PlayerEffects {
   SavedEffects inactive_effects_;
   PlayerEffectId last_effect_id_ = 0;
   double seconds_since_autosave_ = 0;
+  /// From the start of an effect until the first write with none running, so an idle game writes nothing.
+  bool is_file_outdated_ = false;
 };
 
 }  // namespace terravox

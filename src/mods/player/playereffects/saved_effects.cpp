@@ -70,14 +70,15 @@ SavedEffects read_saved_effects(Game& game) {
   return lists_from_value(deserialize_value(first_line)["inactive_effects"]);
 }
 
-void write_saved_effects(Game& game, const SavedEffects& saved) {
+bool write_saved_effects(Game& game, const SavedEffects& saved) {
   const std::string text = serialize_value(Value::record({{"inactive_effects", lists_to_value(saved)}}));
-  const std::string path = (game.world_files.world_folder() / file_name).string();
-  if (game.world_files.write_world_file(file_name, text)) {
-    game.log.error("[playereffects] Failed to write playereffects data into {}.", path);
-  } else {
-    game.log.action("[playereffects] Wrote playereffects data into {}.", path);
-  }
+  const std::error_code error = game.world_files.write_world_file(file_name, text);
+  if (error) game.log.error("[playereffects] Failed to write playereffects data into {}.", saved_effects_path(game));
+  return !error;
+}
+
+std::string saved_effects_path(const Game& game) {
+  return (game.world_files.world_folder() / file_name).string();
 }
 
 }  // namespace terravox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "builtin/game.hpp"
@@ -14,7 +15,10 @@ using SavedEffects = NameMap<std::vector<ActivePlayerEffect>>;
 /// From the world file "playereffects". Whatever cannot be read is left out.
 SavedEffects read_saved_effects(Game& game);
 
-/// A failure is logged, and keeps the old file.
-void write_saved_effects(Game& game, const SavedEffects& saved);
+/// False for a failure, which is logged and keeps the old file.
+bool write_saved_effects(Game& game, const SavedEffects& saved);
+
+/// For messages.
+std::string saved_effects_path(const Game& game);
 
 }  // namespace terravox

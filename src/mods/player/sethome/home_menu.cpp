@@ -68,7 +68,7 @@ void HomeMenu::show(PlayerHandle player) {
   const int page_count = count_pages(owners);
   const int page = shown_page(player, page_count);
 
-  FormMarkup form = window(9.21, 11.4);
+  FormMarkup form = base_.plain_window(9.21, 11.4);
   form.form_image_exit_button({8.55, -0.1, 0.75, 0.75}, close_button);
   add_own_homes(form, player);
 
@@ -169,15 +169,8 @@ std::string HomeMenu::description_of(PlayerHandle owner) const {
   return stored ? unescape_form_text(*stored) : translate_("My Home");
 }
 
-FormMarkup HomeMenu::window(double width, double height) const {
-  FormMarkup form;
-  form.form_size(width, height).append(base_.gui_bg);
-  form.form_background({}, "formspec_background_color.png", true).form_background({}, "formspec_backround.png", true);
-  return form;
-}
-
 FormMarkup HomeMenu::question(std::string_view text, std::string_view yes_field) const {
-  FormMarkup form = window(8.01, 2.5);
+  FormMarkup form = base_.plain_window(8.01, 2.5);
   form.form_label({0.1, 0}, text);
   form.form_image_button({1, 1.9, 3, 0.8}, plain_button(yes_field, translate_("Yes")));
   form.form_image_button({4, 1.9, 3, 0.8}, plain_button("cancel_set", translate_("No")));

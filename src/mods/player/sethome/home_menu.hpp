@@ -38,7 +38,6 @@ class HomeMenu {
   int shown_page(PlayerHandle player, int page_count);
   std::string description_of(PlayerHandle owner) const;
 
-  FormMarkup window(double width, double height) const;
   FormMarkup question(std::string_view text, std::string_view yes_field) const;
   void add_own_homes(FormMarkup& form, PlayerHandle player) const;
   void add_public_home(FormMarkup& form, PlayerHandle owner, int place) const;

@@ -75,4 +75,12 @@ DefaultMod::DefaultMod(Game& game)
   define_map_generation(game);
 }
 
+FormMarkup DefaultMod::plain_window(double width, double height) const {
+  return FormMarkup()
+      .form_size(width, height)
+      .append(gui_bg)
+      .form_background({}, "formspec_background_color.png", true)
+      .form_background({}, "formspec_backround.png", true);
+}
+
 }  // namespace terravox

@@ -53,6 +53,9 @@ class DefaultMod {
   /// The standard container window, 9 by 8.75, with the viewer's inventory from row 4.5 down.
   const FormMarkup gui;
 
+  /// An empty window in the game's colours, over that backdrop.
+  FormMarkup plain_window(double width, double height) const;
+
   Trees trees;
 
   // A mod may replace these rules, so always call them through the member.

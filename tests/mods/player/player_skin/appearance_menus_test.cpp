@@ -20,8 +20,12 @@ class AppearanceTest : public testing::Test {
   explicit AppearanceTest(NameMap<std::string> settings = {})
       : world({.mods = load_all_mods, .settings = std::move(settings), .multiplayer = true}) {
     world.run_for(1.5s);
+    open_menu();
+  }
+
+  void open_menu() {
     ann.client().open_inventory();
-    world.mod<PlayerSkin>().show_formspec(ann.handle());
+    press({"btn_api_1"});
   }
 
   void press(std::initializer_list<std::string_view> buttons) {
@@ -127,6 +131,19 @@ TEST(AppearanceLanguageTest, TheSettingOrElseTheEnvironmentDecidesOnThePrideButt
   }
 }
 
+TEST_F(AppearanceTest, TheBackViewIsCutFromTheSkinLayerUnderTheCape) {
+  world.mod<PlayerApi>().set_textures(ann.handle(), {.skin = "a^[b:c"});
+  EXPECT_EQ(world.mod<PlayerSkin>().preview_back(ann.handle(), "cape.png"),
+            R"x(((([combine:32x64:-8,0=(a\^[b\:c)^[mask:player_api_leg_back.png))x"
+            R"x(^([combine:32x64:-8,0=(a\^[b\:c)^[mask:player_api_leg_back.png^[transformFX))x"
+            R"x(^([combine:32x64:-40,-16=(a\^[b\:c)^[mask:player_api_head.png))x"
+            R"x(^([combine:32x64:-56,-24=(a\^[b\:c)^[mask:player_api_chest.png))x"
+            R"x(^([combine:32x64:-88,-24=(a\^[b\:c)^[mask:player_api_arm.png))x"
+            R"x(^([combine:32x64:-88,-24=(a\^[b\:c)^[mask:player_api_arm.png^[transformFX))x"
+            ")^[resize:128x256)^[mask:player_api_transform.png"
+            "^([combine:96x96:8,19=player_cape_preview.png:8,19=cape.png^[resize:256x256)");
+}
+
 TEST_F(AppearanceTest, PagesGoRound) {
   press({"next", "skin10", "next", "skin1", "prev", "skin6"});
   press({"player_cape", "prev", "cape14", "next", "cape0"});
@@ -174,8 +191,7 @@ TEST_F(AppearanceTest, AnAdministratorWithoutAColourIsMarked) {
     EXPECT_EQ(tag().tag_color, (Color{255, 0, 0})) << stored;
   }
 
-  ann.client().open_inventory();
-  world.mod<PlayerSkin>().show_formspec(ann.handle());
+  open_menu();
   press({"player_nametag", "white"});
   EXPECT_EQ(attribute("nametag_color"), "(absent)");
   press({"blue"});
