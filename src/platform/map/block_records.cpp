@@ -166,6 +166,7 @@ std::vector<StoredEntity> read_entities(ByteReader& reader) {
 std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
   ByteWriter writer = begin_record();
   writer.write_unsigned(block.once_only_actions_passed);
+  writer.write_unsigned(block.is_new ? 1 : 0);
   write_cells(writer, block.cells, items);
   return writer.take();
 }
@@ -173,6 +174,7 @@ std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items) {
   ByteReader reader = open_record(bytes);
   block.once_only_actions_passed = static_cast<int>(reader.read_unsigned());
+  block.is_new = reader.read_unsigned() != 0;
   block.cells = read_cells(reader, items);
   require(reader.at_end());
 }

@@ -90,6 +90,7 @@ void BlockSupply::insert_generated(BlockPos pos, BlockCells cells) {
       .pos = pos,
       .cells = std::move(cells),
       .once_only_actions_passed = platform_.node_actions.once_only_action_count(),
+      .is_new = true,
       .nodes_changed = true,
   };
   archive_.read_contents(block);

@@ -41,11 +41,13 @@ void LoadActionRunner::run(BlockPos pos) {
   if (!block) return;
 
   const int passed = std::exchange(block->once_only_actions_passed, once_only_action_count());
-  if (passed != block->once_only_actions_passed) block->nodes_changed = true;
+  const bool is_new = std::exchange(block->is_new, false);
+  if (is_new || passed != block->once_only_actions_passed) block->nodes_changed = true;
 
   for (std::size_t index = 0, count = rules_.size(); index < count; ++index) {
     const Rule& rule = rules_[index];
-    if (!rule.once_only_number || *rule.once_only_number >= passed) run_rule(rule, pos);
+    const bool is_due = !rule.once_only_number || *rule.once_only_number >= passed;
+    if (is_due || (is_new && rule.action.includes_new_blocks)) run_rule(rule, pos);
   }
 }
 

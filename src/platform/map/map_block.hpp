@@ -35,6 +35,8 @@ struct MapBlock {
   BlockCells cells{NodeCell{}};
   /// How many of the world's once-only load actions the nodes have had, or never needed.
   int once_only_actions_passed = 0;
+  /// It has not been active since it was generated.
+  bool is_new = false;
   /// Whoever changes `cells` sets this, so that the next checkpoint stores them.
   bool nodes_changed = false;
 

@@ -52,6 +52,8 @@ struct NodeLoadAction {
   std::vector<std::string> match_nodes;
   /// Otherwise it runs once, and only on blocks that were stored before the world had this action.
   bool repeat_every_load = false;
+  /// A once-only action also runs on the blocks that are generated later.
+  bool includes_new_blocks = false;
   std::function<void(Game&, NodePos, Node)> load_action_fn;
 
   ModName origin_mod = unknown_mod;

@@ -124,6 +124,7 @@ void spawn_on_load(Mobs& mobs, const MobSpawnDef& rule) {
       .load_action_name = rule.name + "_spawning",
       .action_label = rule.name + " spawning",
       .match_nodes = rule.nodes,
+      .includes_new_blocks = true,
       .load_action_fn = action,
   };
   define_node_load_action(mobs.game, std::move(load_action));

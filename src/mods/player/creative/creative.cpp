@@ -15,7 +15,7 @@ bool is_creative_player(Game& game, PlayerHandle player) {
 }
 
 /// What does not fit is lost.
-void give_missing_drops(InventoryHandle inventory, const std::vector<ItemPile>& drops) {
+void give_missing_drops(const InventoryHandle& inventory, const std::vector<ItemPile>& drops) {
   for (const ItemPile& drop : drops) {
     if (!inventory.inv_holds("main", drop, MatchMetadata::yes)) inventory.inv_insert("main", drop);
   }

@@ -114,7 +114,7 @@ TEST_F(MobSpawningTest, SettingsChangeOrSwitchOffARule) {
   EXPECT_TRUE(world().logged("[mobs] mobs_animal:pig has spawning disabled"));
 }
 
-TEST_F(MobSpawningTest, AMapLoadRuleTriesAStoredBlockOnce) {
+TEST_F(MobSpawningTest, AMapLoadRuleTriesAStoredOrNewBlockOnce) {
   bool has_rule = false;
   start({.on_disk = true}, [&](Mobs& framework) {
     framework.register_mob(subject_name, {});
@@ -131,6 +131,11 @@ TEST_F(MobSpawningTest, AMapLoadRuleTriesAStoredBlockOnce) {
   the_only(subject_name).object().obj_despawn();
   go_away_and_return();
   EXPECT_FALSE(spawns(subject_name));
+
+  const NodePos in_new_land{5000, -1, 0};
+  world().put(in_new_land, "default:wood");
+  ann().client().go_to(in_new_land.above(2).center());
+  EXPECT_TRUE(spawns(subject_name));
 }
 
 }  // namespace
