@@ -90,19 +90,10 @@ void node(Stage& stage, Arguments& arguments) {
   print_inventory(stage.screen(), metadata.meta_node_inventory());
 }
 
-/// What a player would read above the object, and when pointing at it.
-std::string describe_labels(const ObjectProperties& properties) {
-  std::string text;
-  if (!properties.ent_name_tag.empty()) text += fmt::format(" tag=\"{}\"", properties.ent_name_tag);
-  if (!properties.ent_hover_text.empty()) text += fmt::format(" hover=\"{}\"", properties.ent_hover_text);
-  return text;
-}
-
 std::string describe_object(ObjectHandle object) {
   const std::string position = format_position(object.obj_position(), shown_decimals);
   if (const Entity* entity = object.obj_entity_table()) {
-    return fmt::format("{} {} {}{}", entity->registered_name(), position, entity->describe_contents(),
-                       describe_labels(object.obj_properties()));
+    return fmt::format("{} {} {}", entity->registered_name(), position, entity->describe_contents());
   }
   return fmt::format("player {} {}", position, object.as_player().player_login_name());
 }

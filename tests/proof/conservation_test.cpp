@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "mods/load_order.hpp"
+#include "platform/objects/objects.hpp"
 #include "support/random.hpp"
 #include "tests/proof/run_length.hpp"
 #include "tests/support/test_world.hpp"
@@ -68,6 +69,8 @@ class ConservationTest : public testing::Test {
     } else if (roll <= 15) {
       player.client().open_inventory();
       player.client().close_form();
+    } else if (roll <= 17) {
+      gather_litter(player);
     } else if (roll <= 35) {
       world.step(random.random_int_between(1, 12));
     } else {
@@ -75,6 +78,14 @@ class ConservationTest : public testing::Test {
       const SlotAddress to = any_slot(player, false);
       const std::optional<int> count = random.one_in(2) ? std::nullopt : std::optional(roll % 40 + 1);
       moves_made += player.client().move_items(from, to, count) ? 1 : 0;
+    }
+  }
+
+  /// Otherwise a long run ends with everything on the ground, out of reach.
+  void gather_litter(TestPlayer& player) {
+    const Vec3 feet = player.handle().obj_position();
+    for (const ObjectHandle object : world.game().objects.nearby_objects(feet, 20)) {
+      if (!object.obj_is_player()) object.obj_place_at(feet.raised(1));
     }
   }
 

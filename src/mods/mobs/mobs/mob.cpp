@@ -99,6 +99,8 @@ std::string Mob::describe_contents() const {
   std::string text = fmt::format("health {} / {}", number_to_text(health), number_to_text(type.hp_max));
   if (state != MobState::none) text += fmt::format(", {}", stored_names(state)[static_cast<std::size_t>(state)]);
   if (child) text += ", child";
+  if (nametag && !nametag->empty()) text += fmt::format(", tag \"{}\"", *nametag);
+  if (!infotext.empty()) text += fmt::format(", {}", infotext);
   return text;
 }
 
