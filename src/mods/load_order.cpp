@@ -1,6 +1,7 @@
 #include "mods/load_order.hpp"
 
 #include "mods/mobs/mobs/mobs.hpp"
+#include "mods/nature/farming/farming.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
@@ -49,6 +50,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load<InventoryMod>("inventory", base, pages, bodies, InventoryAddOns{cliqua, &skins, &armor, &homes});
 
   mods.load<Mobs>("mobs", bodies, &potions, &ranks);
+
+  mods.load<Farming>("farming", base);
 }
 
 }  // namespace terravox
