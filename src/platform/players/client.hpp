@@ -60,7 +60,7 @@ class Client {
   Outcome punch(const AimTarget& target);
   /// The wielded item's use handler.
   Outcome use(const AimTarget& target);
-  /// The place key: on a node it opens its form or places; elsewhere it is the secondary use, and clicks an object.
+  /// The place key: on a node it opens its form, places or both (`press_place_key`); elsewhere the secondary use.
   Outcome right_click(const AimTarget& target);
   Outcome drop_wielded();
 

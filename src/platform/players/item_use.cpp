@@ -21,14 +21,9 @@ bool run_item_handler(OnlinePlayer& player, ItemHandler ItemTypeDef::*slot, cons
   return true;
 }
 
-void let_node_answer_click(OnlinePlayer& player, const AimTarget& aim) {
-  const Node node = player.platform.map.read_node(aim.aim_node_pos);
-  const NodeTypeDef* definition = node.definition();
-  if (!definition || !definition->handle_node_right_click) return;
-
-  Wielded(player).hand_to(definition->item.origin_mod, [&](ItemPile& pile) {
-    return definition->handle_node_right_click(player.platform.game, aim.aim_node_pos, node, player.handle, pile, aim);
-  });
+bool answers_right_click(const OnlinePlayer& player, NodePos pos) {
+  const NodeTypeDef* definition = player.platform.map.read_node(pos).definition();
+  return definition && definition->handle_node_right_click;
 }
 
 /// Only a node item sounds by itself; other items that place something play their own sound.
@@ -63,10 +58,12 @@ Outcome press_place_key(OnlinePlayer& player, const AimTarget& aim) {
     if (aim.aim_kind == AimKind::object) aim.aim_object.obj_interact_by(player.handle);
     return Outcome::done();
   }
-  if (player.controls.sneak || !open_node_form(player, aim.aim_node_pos)) return place_against(player, aim);
+  // The item's place handler passes the click to the node unless it has a use of its own there (snow at a chest).
+  const bool opened_form = !player.controls.sneak && open_node_form(player, aim.aim_node_pos);
+  if (opened_form && !answers_right_click(player, aim.aim_node_pos)) return Outcome::done();
 
-  let_node_answer_click(player, aim);
-  return Outcome::done();
+  const Outcome placed = place_against(player, aim);
+  return opened_form ? Outcome::done() : placed;
 }
 
 Outcome drop_wielded_item(OnlinePlayer& player) {

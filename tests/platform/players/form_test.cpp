@@ -104,6 +104,28 @@ TEST_F(PlayerFormTest, ANodeFormOpensInPlaceOfPlacingAndFollowsItsNode) {
   EXPECT_FALSE(ann.client().open_form());
 }
 
+TEST_F(PlayerFormTest, AnItemsOwnPlaceHandlerRunsOnANodeThatAnswersClicksButNotOnOneThatOnlyHasAForm) {
+  int placements = 0;
+  define_item("test:snowball", {.handle_place = [&](Game&, ItemPile& pile, PlayerHandle, const AimTarget&) {
+                ++placements;
+                return PileResult(pile);
+              }});
+  ann.hold("test:snowball");
+  ann.right_click(chest);
+  EXPECT_EQ(placements, 0);
+  EXPECT_TRUE(ann.client().open_form());
+
+  game().items.amend_node("fixture:chest", [](NodeTypeDef& node) {
+    node.handle_node_right_click = [](Game&, NodePos, Node, PlayerHandle, ItemPile&, const AimTarget&) {
+      return PileResult{};
+    };
+  });
+  ann.client().close_form();
+  ann.right_click(chest);
+  EXPECT_EQ(placements, 1);
+  EXPECT_TRUE(ann.client().open_form());
+}
+
 TEST_F(PlayerFormTest, ANodesListIsReachedFromNearbyOrThroughAFormOfTheServers) {
   EXPECT_EQ(verdict(ann.put("fixture:dirt", chest, "main")), "done");
   ann.right_click(chest);

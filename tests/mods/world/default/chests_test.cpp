@@ -49,6 +49,14 @@ TEST_F(ChestTest, TwoChestsJoinAndPartAgainWithTheirContents) {
   EXPECT_EQ(chest_slots_in_open_form(), 27);
 }
 
+TEST_F(ChestTest, ASnowballAimedAtAChestOpensItAndLeavesSnowOnIt) {
+  anna.place("default:chest", pos);
+  anna.place("default:snowball 2", pos.above());
+  EXPECT_EQ(world.name_at(pos.above()), "default:snow");
+  EXPECT_EQ(anna.wielded(), "default:snowball");
+  EXPECT_THAT(anna.form().labels, ElementsAre("Chest"));
+}
+
 TEST_F(ChestTest, ARollbackNeitherMakesNorDestroysTheirItems) {
   Rollback& rollback = world.game().platform.rollback;
   for (const NodePos half : {east, pos}) anna.place("default:chest", half);
