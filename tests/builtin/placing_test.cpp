@@ -88,11 +88,19 @@ TEST_F(PlacingTest, ARefusedPlacementTakesNoItem) {
   EXPECT_THAT(violations, testing::ElementsAre(NodePos{2, 0, 0}));
 }
 
-TEST_F(PlacingTest, AHandlerMayKeepTheItem) {
-  game().handlers.add_node_place_handler([](const NodePlacement&, ItemPile&) { return true; });
+TEST_F(PlacingTest, AHandlerMayKeepTheItemAndRunsAsThePlacingMod) {
+  std::vector<std::string> running_mods;
+  game().mods.begin_loading("bystander");
+  game().handlers.add_node_place_handler([&](const NodePlacement&, ItemPile&) {
+    running_mods.emplace_back(game().mods.running_mod());
+    return true;
+  });
+  game().mods.end_loading();
+
   ann.place("test:log 2", {2, 0, 0});
   EXPECT_EQ(world.name_at({2, 0, 0}), "test:log");
   EXPECT_EQ(ann.wielded(), "test:log 2");
+  EXPECT_THAT(running_mods, testing::ElementsAre("test"));
 }
 
 TEST_F(PlacingTest, AnAreaIsSampledUpToItsFarthestCorner) {

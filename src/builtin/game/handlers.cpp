@@ -155,7 +155,12 @@ int Handlers::apply_hp_change_handlers(PlayerHandle player, int change, const He
 }
 
 bool Handlers::run_node_place_handlers(const NodePlacement& placement, ItemPile& pile) const {
-  return run_handler_list(mods, node_place_handlers, WalkMode::any_true, placement, pile);
+  // They run as the code that placed the node, as that code's own steps, so the running mod stays.
+  bool keeps_item = false;
+  for (std::size_t position = 0, count = node_place_handlers.size(); position < count; ++position) {
+    keeps_item = node_place_handlers.call(position, placement, pile) || keeps_item;
+  }
+  return keeps_item;
 }
 
 void Handlers::report_protection_violation(NodePos pos, std::string_view name) const {

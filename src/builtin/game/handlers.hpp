@@ -130,7 +130,7 @@ struct Handlers {
   ItemPile apply_craft_handlers(ItemPile result, const CraftEvent& craft) const;
   ItemPile apply_craft_preview_handlers(ItemPile result, const CraftEvent& craft) const;
   int apply_hp_change_handlers(PlayerHandle player, int change, const HealthChangeReason& reason) const;
-  /// True when any of them keeps the item.
+  /// True when any of them keeps the item. They run as the mod that places the node.
   bool run_node_place_handlers(const NodePlacement& placement, ItemPile& pile) const;
   void report_protection_violation(NodePos pos, std::string_view name) const;
 
