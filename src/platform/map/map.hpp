@@ -11,11 +11,22 @@
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
 #include "platform/map/node_timer.hpp"
+#include "support/name_map.hpp"
 #include "support/node_area.hpp"
 
 namespace terravox {
 
 class TimerQueue;
+
+/// The matching nodes of a box, and how many of them bear each name.
+struct NodeCensus {
+  /// In the order of `NodeArea::for_each`.
+  std::vector<NodePos> positions;
+  NameMap<int> counts;
+
+  /// 0 for a name that is not there.
+  int count_of(std::string_view name) const;
+};
 
 /// The nodes of the loaded world. Nothing here loads a block: an unloaded cell reads "ignore" and refuses writes.
 /// Writing runs handlers, which may change the map in any way, the same cell too.
@@ -56,6 +67,7 @@ class Map {
   std::optional<NodePos> find_nearby_node(NodePos center, int radius, const NodeMatcher& matcher) const;
   /// In the order of `NodeArea::for_each`.
   std::vector<NodePos> list_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const;
+  NodeCensus count_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const;
   /// Only those with air directly above.
   std::vector<NodePos> list_exposed_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const;
 

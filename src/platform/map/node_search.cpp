@@ -63,6 +63,17 @@ std::vector<NodePos> Map::list_nodes_in_box(const NodeArea& area, const NodeMatc
   return found;
 }
 
+int NodeCensus::count_of(std::string_view name) const {
+  const int* count = find_entry(counts, name);
+  return count ? *count : 0;
+}
+
+NodeCensus Map::count_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const {
+  NodeCensus census{.positions = list_nodes_in_box(area, matcher)};
+  for (const NodePos pos : census.positions) ++census.counts[read_node(pos).name()];
+  return census;
+}
+
 std::vector<NodePos> Map::list_exposed_nodes_in_box(const NodeArea& area, const NodeMatcher& matcher) const {
   std::vector<NodePos> found;
   for_each_match(*this, area, matcher, [&](NodePos pos) {

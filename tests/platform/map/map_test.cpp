@@ -126,6 +126,17 @@ TEST_F(MapTest, BoxListsKeepTheirOrderAcrossBlocks) {
               ElementsAre(NodePos{0, 0, 0}, NodePos{-1, 1, 1}));
 }
 
+TEST_F(MapTest, ACensusCountsEachNameOfTheBox) {
+  for (const NodePos pos : {NodePos{0, 0, 0}, {-1, 0, 1}, {5, 0, 0}}) world.put(pos, "fixture:dirt");
+  world.put({1, 1, 1}, "fixture:glass");
+
+  const NodeCensus census = map.count_nodes_in_box(NodeArea::around({}, 1), matcher("group:crumbly"));
+  EXPECT_THAT(census.positions, ElementsAre(NodePos{0, 0, 0}, NodePos{-1, 0, 1}, NodePos{1, 1, 1}));
+  EXPECT_EQ(census.count_of("fixture:dirt"), 2);
+  EXPECT_EQ(census.count_of("fixture:glass"), 1);
+  EXPECT_EQ(census.count_of("fixture:stone"), 0);
+}
+
 TEST_F(MapTest, FillLevelsRiseToTheirMaximum) {
   game.items.define_node(":t:snow", {.default_fill_level = 8});
   struct Case {
