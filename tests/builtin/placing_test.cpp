@@ -1,8 +1,11 @@
 #include "builtin/game/placing.hpp"
 
+#include <fmt/format.h>
+
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_colors.hpp"
 #include "builtin/game/protection.hpp"
+#include "support/position_text.hpp"
 #include "tests/builtin/item_play.hpp"
 
 namespace terravox {
@@ -68,6 +71,19 @@ TEST_F(PlacingTest, ThePointedNodeAnswersFirstUnlessThePlayerSneaks) {
   ann.client().hold_keys({.sneak = true});
   ann.place("fixture:dirt", {2, 1, 0});
   EXPECT_EQ(world.name_at({2, 1, 0}), "fixture:dirt");
+}
+
+TEST_F(PlacingTest, AnItemCanHandThePunchOnToThePointedNode) {
+  std::vector<std::string> punched;
+  game().handlers.add_node_punch_handler([&](NodePos pos, Node node, PlayerHandle puncher, const AimTarget&) {
+    punched.push_back(fmt::format("{} {} {}", puncher.player_login_name(), node.name(), format_position(pos)));
+  });
+  world.put({2, 0, 0}, "test:bell");
+  world.put({3, 0, 0}, "test:unregistered");
+  let_pointed_node_take_punch(game(), ann.handle(), AimTarget::at_node({2, 0, 0}, {2, 1, 0}));
+  let_pointed_node_take_punch(game(), ann.handle(), AimTarget::at_node({3, 0, 0}, {3, 1, 0}));
+  let_pointed_node_take_punch(game(), ann.handle(), {});
+  EXPECT_THAT(punched, testing::ElementsAre("ann test:bell (2,0,0)"));
 }
 
 TEST_F(PlacingTest, ARefusedPlacementTakesNoItem) {

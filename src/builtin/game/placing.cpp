@@ -86,6 +86,16 @@ PileResult let_pointed_node_answer(Game& game, ItemPile& pile, PlayerHandle clic
   return answer ? std::move(answer) : PileResult(pile);
 }
 
+void let_pointed_node_take_punch(Game& game, PlayerHandle puncher, const AimTarget& aim) {
+  if (!aim.is_node()) return;
+
+  const Node node = game.map.read_node(aim.aim_node_pos);
+  const NodeTypeDef* definition = node.definition();
+  if (definition && definition->handle_node_punch) {
+    definition->handle_node_punch(game, aim.aim_node_pos, node, puncher, aim);
+  }
+}
+
 std::optional<NodePos> place_node_item(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim,
                                        PlaceOptions options) {
   if (pile.pile_is_empty() || !pile.type()->node || !aim.is_node()) return std::nullopt;

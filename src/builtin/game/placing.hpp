@@ -17,6 +17,10 @@ enum class Sneaking { skips_the_node, is_ignored };
 PileResult let_pointed_node_answer(Game& game, ItemPile& pile, PlayerHandle clicker, const AimTarget& aim,
                                    Sneaking sneaking = Sneaking::skips_the_node);
 
+/// Punches the pointed node for an item that takes the punch key but has no use for that node, as the bare key would.
+/// Does nothing when no registered node is pointed at.
+void let_pointed_node_take_punch(Game& game, PlayerHandle puncher, const AimTarget& aim);
+
 struct PlaceOptions {
   /// In place of the orientation that the placement would give.
   std::optional<std::uint8_t> param2;
