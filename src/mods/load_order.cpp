@@ -2,6 +2,7 @@
 
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/farming/farming.hpp"
+#include "mods/nature/fire/fire.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
@@ -52,6 +53,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Mobs>("mobs", bodies, &potions, &ranks);
 
   mods.load<Farming>("farming", base);
+  mods.load<Fire>("fire", &ranks);
 }
 
 }  // namespace terravox

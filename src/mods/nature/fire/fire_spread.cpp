@@ -1,0 +1,79 @@
+#include "mods/nature/fire/fire_spread.hpp"
+
+#include "builtin/game/falling.hpp"
+#include "builtin/game/item_registry.hpp"
+#include "builtin/game/registration.hpp"
+#include "mods/nature/fire/flames.hpp"
+#include "mods/protocols/ignition.hpp"
+#include "platform/map/map.hpp"
+#include "platform/map/node_actions.hpp"
+#include "platform/players/effects.hpp"
+
+namespace terravox {
+namespace {
+
+void ignite_beside(Game& game, NodePos flammable_pos, const NodeMatcher& air) {
+  if (const std::optional<NodePos> free = game.map.find_nearby_node(flammable_pos, 1, air)) {
+    game.map.write_node(*free, basic_flame);
+  }
+}
+
+void puff_of_smoke(Game& game, NodePos pos) {
+  const Vec3 at = pos.center();
+  game.effects.start_particle_emitter({
+      .particle_count = 3,
+      .spawn_duration = 0.1,
+      .pos_min = at + Vec3{-0.1, 0.1, -0.1},
+      .pos_max = at + Vec3{0.1, 0.2, 0.1},
+      .vel_min = {0, 2.5, 0},
+      .vel_max = {0, 2.5, 0},
+      .acc_min = {-0.15, -0.02, -0.15},
+      .acc_max = {0.15, -0.01, 0.15},
+      .life_min = 4,
+      .life_max = 6,
+      .size_min = 2,
+      .size_max = 4,
+      .particle_texture = "item_smoke.png",
+  });
+}
+
+void burn_beside(Game& game, NodePos flame_pos, const NodeMatcher& flammable) {
+  const std::optional<NodePos> fuel = game.map.find_nearby_node(flame_pos, 1, flammable);
+  if (!fuel) return;
+
+  const NodeTypeDef* definition = game.map.read_node(*fuel).definition();
+  if (const Ignition* answer = definition ? ignition(definition->item) : nullptr; answer && answer->on_burn) {
+    answer->on_burn(game, *fuel);
+    return;
+  }
+  game.map.clear_node(*fuel);
+  puff_of_smoke(game, *fuel);
+  settle_nodes_around(game, *fuel);
+}
+
+}  // namespace
+
+void define_fire_spread(Game& game, const NodeMatcher& flammable, const NodeMatcher& air) {
+  define_periodic_node_action(game, {.action_label = "Ignite flame",
+                                     .match_nodes = {"group:flammable"},
+                                     .required_neighbors = {"group:igniter"},
+                                     .run_interval = 7,
+                                     .run_chance = 12,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = [&air](Game& owner, const ActionSite& site) {
+                                       ignite_beside(owner, site.pos, air);
+                                     }});
+  define_periodic_node_action(game, {.action_label = "Remove flammable nodes",
+                                     .match_nodes = {basic_flame},
+                                     .required_neighbors = {"group:flammable"},
+                                     .run_interval = 5,
+                                     .run_chance = 18,
+                                     .catch_up_missed = false,
+                                     .counts_objects = false,
+                                     .periodic_action_fn = [&flammable](Game& owner, const ActionSite& site) {
+                                       burn_beside(owner, site.pos, flammable);
+                                     }});
+}
+
+}  // namespace terravox
