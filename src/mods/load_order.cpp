@@ -3,6 +3,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/fire/fire.hpp"
+#include "mods/nature/flowers/flowers.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
@@ -54,6 +55,7 @@ void load_all_mods(ModLoader& mods) {
 
   mods.load<Farming>("farming", base);
   mods.load<Fire>("fire", &ranks);
+  mods.load<Flowers>("flowers");
 }
 
 }  // namespace terravox
