@@ -4,6 +4,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/fire/fire.hpp"
 #include "mods/nature/flowers/flowers.hpp"
+#include "mods/nature/ocean/ocean.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
@@ -56,6 +57,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Farming>("farming", base);
   mods.load<Fire>("fire", &ranks);
   mods.load<Flowers>("flowers");
+  mods.load("ocean", define_ocean);
 }
 
 }  // namespace terravox

@@ -4,6 +4,7 @@
 
 #include "builtin/game/operations.hpp"
 #include "mods/nature/flowers/flowers.hpp"
+#include "mods/nature/ocean/ocean.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "platform/map/node_actions.hpp"
 #include "tests/mods/world/default/content_test.hpp"
@@ -19,6 +20,7 @@ inline void load_flowers_and_ocean(ModLoader& mods) {
   load_base_world(mods);
   mods.load<PlayerApi>("player_api", nullptr);
   mods.load<Flowers>("flowers");
+  mods.load("ocean", define_ocean);
 }
 
 /// Where the nodes of those names lie in the generated chunk.
