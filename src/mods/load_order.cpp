@@ -1,6 +1,7 @@
 #include "mods/load_order.hpp"
 
 #include "mods/mobs/mobs/mobs.hpp"
+#include "mods/nature/bucket/bucket.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/fire/fire.hpp"
 #include "mods/nature/flowers/flowers.hpp"
@@ -58,6 +59,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Fire>("fire", &ranks);
   mods.load<Flowers>("flowers");
   mods.load("ocean", define_ocean);
+  mods.load<Bucket>("bucket");
 }
 
 }  // namespace terravox
