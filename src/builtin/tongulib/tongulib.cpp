@@ -115,11 +115,11 @@ const StringTable& Tongulib::get_strings(std::optional<std::string_view> mod,
   return strings_.emplace(name, std::move(table)).first->second;
 }
 
-const Translator& Tongulib::Getter(std::optional<std::string_view> mod, std::source_location caller) {
+const Translator& Tongulib::Getter(std::optional<std::string_view> mod, CallSite caller) {
   log_.write_log(
       LogLevel::deprecated,
       fmt::format("tongulib.Getter is deprecated. Please use tongulib.make_gettext_pair instead. (called from {}:{})",
-                  caller.file_name(), caller.line()));
+                  caller.file_name, caller.line));
 
   const std::string name(mod.value_or(mods_.origin_mod()));
   return getters_.try_emplace(name, make_table_translator(get_strings(name))).first->second;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "builtin/game.hpp"
 #include "builtin/tongulib/string_table.hpp"
 #include "builtin/tongulib/translator.hpp"
+#include "support/call_site.hpp"
 
 namespace terravox {
 
@@ -40,8 +40,7 @@ class Tongulib {
   const std::vector<std::string>& get_detected_languages() const { return detected_languages_; }
 
   /// For older mods: it knows only the string tables, and fills placeholders only when it is given arguments.
-  const Translator& Getter(std::optional<std::string_view> mod = {},
-                           std::source_location caller = std::source_location::current());
+  const Translator& Getter(std::optional<std::string_view> mod = {}, CallSite caller = CallSite::here());
 
  private:
   ModRoster& mods_;

@@ -68,6 +68,9 @@ struct HazardTimers {
 
 /// All that the platform holds on an online player beside the body. Only this folder looks inside.
 struct OnlinePlayer {
+  OnlinePlayer(Platform& platform, const std::string& name, PlayerHandle handle)
+      : platform(platform), name(name), handle(handle) {}
+
   Platform& platform;
   const std::string& name;
   const PlayerHandle handle;

@@ -81,7 +81,8 @@ msgstr[1] "@1 Eier"
 
   EXPECT_FALSE(world->logged("deprecated"));
   EXPECT_EQ(tongulib.Getter("fixture")("a=b"), "c=d\n@1");
-  EXPECT_TRUE(world->logged("Please use tongulib.make_gettext_pair instead. (called from "));
+  EXPECT_TRUE(world->logged(
+      fmt::format("Please use tongulib.make_gettext_pair instead. (called from {}:{})", __FILE__, __LINE__ - 2)));
 }
 
 TEST_F(TongulibTest, TranslatesTitlesPastCatalogsThatCannotBeUsed) {

@@ -1,5 +1,4 @@
 #include <memory>
-#include <ranges>
 
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/handlers.hpp"
@@ -67,9 +66,10 @@ void report_actions(Game& game, std::string_view name, NodePos pos, const Rollba
     return tell(fmt::format("Nobody has touched the specified location in {} seconds", number_to_text(check.seconds)));
   }
 
-  for (const RollbackAction& action : *actions | std::views::reverse) {
-    tell(fmt::format("{} {} {} -> {} {} seconds ago.", format_position(action.pos), action.actor,
-                     action.old_node.name(), action.new_node.name(), game.clock.wall_seconds() - action.time));
+  // The oldest first, as they happened.
+  for (auto action = actions->rbegin(); action != actions->rend(); ++action) {
+    tell(fmt::format("{} {} {} -> {} {} seconds ago.", format_position(action->pos), action->actor,
+                     action->old_node.name(), action->new_node.name(), game.clock.wall_seconds() - action->time));
   }
 }
 
