@@ -23,6 +23,12 @@ if(TERRAVOX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TERRAVOX_FUZZ)
+  # Every library carries the fuzzer's coverage counters; only the targets of tests/fuzz link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # These settings let checkouts in different folders share results, precompiled headers included.
