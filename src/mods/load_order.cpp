@@ -3,6 +3,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/nature/farming/farming.hpp"
+#include "mods/nature/farming_addons/farming_addons.hpp"
 #include "mods/nature/fire/fire.hpp"
 #include "mods/nature/flowers/flowers.hpp"
 #include "mods/nature/ocean/ocean.hpp"
@@ -55,7 +56,8 @@ void load_all_mods(ModLoader& mods) {
 
   mods.load<Mobs>("mobs", bodies, &potions, &ranks);
 
-  mods.load<Farming>("farming", base);
+  auto& farming = mods.load<Farming>("farming", base);
+  mods.load<FarmingAddons>("farming_addons", farming);
   mods.load<Fire>("fire", &ranks);
   mods.load<Flowers>("flowers");
   mods.load("ocean", define_ocean);
