@@ -7,6 +7,7 @@
 #include "mods/nature/fire/fire.hpp"
 #include "mods/nature/flowers/flowers.hpp"
 #include "mods/nature/ocean/ocean.hpp"
+#include "mods/nature/sponge/sponge.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
@@ -62,6 +63,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Flowers>("flowers");
   mods.load("ocean", define_ocean);
   mods.load<Bucket>("bucket");
+  mods.load("sponge", define_sponge);
 }
 
 }  // namespace terravox
