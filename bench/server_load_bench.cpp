@@ -18,6 +18,7 @@ namespace {
 constexpr int mobs_per_player = 10;
 constexpr int items_per_player = 20;
 constexpr int furnaces_per_player = 10;
+constexpr int entities_per_player = mobs_per_player + items_per_player + furnaces_per_player;
 constexpr int camp_spacing = 200;
 constexpr int camp_radius = 20;
 constexpr int steps_per_second = 20;
@@ -35,6 +36,9 @@ void load_mods_and_creatures(ModLoader& mods) {
     mobs.register_mob("bench:zombie", std::move(zombie));
     mobs.register_mob("bench:pig", pig_definition());
     mobs.register_mob("bench:wolf", wolf_definition());
+    // A multiplayer game counts its mobs against a fixed limit of its own, which would cap every load above 100
+    // players. This world has none, so that each size gets the mobs that it names.
+    mobs.active_mobs = ActiveMobCount(0);
   });
 }
 
@@ -57,19 +61,16 @@ class BusyServer {
     }
   }
 
+  Game& game() { return game_; }
+  int player_count() const { return static_cast<int>(camps_.size()); }
   void step() { game_.server.step(); }
 
-  /// Keeps the load whole: what has wandered off, died or been picked up is replaced.
-  /// A camp's turn comes equally often however many there are, so that each player makes the same work.
-  void tend_one_camp() {
-    const std::size_t turn = tended_++ % steps_between_tending;
-    if (turn >= camps_.size()) return;
-
-    const Camp& camp = camps_[turn];
-    const PlayerHandle player = camp.client->player();
-    if (vector::distance(player.obj_position(), camp.center.center()) > 10) camp.client->go_to(camp.center.center());
-    camp.client->face(random_.fraction() * 2 * std::numbers::pi, 0);
-    restock(camp);
+  /// Keeps the load whole: what has wandered off, died or been picked up is replaced, and furnaces that went out are
+  /// lit again. Each camp's turn comes once in so many steps however many there are, so that each player makes the
+  /// same work.
+  void tend_camps() {
+    const std::size_t turn = steps_++ % steps_between_tending;
+    for (std::size_t index = turn; index < camps_.size(); index += steps_between_tending) tend(camps_[index]);
   }
 
   void report(benchmark::State& state) {
@@ -83,6 +84,13 @@ class BusyServer {
   }
 
  private:
+  void tend(const Camp& camp) {
+    const PlayerHandle player = camp.client->player();
+    if (vector::distance(player.obj_position(), camp.center.center()) > 10) camp.client->go_to(camp.center.center());
+    camp.client->face(random_.fraction() * 2 * std::numbers::pi, 0);
+    restock(camp);
+  }
+
   bool is_burning(NodePos pos) const { return game_.map.read_node(pos).is("default:furnace_active"); }
 
   /// The free cell above the ground, under any leaves. Nothing for water, or for land that is very high.
@@ -112,14 +120,23 @@ class BusyServer {
     for (int count = 0; count < furnaces_per_player; ++count) light_furnace(camp, center + NodePos{count, -3, 0});
   }
 
-  /// All of a camp's furnaces tick in the same step.
   void light_furnace(Camp& camp, NodePos pos) {
-    game_.map.write_node(pos, "default:furnace");
+    camp.furnaces.push_back(pos);
+    relight(pos);
+  }
+
+  /// All of a camp's furnaces tick in the same step.
+  void relight(NodePos pos) {
+    if (!game_.map.read_node(pos).is("default:furnace")) game_.map.write_node(pos, "default:furnace");
+    fill(pos);
+    game_.map.node_timer_at(pos).timer_arm(1);
+  }
+
+  void fill(NodePos pos) {
     const InventoryHandle inventory = game_.map.node_metadata_at(pos).meta_node_inventory();
     inventory.inv_insert("src", game_.items.make_item_pile("default:cobble 64"));
     inventory.inv_insert("fuel", game_.items.make_item_pile("default:coal_lump 64"));
-    game_.map.node_timer_at(pos).timer_arm(1);
-    camp.furnaces.push_back(pos);
+    inventory.inv_replace_list("dst");
   }
 
   void restock(const Camp& camp) {
@@ -137,9 +154,11 @@ class BusyServer {
       game_.objects.drop_item_at(position, game_.items.make_item_pile(random_.pick(litter)));
     }
     for (const NodePos pos : camp.furnaces) {
-      const InventoryHandle inventory = game_.map.node_metadata_at(pos).meta_node_inventory();
-      inventory.inv_insert("src", game_.items.make_item_pile("default:cobble 64"));
-      inventory.inv_replace_list("dst");
+      if (is_burning(pos)) {
+        fill(pos);
+      } else {
+        relight(pos);
+      }
     }
   }
 
@@ -148,29 +167,34 @@ class BusyServer {
   Game& game_ = bench_.game();
   SeededRandom random_{1};
   std::vector<Camp> camps_;
-  std::size_t tended_ = 0;
+  std::size_t steps_ = 0;
 };
 
 /// The argument is the number of players. Half a minute of play to settle, then two minutes measured.
 void server_step(benchmark::State& state) {
   StepMeter meter;
   BusyServer server(static_cast<int>(state.range(0)));
+  meter.watch_checkpoints(server.game());
   for (int count = 0; count < 30 * steps_per_second; ++count) {
-    server.tend_one_camp();
+    server.tend_camps();
     server.step();
   }
 
   for ([[maybe_unused]] auto iteration : state) {
-    server.tend_one_camp();
+    server.tend_camps();
     meter.time_step(state, [&] { server.step(); });
   }
   meter.report(state);
+  meter.report_load(state, server.player_count() * entities_per_player, server.player_count());
   server.report(state);
 }
 
 BENCHMARK(server_step)
     ->Arg(25)
+    ->Arg(50)
     ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
     ->Iterations(120 * steps_per_second)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

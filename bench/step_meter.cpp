@@ -1,11 +1,33 @@
 #include "bench/step_meter.hpp"
 
 #include <fstream>
+#include <numeric>
 
 #include <malloc.h>
 #include <unistd.h>
 
+#include "builtin/game.hpp"
+#include "builtin/game/handlers.hpp"
+
 namespace terravox {
+namespace {
+
+double mean_of(const std::vector<double>& values) {
+  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// Sorts them.
+double percentile_99_of(std::vector<double>& values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() * 99 / 100];
+}
+
+double worst_of(const std::vector<double>& values) {
+  return values.empty() ? 0 : std::ranges::max(values);
+}
+
+}  // namespace
 
 double resident_megabytes() {
   double all_pages = 0;
@@ -18,21 +40,39 @@ StepMeter::StepMeter() {
   malloc_trim(0);
 }
 
+void StepMeter::watch_checkpoints(Game& game) {
+  game.handlers.add_checkpoint_handler([this] { has_checkpointed_ = true; });
+}
+
 void StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
+  has_checkpointed_ = false;
   const auto start = std::chrono::steady_clock::now();
   step();
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
 
   state.SetIterationTime(time.count());
-  milliseconds_.push_back(time.count() * 1000);
+  const double milliseconds = time.count() * 1000;
+  milliseconds_.push_back(milliseconds);
+  (has_checkpointed_ ? checkpoint_milliseconds_ : ordinary_milliseconds_).push_back(milliseconds);
   if (milliseconds_.size() % 20 == 0) peak_megabytes_ = std::max(peak_megabytes_, resident_megabytes());
 }
 
 void StepMeter::report(benchmark::State& state) {
-  std::ranges::sort(milliseconds_);
-  state.counters["p99_ms"] = milliseconds_[milliseconds_.size() * 99 / 100];
-  state.counters["worst_ms"] = milliseconds_.back();
+  state.counters["p99_ms"] = percentile_99_of(milliseconds_);
+  state.counters["worst_ms"] = worst_of(milliseconds_);
   state.counters["peak_MB"] = peak_megabytes_;
+  if (checkpoint_milliseconds_.empty()) return;
+
+  state.counters["ordinary_mean_ms"] = mean_of(ordinary_milliseconds_);
+  state.counters["ordinary_p99_ms"] = percentile_99_of(ordinary_milliseconds_);
+  state.counters["ordinary_worst_ms"] = worst_of(ordinary_milliseconds_);
+  state.counters["checkpoint_mean_ms"] = mean_of(checkpoint_milliseconds_);
+  state.counters["checkpoint_worst_ms"] = worst_of(checkpoint_milliseconds_);
+}
+
+void StepMeter::report_load(benchmark::State& state, double entities, double players) {
+  state.counters["us_per_entity"] = mean_of(milliseconds_) * 1000 / entities;
+  state.counters["MB_per_player"] = peak_megabytes_ / players;
 }
 
 }  // namespace terravox

@@ -8,22 +8,34 @@
 
 namespace terravox {
 
+struct Game;
+
 /// The process's resident memory now.
 double resident_megabytes();
 
-/// Times server steps one by one, since the slowest matter as much as the mean.
+/// Times server steps one by one, since the slowest matter as much as the mean. Steps with a checkpoint are counted
+/// apart from the others, because they do work of their own.
 class StepMeter {
  public:
   /// Hands the memory of earlier benchmarks back, so that it is not counted.
   StepMeter();
 
+  /// From now on it learns from the game which steps have a checkpoint. The game must not outlive the meter.
+  void watch_checkpoints(Game& game);
+
   /// The step is one iteration of the benchmark, which must use manual time.
   void time_step(benchmark::State& state, FunctionRef<void()> step);
-  /// Adds the 99th percentile, the worst step and the peak memory to the benchmark's row.
+  /// Adds the 99th percentile, the worst step, the same for ordinary and for checkpoint steps, and the peak memory to
+  /// the benchmark's row.
   void report(benchmark::State& state);
+  /// Adds the mean cost of each entity of the load, and the peak memory for each player.
+  void report_load(benchmark::State& state, double entities, double players);
 
  private:
   std::vector<double> milliseconds_;
+  std::vector<double> ordinary_milliseconds_;
+  std::vector<double> checkpoint_milliseconds_;
+  bool has_checkpointed_ = false;
   double peak_megabytes_ = 0;
 };
 
