@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "builtin/common/scheduler.hpp"
 #include "builtin/game/eating.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
@@ -109,7 +110,8 @@ void define_flower_nodes(Game& game) {
   for (const FlowerEntry& flower : flower_table) {
     game.items.define_node(fmt::format("flowers:{}", flower.name), flower_node(flower, translate));
   }
-  amend_sunflower(game);
+  // The sunflower crop may load after the flowers, so its seed joins the drops once every mod is in.
+  game.scheduler.run_after(0, [&game] { amend_sunflower(game); });
   define_mushrooms(game, translate);
 }
 

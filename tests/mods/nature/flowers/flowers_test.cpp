@@ -54,8 +54,8 @@ TEST(SunflowerTest, GivesASeedHalfTheTimeOnlyWhereSunflowersAreGrown) {
                          [with_crops](ModLoader& mods) {
                            load_base_world(mods);
                            mods.load<PlayerApi>("player_api", nullptr);
-                           if (with_crops) mods.load("farming_plants", [](Game&) {});
                            mods.load<Flowers>("flowers");
+                           if (with_crops) mods.load("farming_plants", [](Game&) {});
                          },
                      .settings = {{"node_drop", "false"}}});
     TestPlayer& ann = world.join("ann");
