@@ -1,6 +1,7 @@
 #include "mods/load_order.hpp"
 
 #include "mods/mobs/mobs/mobs.hpp"
+#include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
@@ -60,7 +61,8 @@ void load_all_mods(ModLoader& mods) {
   auto& farming = mods.load<Farming>("farming", base);
   mods.load<FarmingAddons>("farming_addons", farming);
   mods.load<Fire>("fire", &ranks);
-  mods.load<Flowers>("flowers");
+  auto& flowers = mods.load<Flowers>("flowers");
+  mods.load<Bonemeal>("bonemeal", base, flowers);
   mods.load("ocean", define_ocean);
   mods.load<Bucket>("bucket");
   mods.load("sponge", define_sponge);
