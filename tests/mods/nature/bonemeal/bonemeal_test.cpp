@@ -1,6 +1,7 @@
 #include "mods/nature/bonemeal/bonemeal.hpp"
 
 #include "mods/nature/farming/farming.hpp"
+#include "mods/nature/farming_addons/farming_addons.hpp"
 #include "tests/mods/nature/nature_test.hpp"
 
 namespace terravox {
@@ -11,7 +12,7 @@ ModList bone_meal_mods(ModList more = {}) {
     load_base_world(mods);
     auto& base = *mods.find<DefaultMod>();
     mods.load<PlayerApi>("player_api", nullptr);
-    mods.load<Farming>("farming", base);
+    mods.load<FarmingAddons>("farming_addons", mods.load<Farming>("farming", base));
     auto& flowers = mods.load<Flowers>("flowers");
     mods.load<Bonemeal>("bonemeal", base, flowers);
     if (more) more(mods);
@@ -82,9 +83,19 @@ TEST_F(BonemealTest, BonesGiveBoneMealThatRipensWheatByThreeStages) {
   }
 }
 
+TEST_F(BonemealTest, APumpkinSeedRipensInThreeUses) {
+  world.put(spot.below(), "farming:soil_wet");
+  world.put(spot, "farming_addons:seed_pumpkin", 1);
+  for (const char* stage : {"farming_addons:pumpkin_3", "farming_addons:pumpkin_6", "farming_addons:pumpkin_8"}) {
+    meal(spot);
+    EXPECT_EQ(world.name_at(spot), stage);
+  }
+  EXPECT_EQ(param2_at(spot), 0);
+  EXPECT_EQ(meal_left(), 17);
+}
+
 TEST_F(BonemealTest, FruitBlocksDarkCropsAndBareStoneKeepTheBoneMeal) {
   const NodePos fruit = spot + NodePos{2, 0, 0};
-  game.items.define_node(":farming_addons:pumpkin_fruit", {});
   world.put(fruit, "farming_addons:pumpkin_fruit");
   meal(fruit);
   EXPECT_EQ(world.name_at(fruit), "farming_addons:pumpkin_fruit");
