@@ -8,6 +8,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
+#include "tests/platform/mapgen/generated_world.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {
@@ -106,6 +107,22 @@ TEST_F(SpongeTest, AWetSpongeCooksDry) {
       world.game().crafts.evaluate_recipe(CraftMethod::smelting, world.pile("sponge:wet_sponge"));
   EXPECT_EQ(cooked.item.pile_to_text(), "sponge:sponge");
   EXPECT_EQ(cooked.seconds, 4);
+}
+
+TEST(SpongeGenerationTest, WetSpongesLieOnDeepSandBesideTheSea) {
+  TestWorld world({.mods =
+                       [](ModLoader& mods) {
+                         mods.load<DefaultMod>("default");
+                         mods.load("sponge", define_sponge);
+                       },
+                   .settings = {{"mg_name", "continents"}}});
+  const ChunkView sea(world.game(), {0, 0, 240});
+  const std::vector<NodePos> sponges = sea.find("sponge:wet_sponge");
+  EXPECT_GE(sponges.size(), 3U);
+  for (const NodePos pos : sponges) {
+    EXPECT_LE(pos.y, -12);
+    EXPECT_EQ(sea.name(pos.below()), "default:sand");
+  }
 }
 
 }  // namespace
