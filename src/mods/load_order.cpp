@@ -5,6 +5,7 @@
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
+#include "mods/nature/farming_plants/farming_plants.hpp"
 #include "mods/nature/fire/fire.hpp"
 #include "mods/nature/flowers/flowers.hpp"
 #include "mods/nature/ocean/ocean.hpp"
@@ -62,7 +63,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load<FarmingAddons>("farming_addons", farming);
   mods.load<Fire>("fire", &ranks);
   auto& flowers = mods.load<Flowers>("flowers");
-  mods.load<Bonemeal>("bonemeal", base, flowers);
+  auto& bonemeal = mods.load<Bonemeal>("bonemeal", base, flowers);
+  mods.load<FarmingPlants>("farming_plants", farming, &bonemeal);
   mods.load("ocean", define_ocean);
   mods.load<Bucket>("bucket");
   mods.load("sponge", define_sponge);
