@@ -9,6 +9,7 @@
 #include "mods/nature/fire/fire.hpp"
 #include "mods/nature/flowers/flowers.hpp"
 #include "mods/nature/ocean/ocean.hpp"
+#include "mods/nature/pie/pie.hpp"
 #include "mods/nature/sponge/sponge.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
@@ -66,7 +67,8 @@ void load_all_mods(ModLoader& mods) {
   auto& bonemeal = mods.load<Bonemeal>("bonemeal", base, flowers);
   mods.load<FarmingPlants>("farming_plants", farming, &bonemeal);
   mods.load("ocean", define_ocean);
-  mods.load<Bucket>("bucket");
+  auto& bucket = mods.load<Bucket>("bucket");
+  mods.load<Pie>("pie", bucket);
   mods.load("sponge", define_sponge);
 }
 
