@@ -30,7 +30,7 @@ constexpr FieldCrop field_crops[] = {
     {"potato", "Potato Seed", "Potato", 4, Param2Mode::mesh_variant, 2, false},
 };
 
-/// A food made of the crops. Without a held texture it shows its icon in the hand.
+/// A food made of the crops.
 struct Food {
   const char* name;
   const char* title;
@@ -38,17 +38,38 @@ struct Food {
   int nourishment;
   const char* replacement = "";
   int poison = 0;
+  /// Rated in `wieldview`, so that the hand shows it turned.
   bool shown_in_hand = false;
+  /// Its icon is also its texture in the hand.
   bool held_as_icon = false;
 };
 
 const Food foods[] = {
-    {"farming_addons:carrot_golden", "Golden Carrot", "farming_addons_carrot_golden.png", 10, "", 0, true, true},
-    {"farming_addons:corn_baked", "Baked Corn", "farming_addons_corn_baked.png", 8, "", 0, true},
-    {"farming_addons:potato_baked", "Baked Potato", "farming_addons_potato_baked.png", 6},
-    {"farming_addons:potato_poisonous", "Poisonous Potato", "farming_addons_potato_poisonous.png", 2, "",
-     poisonous_potato_poison},
-    {"farming_addons:bowl_hog_stew", "Stewed Pork Bowl", "farming_addons_hog_stew.png", 8, "farming_addons:bowl"},
+    {.name = "farming_addons:carrot_golden",
+     .title = "Golden Carrot",
+     .texture = "farming_addons_carrot_golden.png",
+     .nourishment = 10,
+     .shown_in_hand = true,
+     .held_as_icon = true},
+    {.name = "farming_addons:corn_baked",
+     .title = "Baked Corn",
+     .texture = "farming_addons_corn_baked.png",
+     .nourishment = 8,
+     .shown_in_hand = true},
+    {.name = "farming_addons:potato_baked",
+     .title = "Baked Potato",
+     .texture = "farming_addons_potato_baked.png",
+     .nourishment = 6},
+    {.name = "farming_addons:potato_poisonous",
+     .title = "Poisonous Potato",
+     .texture = "farming_addons_potato_poisonous.png",
+     .nourishment = 2,
+     .poison = poisonous_potato_poison},
+    {.name = "farming_addons:bowl_hog_stew",
+     .title = "Stewed Pork Bowl",
+     .texture = "farming_addons_hog_stew.png",
+     .nourishment = 8,
+     .replacement = "farming_addons:bowl"},
 };
 
 /// Corn grows taller than a node from its fourth stage on.
