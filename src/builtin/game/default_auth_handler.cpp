@@ -7,6 +7,7 @@
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_files.hpp"
+#include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
 #include "support/text.hpp"
 #include "support/value_text.hpp"
@@ -90,6 +91,10 @@ bool DefaultAuthHandler::auth_reload_store() {
   const std::optional<std::string_view> invalid_line = read_accounts(file.bytes);
   game_.players.signal_auth_changed();
   if (invalid_line) throw StorageError("Invalid line in auth.txt: " + describe_value(std::string(*invalid_line)));
+  // Every stored player had an account by the checkpoint that stored him, so the accounts have been lost.
+  if (accounts_.empty() && !game_.platform.store.keys(RecordKind::player).empty()) {
+    throw StorageError(fmt::format("{} holds no accounts, but the world holds players", auth_file_location()));
+  }
   return true;
 }
 

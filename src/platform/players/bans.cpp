@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view ban_file = "bans.txt";
 constexpr std::string_view file_header = "version 1";
+constexpr std::string_view banned_reason = "Banned.";
 
 /// A private IPv6 address that ends in the name's 64-bit FNV-1a hash.
 std::string stand_in_address(std::string_view name) {
@@ -62,9 +63,13 @@ Bans::Bans(Platform& platform) : platform_(platform), names_by_address_(read_ban
 bool Bans::ban_player_address(std::string_view name) {
   if (!platform_.players.find_online_player(name)) return false;
 
+  const std::string address = stand_in_address(name);
   NameMap<std::string> bans = names_by_address_;
-  bans[stand_in_address(name)] = name;
-  return replace_bans(std::move(bans));
+  bans[address] = name;
+  if (!replace_bans(std::move(bans))) return false;
+
+  disconnect_address(address);
+  return true;
 }
 
 bool Bans::lift_ban(std::string_view name_or_address) {
@@ -97,6 +102,13 @@ bool Bans::replace_bans(NameMap<std::string> names_by_address) {
   }
   names_by_address_ = std::move(names_by_address);
   return true;
+}
+
+void Bans::disconnect_address(std::string_view address) {
+  for (const PlayerHandle& player : platform_.players.online_players()) {
+    const std::string& name = player.player_login_name();
+    if (stand_in_address(name) == address) platform_.players.disconnect_player(name, banned_reason);
+  }
 }
 
 NameMap<std::string>::const_iterator Bans::find(std::string_view name_or_address) const {

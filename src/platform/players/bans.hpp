@@ -14,7 +14,8 @@ class Bans {
   /// Throws `StorageError` when the file is there but cannot be read.
   explicit Bans(Platform& platform);
 
-  /// False when the player is not online. It does not disconnect the player.
+  /// False when the player is not online or the ban cannot be stored. Once stored, every online player at that
+  /// address is disconnected, as a kick would.
   bool ban_player_address(std::string_view name);
   /// False when there is no such ban.
   bool lift_ban(std::string_view name_or_address);
@@ -28,6 +29,7 @@ class Bans {
  private:
   /// False, with the bans as they were, when the file cannot be written.
   bool replace_bans(NameMap<std::string> names_by_address);
+  void disconnect_address(std::string_view address);
   NameMap<std::string>::const_iterator find(std::string_view name_or_address) const;
 
   Platform& platform_;

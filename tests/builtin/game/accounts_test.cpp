@@ -81,6 +81,16 @@ TEST_F(AccountsTest, AFileThatCannotBeUsedStopsTheStartAndStaysAsItIs) {
   EXPECT_THROW(world.crash_and_restart(), StorageError);
 }
 
+TEST_F(AccountsTest, AFileEmptiedOfAccountsStopsTheStartOfAWorldWithPlayers) {
+  world.game().server.checkpoint();
+  for (const std::string_view text : {"", "\n\n"}) {
+    write_file(text);
+    EXPECT_THAT([&] { world.crash_and_restart(); },
+                ThrowsMessage<StorageError>(HasSubstr(file().string() + " holds no accounts")));
+    EXPECT_EQ(file_text(), text);
+  }
+}
+
 TEST_F(AccountsTest, ASaveReplacesTheFileInsteadOfRewritingIt) {
   write_file("old\n");
   std::filesystem::create_hard_link(file(), world.folder() / "earlier");

@@ -172,9 +172,11 @@ TEST_F(ChatCommandsTest, KillsKicksBansAndRemovesPlayers) {
                         {"/kill anna", "anna is already dead."},
                         {"/remove_player anna", "Player \"anna\" is connected, cannot remove."},
                         {"/ban", "The ban list is empty."}});
-  EXPECT_THAT(root.say("/ban anna"), testing::MatchesRegex("Banned .+\\|anna\\."));
   EXPECT_EQ(root.say("/kick anna too loud"), "Kicked anna");
   EXPECT_TRUE(world.logged("root kicks anna with reason \"too loud\""));
+  ASSERT_TRUE(anna.join());
+  EXPECT_THAT(root.say("/ban anna"), testing::MatchesRegex("Banned .+\\|anna\\."));
+  EXPECT_FALSE(anna.handle());
   EXPECT_FALSE(anna.join());
 
   expect_answers(root, {{"/kick anna", "Failed to kick player anna"},

@@ -155,9 +155,13 @@ TEST_F(LoginTest, ARecordOfANewerFormatIsNeitherUsedNorOverwritten) {
   EXPECT_EQ(store.read(RecordKind::player, "bob"), "\x02later");
 }
 
-TEST_F(StoredPlayerTest, ABanOutlastsARestartUntilItIsLifted) {
+TEST_F(StoredPlayerTest, ABanDisconnectsAndOutlastsARestartUntilItIsLifted) {
   EXPECT_FALSE(game().platform.bans.ban_player_address("bob"));
+  TestPlayer& cid = world.join("cid");
   EXPECT_TRUE(game().platform.bans.ban_player_address("ann"));
+  EXPECT_FALSE(ann.handle());
+  EXPECT_EQ(std::get<Disconnected>(ann.events.back()).reason, "Banned.");
+  EXPECT_TRUE(cid.handle());
 
   world.restart();
   Bans& bans = game().platform.bans;
