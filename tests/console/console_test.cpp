@@ -156,6 +156,18 @@ TEST_F(ConsoleTest, AHandlersErrorIsLoggedWithItsModAndEndsTheRunInOrder) {
   EXPECT_THAT(play("node 1,0,0").answers, HasSubstr("fixture:dirt"));
 }
 
+TEST_F(ConsoleTest, AWorldFileThatCannotBeWrittenAtTheEndIsLoggedOnceAndFailsTheRun) {
+  // Its replacement is written beside it first, and no file can be written in the place of a folder.
+  std::filesystem::create_directory(folder.path() / "auth.txt.tmp");
+  const Transcript failed = play("say hi");
+  EXPECT_EQ(failed.exit_code, 1);
+
+  const std::string error = "auth.txt could not be opened for writing";
+  const std::size_t first = failed.log.find(error);
+  EXPECT_NE(first, std::string::npos) << failed.log;
+  EXPECT_EQ(failed.log.find(error, first + 1), std::string::npos) << failed.log;
+}
+
 TEST(ScreenTest, ColoursShowOnlyAtATerminal) {
   const auto shown = [](bool is_terminal) {
     std::ostringstream out;

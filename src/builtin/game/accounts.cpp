@@ -20,10 +20,11 @@ Accounts::Accounts(Game& game) : game_(game), default_auth_handler_(std::make_un
 
   game.handlers.add_player_join_handler(
       [this](PlayerHandle player) { active_auth_handler().auth_note_login(player.player_login_name()); });
-  game.handlers.add_shutdown_handler([this] { save_auth_data(); });
+  game.handlers.add_shutdown_handler([this] { has_failed_at_shutdown_ = !save_auth_data(); });
   // A player's belongings must never be on disk without the account, or anyone could claim them after a crash.
+  // The last checkpoint does not try again what failed at shutdown: it would only report the failure twice.
   game.handlers.add_checkpoint_handler([this] {
-    if (active_auth_handler().auth_has_unsaved_changes()) save_auth_data();
+    if (!has_failed_at_shutdown_ && active_auth_handler().auth_has_unsaved_changes()) save_auth_data();
   });
   if (!game.settings.single_player_game()) queue_periodic_save();
 }

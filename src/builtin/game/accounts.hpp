@@ -47,6 +47,7 @@ class Accounts {
   Game& game_;
   std::unique_ptr<DefaultAuthHandler> default_auth_handler_;
   std::unique_ptr<AuthHandler> installed_auth_handler_;
+  bool has_failed_at_shutdown_ = false;
 };
 
 }  // namespace terravox

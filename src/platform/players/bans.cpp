@@ -8,6 +8,7 @@
 #include "platform/storage/world_files.hpp"
 #include "support/errors.hpp"
 #include "support/text.hpp"
+#include "support/value_text.hpp"
 
 namespace terravox {
 namespace {
@@ -37,20 +38,24 @@ std::string join_entries(const NameMap<std::string>& bans, std::string_view sepa
   return fmt::format("{}", fmt::join(entries, separator));
 }
 
+[[noreturn]] void fail(const WorldFiles& files, std::string_view problem) {
+  throw StorageError(fmt::format("The ban file {} {}", (files.world_folder() / ban_file).string(), problem));
+}
+
+/// The file always begins with its header, so an empty one has lost its bans.
 NameMap<std::string> read_bans(const WorldFiles& files) {
   const FileContents file = files.read_world_file(ban_file);
   if (file.error == std::errc::no_such_file_or_directory) return {};
-  if (file.error) throw StorageError(fmt::format("Cannot read {}: {}", ban_file, file.error.message()));
+  if (file.error) fail(files, "cannot be read: " + file.error.message());
 
   std::vector<std::string_view> lines = split_text(file.bytes, '\n');
-  if (lines.empty()) return {};
-  if (trim_text(lines.front()) != file_header) throw StorageError(fmt::format("{} is of an unknown format", ban_file));
+  if (lines.empty() || trim_text(lines.front()) != file_header) fail(files, "is damaged or of an unknown format");
   lines.erase(lines.begin());
 
   NameMap<std::string> bans;
   for (const std::string_view line : lines) {
     const std::vector<std::string_view> fields = split_text(trim_text(line), '|');
-    if (fields.size() != 2) throw StorageError(fmt::format("{} has a damaged line: {}", ban_file, line));
+    if (fields.size() != 2) fail(files, "has a damaged line: " + describe_value(std::string(line)));
     bans.emplace(fields[0], fields[1]);
   }
   return bans;

@@ -150,6 +150,7 @@ void Server::save_and_commit() {
 void Server::shut_down() {
   if (std::exchange(has_shut_down_, true)) return;
 
+  const int failed_writes_before = platform_.world_files.failed_write_count();
   const auto unless_storage_failed = [this](FunctionRef<void()> phase) {
     if (!has_storage_failed_) run_guarded(phase);
   };
@@ -160,6 +161,8 @@ void Server::shut_down() {
   // One phase, because players saved without the map could hold what a chest still does.
   unless_storage_failed([this] { save_and_commit(); });
   unless_storage_failed([this] { platform_.store.flush(); });
+  // The writer has logged it. What the file should hold is lost, so the run has failed.
+  if (platform_.world_files.failed_write_count() > failed_writes_before) has_failed_ = true;
 }
 
 bool Server::run_guarded(FunctionRef<void()> work) {

@@ -58,7 +58,8 @@ class Server {
   void checkpoint();
 
   /// Runs the shutdown handlers, sees the players off and saves everything. Later calls do nothing.
-  /// It goes on past an error in a handler, but saves nothing after a `StorageError`.
+  /// It goes on past an error in a handler, but saves nothing after a `StorageError`. A world file that cannot be
+  /// written meanwhile makes the server fail.
   void shut_down();
 
   /// Runs game code. An exception is logged with the running mod's name and makes the server stop as failed.

@@ -62,6 +62,26 @@ void create_schema(SqliteConnection& connection) {
   });
 }
 
+/// The database's own files: the journals that SQLite keeps beside it.
+bool belongs_to_database(const std::filesystem::path& file) {
+  return file.filename().string().starts_with(database_name);
+}
+
+/// An empty database in a folder that holds other files has lost its world: generating a new one would cover up the
+/// loss, and the files beside it would describe a world that is gone.
+void refuse_emptied_database(const std::filesystem::path& folder) {
+  const std::filesystem::path database = folder / database_name;
+  std::error_code error;
+  if (std::filesystem::file_size(database, error) != 0 || error) return;
+
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!belongs_to_database(entry.path())) {
+      throw StorageError(
+          fmt::format("The world database {} is empty, but its folder holds the files of a world", database.string()));
+    }
+  }
+}
+
 /// Nothing is written to the file before it is known to be empty or a world that this program understands.
 SqliteConnection connect(const std::filesystem::path& folder) {
   SqliteConnection connection(folder / database_name);
@@ -74,11 +94,17 @@ SqliteConnection connect(const std::filesystem::path& folder) {
   return connection;
 }
 
+/// The connection that may find the world new.
+SqliteConnection connect_first(const std::filesystem::path& folder) {
+  refuse_emptied_database(folder);
+  return connect(folder);
+}
+
 /// Reading has a connection of its own: with a write-ahead log it never waits for a commit.
 class WorldDatabase final : public RecordMedium {
  public:
   explicit WorldDatabase(const std::filesystem::path& folder)
-      : lock_(created(folder)), writer_(connect(folder)), reader_(connect(folder)) {}
+      : lock_(created(folder)), writer_(connect_first(folder)), reader_(connect(folder)) {}
 
   std::optional<std::string> read(const RecordId& id) override {
     std::optional<std::string> bytes;

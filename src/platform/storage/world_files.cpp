@@ -13,6 +13,12 @@ FileContents WorldFiles::read_world_file(std::string_view name) const {
 }
 
 std::error_code WorldFiles::write_world_file(std::string_view name, std::string_view bytes) {
+  const std::error_code error = write(name, bytes);
+  if (error) ++failed_write_count_;
+  return error;
+}
+
+std::error_code WorldFiles::write(std::string_view name, std::string_view bytes) {
   if (!is_plain_file_name(name)) return std::make_error_code(std::errc::invalid_argument);
   if (refuses_writes_) return std::make_error_code(std::errc::read_only_file_system);
   if (!folder_.empty()) return write_file_atomically(folder_ / name, bytes);

@@ -25,11 +25,16 @@ class WorldFiles {
 
   /// Makes every later write fail, for a world that has turned out to be damaged.
   void refuse_writes() { refuses_writes_ = true; }
+  /// Of the whole run, so that a span of it can tell whether a file was left unwritten.
+  int failed_write_count() const { return failed_write_count_; }
 
  private:
+  std::error_code write(std::string_view name, std::string_view bytes);
+
   std::filesystem::path folder_;
   NameMap<std::string> files_in_memory_;
   bool refuses_writes_ = false;
+  int failed_write_count_ = 0;
 };
 
 }  // namespace terravox

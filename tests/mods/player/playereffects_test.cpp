@@ -1,10 +1,15 @@
 #include "mods/player/playereffects/playereffects.hpp"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/objects/objects.hpp"
+#include "platform/server/server.hpp"
 #include "platform/storage/world_files.hpp"
+#include "support/errors.hpp"
+#include "support/files.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -12,7 +17,9 @@ namespace terravox {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 class PlayerEffectsTest : public testing::Test {
  protected:
@@ -169,20 +176,43 @@ TEST_F(PlayerEffectsTest, ACrashKeepsTheEffectsOfTheLastCheckpointAndBringsNoEnd
   EXPECT_THAT(rejoin_after_crash(), IsEmpty());
 }
 
-TEST_F(PlayerEffectsTest, ReadsWhatItCanOfADamagedFile) {
-  const std::pair<std::string_view, std::size_t> files[] = {
-      {"", 0},
-      {"return {inactive_effects={ann={{", 0},
-      {R"(return {inactive_effects={ann={7,{effect_type_id="gone",time_left=9},{effect_type_id="b",time_left="x"},)"
-       R"({effect_type_id="a",time_left=9}}}})",
-       1}};
-  for (const auto& [text, readable] : files) {
-    ASSERT_FALSE(world.game().world_files.write_world_file("playereffects", text));
-    world.crash_and_restart();
-    world.join("ann");
-    world.run_for(2.1s);
-    EXPECT_EQ(effects().get_player_effects("ann").size(), readable) << text;
+TEST_F(PlayerEffectsTest, LeavesOutEffectsThatCannotBeRead) {
+  ASSERT_FALSE(world.game().world_files.write_world_file(
+      "playereffects",
+      R"(return {inactive_effects={ann={7,{effect_type_id="gone",time_left=9},{effect_type_id="b",time_left="x"},)"
+      R"({effect_type_id="a",time_left=9}}}})"));
+  world.crash_and_restart();
+  world.join("ann");
+  world.run_for(2.1s);
+  EXPECT_EQ(effects().get_player_effects("ann").size(), 1U);
+}
+
+TEST_F(PlayerEffectsTest, AFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
+  const std::filesystem::path file = world.folder() / "playereffects";
+  for (const std::string_view text : {"", "return {inactive_effects={ann={{", "return {inactive_effects=7}"}) {
+    ASSERT_FALSE(write_file_atomically(file, text));
+    EXPECT_THAT([&] { world.crash_and_restart(); },
+                ThrowsMessage<StorageError>(fmt::format("The world file {} is damaged", file.string())))
+        << text;
+    EXPECT_EQ(read_file(file).bytes, text);
   }
+
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_THAT([&] { world.crash_and_restart(); }, ThrowsMessage<StorageError>(HasSubstr("cannot be read")));
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(PlayerEffectsTest, AFileThatCannotBeWrittenAtShutdownIsReportedOnceAndFailsTheRun) {
+  apply("a");
+  std::filesystem::create_directory(world.folder() / "playereffects.tmp");
+  world.game().server.shut_down();
+  EXPECT_TRUE(world.game().server.has_failed());
+  EXPECT_EQ(std::ranges::count_if(world.log(),
+                                  [](const TestWorld::LogLine& line) {
+                                    return line.text.starts_with("[playereffects] Failed to write");
+                                  }),
+            1);
 }
 
 TEST_F(PlayerEffectsTest, AFailedSaveIsLoggedAndKeepsTheLastAutosave) {

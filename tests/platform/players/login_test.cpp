@@ -2,6 +2,7 @@
 #include "platform/players/password_hash.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
+#include "support/files.hpp"
 #include "tests/platform/players/player_fixture.hpp"
 
 namespace terravox {
@@ -10,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::ThrowsMessage;
 
 class LoginTest : public PlayerFixture {};
 
@@ -173,6 +175,15 @@ TEST_F(StoredPlayerTest, ABanDisconnectsAndOutlastsARestartUntilItIsLifted) {
   EXPECT_TRUE(bans.lift_ban(entry.substr(0, entry.find('|'))));
   EXPECT_FALSE(bans.lift_ban("ann"));
   EXPECT_EQ(verdict(ann.join()), "done");
+}
+
+TEST_F(StoredPlayerTest, ABanFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
+  const std::filesystem::path file = world.folder() / "bans.txt";
+  for (const std::string_view text : {"", "ann\n", "version 1\nfd00::1\n"}) {
+    ASSERT_FALSE(write_file_atomically(file, text));
+    EXPECT_THAT([&] { world.crash_and_restart(); }, ThrowsMessage<StorageError>(HasSubstr(file.string()))) << text;
+    EXPECT_EQ(read_file(file).bytes, text);
+  }
 }
 
 }  // namespace

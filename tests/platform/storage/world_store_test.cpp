@@ -170,6 +170,16 @@ TEST_F(WorldStoreTest, RefusesAWorldThatItMustNotTouch) {
 
   ASSERT_FALSE(write_file_atomically(database, incompressible_bytes(5000)));
   expect_refusal_without_change("is damaged");
+
+  ASSERT_FALSE(write_file_atomically(folder.path() / "auth.txt", "ann::interact:0\n"));
+  ASSERT_FALSE(write_file_atomically(database, ""));
+  expect_refusal_without_change(fmt::format("{} is empty", database.string()).c_str());
+}
+
+TEST_F(WorldStoreTest, AnEmptyDatabaseAloneIsANewWorld) {
+  ASSERT_FALSE(write_file_atomically(database, ""));
+  store_ann("new");
+  EXPECT_EQ(open().read(player, "ann"), "new");
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ void PlayerEffects::add_handlers() {
   game_.handlers.add_player_leave_handler([this](PlayerHandle player) { suspend_effects(player); });
   game_.handlers.add_shutdown_handler([this] {
     game_.log.action("[playereffects] Server shuts down. Rescuing data into playereffects");
-    save_to_file();
+    has_failed_at_shutdown_ = !save_to_file();
   });
   game_.handlers.add_checkpoint_handler([this] {
-    if (is_file_outdated_) write_file();
+    if (is_file_outdated_ && !has_failed_at_shutdown_) write_file();
   });
   game_.handlers.add_tick_callback([this](double seconds) { step_autosave(seconds); });
   game_.rotation.add_player_tick_callback([this](double /*seconds*/, std::span<const std::string_view> names) {
@@ -212,8 +212,10 @@ void PlayerEffects::suspend_effects(PlayerHandle player) {
   }
 }
 
-void PlayerEffects::save_to_file() {
-  if (write_file()) game_.log.action("[playereffects] Wrote playereffects data into {}.", saved_effects_path(game_));
+bool PlayerEffects::save_to_file() {
+  const bool is_written = write_file();
+  if (is_written) game_.log.action("[playereffects] Wrote playereffects data into {}.", saved_effects_path(game_));
+  return is_written;
 }
 
 bool PlayerEffects::write_file() {

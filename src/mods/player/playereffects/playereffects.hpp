@@ -41,8 +41,8 @@ class PlayerEffects {
   /// Meaningful for one-shot effects only.
   std::optional<double> get_remaining_effect_time(PlayerEffectId effect_id) const;
 
-  /// Writes the waiting effects and what is left of the running ones, which run on.
-  void save_to_file();
+  /// Writes the waiting effects and what is left of the running ones, which run on. False when it failed.
+  bool save_to_file();
 
   EffectHud hud;
   /// Also saves every ten seconds, changed or not, and logs it.
@@ -72,6 +72,8 @@ class PlayerEffects {
   double seconds_since_autosave_ = 0;
   /// From the start of an effect until the first write with none running, so an idle game writes nothing.
   bool is_file_outdated_ = false;
+  /// The last checkpoint does not try again what failed at shutdown: it would only report the failure twice.
+  bool has_failed_at_shutdown_ = false;
 };
 
 }  // namespace terravox

@@ -1,7 +1,10 @@
 #include "mods/player/playereffects/saved_effects.hpp"
 
+#include <fmt/format.h>
+
 #include "platform/server/log.hpp"
 #include "platform/storage/world_files.hpp"
+#include "support/errors.hpp"
 #include "support/value_text.hpp"
 
 namespace terravox {
@@ -59,15 +62,23 @@ SavedEffects lists_from_value(const Value& lists) {
   return saved;
 }
 
+[[noreturn]] void fail(const Game& game, std::string_view problem) {
+  throw StorageError(fmt::format("The world file {} {}", saved_effects_path(game), problem));
+}
+
 }  // namespace
 
 SavedEffects read_saved_effects(Game& game) {
   const FileContents file = game.world_files.read_world_file(file_name);
-  if (file.error) return {};
+  if (file.error == std::errc::no_such_file_or_directory) return {};
+  // Taken as empty, the file would lose every player's effects at the next save.
+  if (file.error) fail(game, "cannot be read: " + file.error.message());
 
   game.log.action("[playereffects] playereffects loading...");
   const std::string_view first_line = std::string_view(file.bytes).substr(0, file.bytes.find('\n'));
-  return lists_from_value(deserialize_value(first_line)["inactive_effects"]);
+  const Value lists = deserialize_value(first_line)["inactive_effects"];
+  if (!lists.is_table()) fail(game, "is damaged");
+  return lists_from_value(lists);
 }
 
 bool write_saved_effects(Game& game, const SavedEffects& saved) {
