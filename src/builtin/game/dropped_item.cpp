@@ -10,6 +10,7 @@
 #include "builtin/game/item_magnet.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
+#include "builtin/game/smoke.hpp"
 #include "builtin/game/throwing.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
@@ -167,21 +168,7 @@ void DroppedItem::burn() {
   const Vec3 position = entity_object_handle().obj_position();
   game_.effects.play_sound({"default_cool_lava"}, {.at_position = position, .hear_distance = 10});
   take_and_despawn();
-  game_.effects.start_particle_emitter({
-      .particle_count = 3,
-      .spawn_duration = 0.1,
-      .pos_min = position + Vec3{-0.1, 0.1, -0.1},
-      .pos_max = position + Vec3{0.1, 0.2, 0.1},
-      .vel_min = {0, 2.5, 0},
-      .vel_max = {0, 2.5, 0},
-      .acc_min = {-0.15, -0.02, -0.15},
-      .acc_max = {0.15, -0.01, 0.15},
-      .life_min = 4,
-      .life_max = 6,
-      .size_min = 2,
-      .size_max = 4,
-      .particle_texture = "item_smoke.png",
-  });
+  puff_of_smoke(game_.effects, position);
 }
 
 void DroppedItem::escape_from_solid_node() {

@@ -3,11 +3,11 @@
 #include "builtin/game/falling.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
+#include "builtin/game/smoke.hpp"
 #include "mods/nature/fire/flames.hpp"
 #include "mods/protocols/ignition.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_actions.hpp"
-#include "platform/players/effects.hpp"
 
 namespace terravox {
 namespace {
@@ -16,25 +16,6 @@ void ignite_beside(Game& game, NodePos flammable_pos, const NodeMatcher& air) {
   if (const std::optional<NodePos> free = game.map.find_nearby_node(flammable_pos, 1, air)) {
     game.map.write_node(*free, basic_flame);
   }
-}
-
-void puff_of_smoke(Game& game, NodePos pos) {
-  const Vec3 at = pos.center();
-  game.effects.start_particle_emitter({
-      .particle_count = 3,
-      .spawn_duration = 0.1,
-      .pos_min = at + Vec3{-0.1, 0.1, -0.1},
-      .pos_max = at + Vec3{0.1, 0.2, 0.1},
-      .vel_min = {0, 2.5, 0},
-      .vel_max = {0, 2.5, 0},
-      .acc_min = {-0.15, -0.02, -0.15},
-      .acc_max = {0.15, -0.01, 0.15},
-      .life_min = 4,
-      .life_max = 6,
-      .size_min = 2,
-      .size_max = 4,
-      .particle_texture = "item_smoke.png",
-  });
 }
 
 void burn_beside(Game& game, NodePos flame_pos, const NodeMatcher& flammable) {
@@ -47,7 +28,7 @@ void burn_beside(Game& game, NodePos flame_pos, const NodeMatcher& flammable) {
     return;
   }
   game.map.clear_node(*fuel);
-  puff_of_smoke(game, *fuel);
+  puff_of_smoke(game.effects, fuel->center());
   settle_nodes_around(game, *fuel);
 }
 
