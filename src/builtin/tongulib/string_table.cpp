@@ -1,6 +1,7 @@
 #include "builtin/tongulib/string_table.hpp"
 
 #include "builtin/tongulib/po_parser.hpp"
+#include "platform/server/log.hpp"
 #include "support/files.hpp"
 #include "support/text.hpp"
 
@@ -17,9 +18,14 @@ std::optional<std::size_t> find_separator(std::string_view line) {
 
 }  // namespace
 
-std::optional<StringTable> load_strings(const std::filesystem::path& path) {
+std::optional<StringTable> load_strings(const std::filesystem::path& path, Log& log) {
   const FileContents file = read_file(path);
-  if (file.error) return std::nullopt;
+  if (file.error) {
+    if (file.error != std::errc::no_such_file_or_directory) {
+      log.warning("[tongulib] {}: failed to read string table: {}", path.string(), file.error.message());
+    }
+    return std::nullopt;
+  }
 
   StringTable table;
   for (std::string_view line : split_text(file.bytes, '\n')) {

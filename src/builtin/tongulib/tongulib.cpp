@@ -73,11 +73,11 @@ Translator make_table_translator(const StringTable& table) {
 }
 
 StringTable read_string_tables(const std::filesystem::path& locale_folder, std::string_view mod,
-                               std::string_view language) {
+                               std::string_view language, Log& log) {
   StringTable merged;
   for (const std::string& locale : string_table_locales(language)) {
-    std::optional<StringTable> table = load_strings(locale_folder / fmt::format("{}.{}.tr", mod, locale));
-    if (!table) table = load_strings(locale_folder / (locale + ".txt"));
+    std::optional<StringTable> table = load_strings(locale_folder / fmt::format("{}.{}.tr", mod, locale), log);
+    if (!table) table = load_strings(locale_folder / (locale + ".txt"), log);
     if (table) merged.merge(*table);
   }
   return merged;
@@ -111,7 +111,7 @@ const StringTable& Tongulib::get_strings(std::optional<std::string_view> mod,
   const auto folder = mods_.mod_folder(name);
   if (!folder) return no_strings_;
 
-  StringTable table = read_string_tables(*folder / "locale", name, language.value_or(string_table_language_));
+  StringTable table = read_string_tables(*folder / "locale", name, language.value_or(string_table_language_), log_);
   return strings_.emplace(name, std::move(table)).first->second;
 }
 

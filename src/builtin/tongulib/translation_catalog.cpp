@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::string_view default_plural_forms = "nplurals=2; plural=n != 1";
 
-/// Tells a file that opened but could not be read from one that did not open.
-bool failed_while_reading(std::error_code error) {
-  return error == std::errc::is_a_directory || error == std::errc::io_error;
-}
-
 CatalogEntries read_entries(const FileContents& file) {
   if (file.error) throw CatalogError("failed to read catalog: " + file.error.message());
   try {
@@ -41,15 +36,16 @@ PluralRule read_plural_rule(const NameMap<std::string>& headers) {
 }
 
 std::optional<TranslationCatalog> load_catalog(const std::filesystem::path& path, Log& log) {
+  // Most languages have no catalog, but one that is there and cannot be read is worth a word.
   const FileContents file = read_file(path);
-  if (file.error && !failed_while_reading(file.error)) return std::nullopt;
+  if (file.error == std::errc::no_such_file_or_directory) return std::nullopt;
 
   try {
     CatalogEntries entries = read_entries(file);
     PluralRule rule = read_plural_rule(read_headers(entries));
     return TranslationCatalog{std::move(entries), std::move(rule)};
   } catch (const CatalogError& error) {
-    log.warning("[tongulib] {}", error.what());
+    log.warning("[tongulib] {}: {}", path.string(), error.what());
     return std::nullopt;
   }
 }

@@ -85,20 +85,37 @@ msgstr[1] "@1 Eier"
       fmt::format("Please use tongulib.make_gettext_pair instead. (called from {}:{})", __FILE__, __LINE__ - 2)));
 }
 
-TEST_F(TongulibTest, TranslatesTitlesPastCatalogsThatCannotBeUsed) {
+TEST_F(TongulibTest, TranslatesTitlesPastCatalogsThatCannotBeUsedAndNamesThem) {
   write("aa.po", "nonsense", "locales");
   write("bb.po", "msgid \"Stone\"\nmsgstr \"wrong\"", "locales");
   write("cc.po", "msgid \"\"\nmsgstr \"Plural-Forms: plural=(n ? 0 : 1)\"", "locales");
-  std::filesystem::create_directory(data.path() / "locales/locale/dd.po");
+  const std::filesystem::path folder = data.path() / "locales/locale";
+  std::filesystem::create_directory(folder / "dd.po");
+  // A link to itself cannot be opened, whoever runs the test.
+  std::filesystem::create_symlink("ee.po", folder / "ee.po");
   write("de.po", plain_header + "msgid \"Stone\"\nmsgstr \"Stein\"", "locales");
 
-  start("", {{"LANGUAGE", "aa:bb:cc:dd:missing:de"}});
+  start("", {{"LANGUAGE", "aa:bb:cc:dd:ee:missing:de"}});
   EXPECT_EQ(world->game().items.find_item("fixture:stone")->item_title, "Stein");
-  EXPECT_TRUE(world->logged("[tongulib] failed to parse catalog: malformed line at line 1"));
-  EXPECT_TRUE(world->logged("[tongulib] catalog has no headers"));
-  EXPECT_TRUE(world->logged("[tongulib] failed to compile plural forms: "));
-  EXPECT_TRUE(world->logged("[tongulib] failed to read catalog: "));
-  EXPECT_EQ(std::ranges::count(world->log(), LogLevel::warning, &TestWorld::LogLine::level), 4);
+  const auto warned = [&](std::string_view file, std::string_view problem) {
+    return world->logged(fmt::format("[tongulib] {}: {}", (folder / file).string(), problem));
+  };
+  EXPECT_TRUE(warned("aa.po", "failed to parse catalog: malformed line at line 1"));
+  EXPECT_TRUE(warned("bb.po", "catalog has no headers"));
+  EXPECT_TRUE(warned("cc.po", "failed to compile plural forms: "));
+  EXPECT_TRUE(warned("dd.po", "failed to read catalog: "));
+  EXPECT_TRUE(warned("ee.po", "failed to read catalog: "));
+  EXPECT_EQ(std::ranges::count(world->log(), LogLevel::warning, &TestWorld::LogLine::level), 5);
+}
+
+TEST_F(TongulibTest, AStringTableThatCannotBeReadIsNamedAndTheNextOneTaken) {
+  write("de.txt", "egg=Ei\n");
+  std::filesystem::create_directory(data.path() / "fixture/locale/fixture.de.tr");
+
+  Tongulib& tongulib = start("", {{"LANG", "de"}});
+  EXPECT_EQ(tongulib.make_gettext_pair("fixture").gettext("egg"), "Ei");
+  EXPECT_TRUE(world->logged(fmt::format("[tongulib] {}: failed to read string table: ",
+                                        (data.path() / "fixture/locale/fixture.de.tr").string())));
 }
 
 }  // namespace
