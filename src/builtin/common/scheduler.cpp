@@ -21,6 +21,14 @@ void Scheduler::run_after(double seconds, std::function<void()> job) {
   next_expiry_ = std::min(next_expiry_, expiry);
 }
 
+void Scheduler::run_every(double seconds, std::function<void()> job) {
+  if (!job) throw ModError("Invalid Terravox.after invocation");
+  run_after(seconds, [this, seconds, job] {
+    job();
+    run_every(seconds, job);
+  });
+}
+
 void Scheduler::step(double seconds) {
   clock_ += seconds;
   if (clock_ < next_expiry_) return;

@@ -16,6 +16,8 @@ class Scheduler {
   /// Runs the job once, on a step at least that many seconds from now, as the mod that is running now.
   /// The job should capture handles and values, never a reference to something that can go.
   void run_after(double seconds, std::function<void()> job);
+  /// The same, and again that long after each run, for as long as the scheduler lives.
+  void run_every(double seconds, std::function<void()> job);
 
   /// Jobs that are due together run from the end of the list to its front.
   void step(double seconds);

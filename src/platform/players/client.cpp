@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/map/map.hpp"
 #include "platform/map/rollback.hpp"
 #include "platform/players/digging.hpp"
 #include "platform/players/item_use.hpp"
@@ -204,6 +205,20 @@ void Client::send_server_message(std::string_view channel, const Value& message)
   if (OnlinePlayer* player = online()) {
     serve(*player, [&] { player->client.messages_to_server.push_back({std::string(channel), message}); });
   }
+}
+
+std::optional<Node> Client::read_node_if_loaded(NodePos pos) const {
+  if (!online()) return std::nullopt;
+  return platform_.map.read_node_if_loaded(pos);
+}
+
+std::optional<int> Client::node_light_level(NodePos pos, std::optional<double> day_fraction) const {
+  if (!online()) return std::nullopt;
+  return platform_.map.node_light_level(pos, day_fraction);
+}
+
+void Client::start_particle_emitter(const ParticleEmitter& emitter) {
+  if (const OnlinePlayer* player = online()) player->client.send(EmitterStarted{--last_local_effect_id_, emitter});
 }
 
 }  // namespace terravox

@@ -11,7 +11,9 @@
 #include "platform/forms/parsed_form.hpp"
 #include "platform/items/aim_target.hpp"
 #include "platform/items/inventory_moves.hpp"
+#include "platform/map/node.hpp"
 #include "platform/players/client_event.hpp"
+#include "platform/players/effects.hpp"
 #include "platform/players/open_form.hpp"
 #include "platform/players/outcome.hpp"
 #include "platform/players/player_handle.hpp"
@@ -88,6 +90,13 @@ class Client {
   std::optional<std::vector<std::string>> client_player_names() const;
   void send_server_message(std::string_view channel, const Value& message);
 
+  /// The world as this client has it: the cells that are loaded, and their light now or at a time of day. Nothing
+  /// while the client is not in the game.
+  std::optional<Node> read_node_if_loaded(NodePos pos) const;
+  std::optional<int> node_light_level(NodePos pos, std::optional<double> day_fraction = {}) const;
+  /// Particles that this client draws for itself.
+  void start_particle_emitter(const ParticleEmitter& emitter);
+
  private:
   using Request = FunctionRef<Outcome(OnlinePlayer&)>;
 
@@ -101,6 +110,7 @@ class Client {
   EventSink sink_;
   std::string name_;
   ObjectId player_id_;
+  EffectId last_local_effect_id_ = 0;
 };
 
 }  // namespace terravox

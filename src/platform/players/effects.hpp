@@ -9,7 +9,8 @@
 
 namespace terravox {
 
-/// Names a sound or an emitter. It is never 0, and never that of an earlier run of the world.
+/// Names a sound or an emitter. It is never 0, and never that of an earlier run of the world. The server gives out
+/// ids above 0, and each client ids below 0 for the particles that it draws for itself.
 using EffectId = std::int64_t;
 
 /// Without a position, an object or a player, everyone hears the sound.

@@ -51,5 +51,13 @@ TEST_F(SchedulerTest, AJobThatQueuesItselfRunsOnceAStepAsItsMod) {
   EXPECT_EQ(marks, "baba");
 }
 
+TEST_F(SchedulerTest, ARepeatingJobRunsOnTheFirstStepAfterEachInterval) {
+  scheduler.run_every(0.09, [this] { marks += 'A'; });
+  for (const std::string_view expected : {"", "A", "A", "AA", "AA", "AAA"}) {
+    scheduler.step(0.05);
+    EXPECT_EQ(marks, expected);
+  }
+}
+
 }  // namespace
 }  // namespace terravox

@@ -68,6 +68,24 @@ TEST_F(MessagesTest, EffectsReachThoseWhoAreNearOrNamed) {
   EXPECT_EQ(count_of<EmitterStarted>(bob), 0);
 }
 
+TEST_F(MessagesTest, AClientSeesTheLoadedWorldAndDrawsItsOwnParticles) {
+  const NodePos ground{0, -1, 0};
+  EXPECT_EQ(ann.client().read_node_if_loaded(ground)->name(), game().map.read_node(ground).name());
+  EXPECT_EQ(ann.client().node_light_level({0, 5, 0}, 0.5), 15);
+  EXPECT_EQ(ann.client().read_node_if_loaded({0, 5000, 0}), std::nullopt);
+
+  bob.events.clear();
+  ann.client().start_particle_emitter({.particle_texture = "spark.png"});
+  ann.client().start_particle_emitter({.particle_texture = "spark.png"});
+  EXPECT_EQ(count_of<EmitterStarted>(bob), 0);
+  const auto& latest = std::get<EmitterStarted>(ann.events.back());
+  EXPECT_EQ(latest.id, -2);
+  EXPECT_EQ(latest.emitter.particle_texture, "spark.png");
+
+  ann.leave();
+  EXPECT_EQ(ann.client().read_node_if_loaded(ground), std::nullopt);
+}
+
 TEST_F(EffectIdTest, AnIdOfAnEarlierRunStopsNothing) {
   const EffectId old_id = game().effects.play_sound({"hum"}, {.loop_sound = true});
   world.restart();

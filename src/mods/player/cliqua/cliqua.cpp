@@ -48,6 +48,12 @@ void Cliqua::send_bundle_message(PlayerHandle player, std::string_view channel, 
   game_.players.send_client_message(player, channel, std::move(message));
 }
 
+void Cliqua::send_bundle_message_to_all(std::string_view channel, const Value& message) const {
+  for (const PlayerHandle& player : game_.players.online_players()) {
+    if (client_bundles_enabled(player)) send_bundle_message(player, channel, message);
+  }
+}
+
 void Cliqua::add_bundle_message_handler(std::string_view channel, MessageHandler handler) {
   game_.handlers.add_client_message_handler([wanted = std::string(channel), handler = std::move(handler)](
                                                 PlayerHandle player, std::string_view arrived, const Value& message) {

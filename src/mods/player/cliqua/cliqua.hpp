@@ -45,6 +45,8 @@ class Cliqua {
 
   /// Arrives on the client's next step.
   void send_bundle_message(PlayerHandle player, std::string_view channel, Value message) const;
+  /// To every client in the game that runs bundles.
+  void send_bundle_message_to_all(std::string_view channel, const Value& message) const;
   void add_bundle_message_handler(std::string_view channel, MessageHandler handler);
 
  private:

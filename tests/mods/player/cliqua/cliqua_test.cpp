@@ -52,5 +52,22 @@ TEST_F(CliquaTest, AClientIsGreetedOnceALogin) {
   EXPECT_EQ(greetings, 2);
 }
 
+TEST_F(CliquaTest, AMessageToAllReachesEveryClientInTheGame) {
+  std::vector<std::string> heard;
+  const auto listener = [&heard](BundleClient& client) {
+    client.add_bundle_message_handler("news", [&heard, name = client.local_player_name()](const Value& message) {
+      heard.push_back(name + " " + std::string(*message.text()));
+    });
+  };
+  cliqua.add_client_script_bundle({.name = "news", .start = listener});
+  world.join("ann");
+  world.join("bob").leave();
+  world.join("cid");
+
+  cliqua.send_bundle_message_to_all("news", "rain");
+  world.step();
+  EXPECT_THAT(heard, ElementsAre("ann rain", "cid rain"));
+}
+
 }  // namespace
 }  // namespace terravox
