@@ -3,10 +3,12 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
+#include "mods/nature/butterflies/butterflies.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
 #include "mods/nature/farming_plants/farming_plants.hpp"
 #include "mods/nature/fire/fire.hpp"
+#include "mods/nature/fireflies/fireflies.hpp"
 #include "mods/nature/flowers/flowers.hpp"
 #include "mods/nature/ocean/ocean.hpp"
 #include "mods/nature/pie/pie.hpp"
@@ -70,6 +72,8 @@ void load_all_mods(ModLoader& mods) {
   auto& bucket = mods.load<Bucket>("bucket");
   mods.load<Pie>("pie", bucket);
   mods.load("sponge", define_sponge);
+  mods.load("butterflies", define_butterflies);
+  mods.load("fireflies", define_fireflies);
 }
 
 }  // namespace terravox
