@@ -8,7 +8,7 @@
 namespace terravox {
 
 Farming::Farming(Game& game, const DefaultMod& base) : S(game.tongulib.translator_for("farming")), game_(game) {
-  define_farmland(game);
+  define_farmland(game, S);
   define_hoes(game, S, base.colors);
   define_wheat();
 }

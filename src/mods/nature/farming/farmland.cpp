@@ -2,6 +2,7 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
+#include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/map/map.hpp"
@@ -40,11 +41,11 @@ void define_farmland_nodes(Game& game) {
   }
 }
 
-void define_straw(Game& game) {
+void define_straw(Game& game, const Translator& S) {
   game.items.define_node(
       "farming:straw",
       {
-          .item = {.item_title = "Straw",
+          .item = {.item_title = S("Straw"),
                    .group_ratings = {{"snappy", 3}, {"flammable", 4}, {"fall_damage_add_percent", -30}}},
           .face_textures = {"farming_straw_top.png", "farming_straw_top.png", "farming_straw_side.png"},
           .is_ground_material = false,
@@ -93,9 +94,9 @@ void tend_farmland(Game& game, const ActionSite& site, const NodeMatcher& water,
 
 }  // namespace
 
-void define_farmland(Game& game) {
+void define_farmland(Game& game, const Translator& S) {
   define_farmland_nodes(game);
-  define_straw(game);
+  define_straw(game, S);
   let_dirts_be_tilled(game);
   define_periodic_node_action(
       game, {.action_label = "Farming soil",
