@@ -74,7 +74,9 @@ void tend_farmland(Game& game, const ActionSite& site, const NodeMatcher& water,
   const SoilRecord* record = definition ? soil_record(definition->item) : nullptr;
   if (!above || !record) return;
 
-  if (above->traits().is_solid && above->rating("plant") == 0) {
+  // Only a node of a known type can cover the farmland.
+  const NodeTypeDef* cover = above->definition();
+  if (cover && cover->is_solid && above->rating("plant") == 0) {
     change_farmland(game, site.pos, site.node, record->base);
     return;
   }
