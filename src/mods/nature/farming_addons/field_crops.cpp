@@ -135,8 +135,9 @@ void define_foods(Game& game, const Translator& S) {
                                   .group_ratings = std::move(groups),
                                   .handle_use = make_eat_handler(food.nourishment, food.replacement, food.poison)});
   }
-  game.items.define_craft_item("farming_addons:bowl",
-                               {.item_title = S("Empty Bowl"), .icon_texture = "farming_addons_bowl.png"});
+  game.items.define_craft_item(
+      "farming_addons:bowl",
+      {.item_title = S("Empty Bowl"), .icon_texture = "farming_addons_bowl.png", .group_ratings = {{"food", 1}}});
 }
 
 void define_food_recipes(Game& game) {
