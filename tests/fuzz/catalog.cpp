@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path catalog = fuzz_file("xx.po", text);
   for (const TranslationCatalog& loaded : load_catalogs(catalog.parent_path(), languages, log)) use(loaded);
 
-  if (const std::optional<StringTable> table = load_strings(fuzz_file("xx.tr", text))) {
+  if (const std::optional<StringTable> table = load_strings(fuzz_file("xx.tr", text), log)) {
     for (const auto& [source, translation] : *table) fill(translation);
   }
   return 0;
