@@ -24,8 +24,17 @@ bool matches_term(const ItemTable& items, const ItemType& type, std::string_view
 }
 
 NodeMatcher::NodeMatcher(const ItemTable& items, std::vector<std::string> terms)
-    : verdicts_(items, [&items, terms = std::move(terms)](const ItemType& type) {
+    : items_(&items), verdicts_(items, [&items, terms = std::move(terms)](const ItemType& type) {
         return std::ranges::any_of(terms, [&](const std::string& term) { return matches_term(items, type, term); });
       }) {}
+
+bool NodeMatcher::judge_and_keep(ContentId content) const {
+  if (content_revision_ != items_->revision()) by_content_.clear();
+  content_revision_ = items_->revision();
+  const bool verdict = matches(items_->type_of(content));
+  if (content >= by_content_.size()) by_content_.resize(content + 1, unknown);
+  by_content_[content] = verdict ? yes : no;
+  return verdict;
+}
 
 }  // namespace terravox

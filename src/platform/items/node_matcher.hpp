@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,9 +26,23 @@ class NodeMatcher {
 
   bool matches(const ItemType& type) const { return verdicts_.of(type); }
   bool matches(Node node) const { return matches(*node.type); }
+  /// The same for a stored cell's content, without going through its type: what a scan of a block tests.
+  bool matches(ContentId content) const {
+    if (content_revision_ == items_->revision() && content < by_content_.size() && by_content_[content] != unknown) {
+      return by_content_[content] == yes;
+    }
+    return judge_and_keep(content);
+  }
 
  private:
+  enum Verdict : std::uint8_t { unknown, no, yes };
+
+  bool judge_and_keep(ContentId content) const;
+
+  const ItemTable* items_;
   TypeCache<bool> verdicts_;
+  mutable std::vector<Verdict> by_content_;
+  mutable std::uint64_t content_revision_ = 0;
 };
 
 }  // namespace terravox

@@ -14,7 +14,7 @@ void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& mat
   for_each_block(area, [&](BlockPos block) {
     if (!map.block_may_hold(block, matcher)) return;
     area.clipped_to(block.area()).for_each([&](NodePos pos) {
-      if (matcher.matches(map.read_node(pos))) visit(pos);
+      if (matcher.matches(map.read_cell(pos).content)) visit(pos);
     });
   });
 }
@@ -41,7 +41,7 @@ std::optional<NodePos> nearest_in_cube(const Map& map, NodePos center, int radiu
 }  // namespace
 
 bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
-  const auto matches = [&](ContentId content) { return matcher.matches(items_.type_of(content)); };
+  const auto matches = [&](ContentId content) { return matcher.matches(content); };
   const MapBlock* block = find_block(pos);
   return block ? std::ranges::any_of(block->cells.contents(), matches) : matches(CONTENT_ID_UNLOADED);
 }

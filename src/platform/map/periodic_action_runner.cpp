@@ -28,9 +28,8 @@ void fetch_contents(const std::vector<const MapBlock*>& blocks) {
   for (const MapBlock* block : blocks) prefetch_memory(block->cells.contents().data());
 }
 
-bool holds_match(const Map& map, const MapBlock& block, const NodeMatcher& matcher) {
-  return std::ranges::any_of(block.cells.contents(),
-                             [&](ContentId content) { return matcher.matches(map.node_of({content})); });
+bool holds_match(const MapBlock& block, const NodeMatcher& matcher) {
+  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return matcher.matches(content); });
 }
 
 bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matcher) {
@@ -42,7 +41,7 @@ bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matc
 bool has_neighbor(const Map& map, NodePos pos, const NodeMatcher& matcher) {
   bool found = false;
   NodeArea::around(pos, 1).for_each(
-      [&](NodePos near) { found = found || (near != pos && matcher.matches(map.read_node(near))); });
+      [&](NodePos near) { found = found || (near != pos && matcher.matches(map.read_cell(near).content)); });
   return found;
 }
 
@@ -106,7 +105,7 @@ void PeriodicActionRunner::advance(Rule& rule) {
     const std::vector<const MapBlock*>& blocks = spokes_[spoke % spoke_count];
     fetch_contents(blocks);
     for (const MapBlock* block : blocks) {
-      if (holds_match(platform_.map, *block, rule.nodes)) due.push_back(block->pos);
+      if (holds_match(*block, rule.nodes)) due.push_back(block->pos);
     }
   }
   for (const BlockPos pos : due) run_in_block(rule, pos, rule.action.run_chance);
@@ -127,7 +126,9 @@ void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chan
 /// Picks each matching node one time in `chance`.
 std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance) {
   SeededRandom& random = platform_.random;
-  const auto matches = [&](int index) { return nodes.matches(platform_.map.node_of(block.cells.at(index))); };
+  // A block of water or of stone needs no test per node.
+  const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return nodes.matches(id); });
+  const auto matches = [&](int index) { return all_match || nodes.matches(block.cells.at(index).content); };
 
   std::vector<NodePos> picks;
   if (chance < min_chance_for_skipping) {

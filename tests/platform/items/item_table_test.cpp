@@ -58,5 +58,20 @@ TEST(ItemTableTest, AMatcherTakesInLaterChanges) {
   EXPECT_TRUE(matches("new_name"));
 }
 
+TEST(ItemTableTest, AMatcherReadsStoredContentAfterChangesToo) {
+  ItemTable items;
+  const NodeMatcher matcher(items, {"group:lit", "old_name"});
+  const ContentId torch = items.content_id_of("torch");
+  const ContentId new_name = items.content_id_of("new_name");
+  EXPECT_FALSE(matcher.matches(torch));
+  EXPECT_FALSE(matcher.matches(new_name));
+
+  items.base_define_item(lamp("torch", {{"lit", 1}}));
+  items.base_define_alias("old_name", "new_name");
+  EXPECT_TRUE(matcher.matches(torch));
+  EXPECT_TRUE(matcher.matches(new_name));
+  EXPECT_FALSE(matcher.matches(CONTENT_ID_UNLOADED));
+}
+
 }  // namespace
 }  // namespace terravox
