@@ -13,6 +13,7 @@
 #include "mods/nature/ocean/ocean.hpp"
 #include "mods/nature/pie/pie.hpp"
 #include "mods/nature/sponge/sponge.hpp"
+#include "mods/nature/weather/weather.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/craftguide.hpp"
 #include "mods/player/creative/creative.hpp"
@@ -74,6 +75,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("sponge", define_sponge);
   mods.load("butterflies", define_butterflies);
   mods.load("fireflies", define_fireflies);
+  load_weather_if_enabled(mods, cliqua);
 }
 
 }  // namespace terravox
