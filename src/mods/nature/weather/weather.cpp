@@ -25,23 +25,24 @@ constexpr std::string_view store_key = "weather";
 
 constexpr int first_change_shortest = 600;
 constexpr int first_change_longest = 1800;
-/// While nothing falls, each type gets its chance this often.
-constexpr int calm_shortest = 60;
-constexpr int calm_longest = 300;
-/// Once a type has come, it ends after this long.
-constexpr int downfall_shortest = 1800;
-constexpr int downfall_longest = 3600;
+/// After the types have had their chance, the downfall that came, or the clear sky, lasts this long.
+constexpr int drawn_weather_shortest = 60;
+constexpr int drawn_weather_longest = 300;
+/// A downfall that ends leaves the sky clear this long before the types get their next chance.
+constexpr int clear_sky_shortest = 1800;
+constexpr int clear_sky_longest = 3600;
 /// Each type in turn comes one time in this many.
 constexpr int type_chance = 3;
 constexpr int strongest_wind = 8;
 
 constexpr double midday = 0.5;
 
-const WeatherType rain{
-    "rain",
-    {.falling_speed = 5, .amount = 6, .size = 20, .height = 3, .vertical = true, .texture = "weather_lite_rain.png"}};
-const WeatherType snow{"snow",
-                       {.falling_speed = 2, .amount = 5, .size = 35, .height = 2, .texture = "weather_lite_snow.png"}};
+/// In this order the schedule tries them and the command lists them.
+const WeatherType first_types[] = {
+    {"rain",
+     {.falling_speed = 5, .amount = 6, .size = 20, .height = 3, .vertical = true, .texture = "weather_lite_rain.png"}},
+    {"snow", {.falling_speed = 2, .amount = 5, .size = 35, .height = 2, .texture = "weather_lite_snow.png"}},
+};
 
 /// The server's own view of the world around a player.
 class MapGround : public DownfallGround {
@@ -68,8 +69,7 @@ Weather::Weather(Game& game, Cliqua* cliqua) : game_(game), cliqua_(cliqua) {
   state_ = read_weather_state(store.meta_read_text(store_key));
   game.handlers.add_shutdown_handler([this, &store] { store.meta_put_text(store_key, write_weather_state(state_)); });
 
-  register_type(rain.id, rain.definition);
-  register_type(snow.id, snow.definition);
+  for (const WeatherType& type : first_types) register_type(type.id, type.definition);
   schedule_change(first_change_shortest, first_change_longest);
 
   game.handlers.add_tick_callback([this](double) { show_downfalls(); });
@@ -100,11 +100,11 @@ void Weather::schedule_change(int shortest_seconds, int longest_seconds) {
                             [this] { change_weather(); });
 }
 
-/// A downfall ends at the next change; a calm one lets each type try its luck, and is tried again soon.
+/// A downfall ends at the next change; a clear sky gives each type in turn its chance.
 void Weather::change_weather() {
   if (state_.type != no_weather) {
     set(no_weather);
-    return schedule_change(downfall_shortest, downfall_longest);
+    return schedule_change(clear_sky_shortest, clear_sky_longest);
   }
 
   for (const WeatherType& type : types_) {
@@ -112,7 +112,7 @@ void Weather::change_weather() {
     set(type.id, random_wind());
     break;
   }
-  schedule_change(calm_shortest, calm_longest);
+  schedule_change(drawn_weather_shortest, drawn_weather_longest);
 }
 
 Vec3 Weather::random_wind() {

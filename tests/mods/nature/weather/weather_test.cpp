@@ -161,6 +161,40 @@ TEST_P(WeatherTest, SnowSettlesNeitherUnderARoofNorOnGlass) {
   }
 }
 
+TEST(WeatherScheduleTest, ADownfallLastsMinutesAndTheClearSkyAfterItHalfAnHourOrMore) {
+  TestWorld world(
+      {.mods = weather_mods(false), .settings = {{"enable_weather", "true"}, {"dedicated_server_step", "1"}}});
+  const Weather& weather = world.mod<Weather>();
+  const auto is_whole_wind = [](double speed) { return speed >= 0 && speed <= 8 && speed == std::floor(speed); };
+
+  struct Spell {
+    std::string type;
+    int seconds = 0;
+  };
+  std::vector<Spell> spells{{"none"}};
+  for (int second = 0; second < 12 * 3600; ++second) {
+    world.step();
+    const WeatherState& state = weather.state();
+    if (state.type != spells.back().type) {
+      spells.push_back({state.type});
+      ASSERT_TRUE(is_whole_wind(state.wind.x) && is_whole_wind(state.wind.z) && state.wind.y == 0);
+    }
+    ++spells.back().seconds;
+  }
+
+  NameSet seen;
+  for (std::size_t index = 1; index + 1 < spells.size(); ++index) {
+    const Spell& spell = spells[index];
+    seen.insert(spell.type);
+    if (spell.type == "none") {
+      EXPECT_GE(spell.seconds, 1800) << index;
+    } else {
+      EXPECT_THAT(spell.seconds, testing::AllOf(testing::Ge(60), testing::Le(301))) << index;
+    }
+  }
+  EXPECT_THAT(seen, ElementsAre("none", "rain", "snow"));
+}
+
 /// The weather switched off, or left unset.
 class WeatherOffTest : public testing::TestWithParam<std::optional<std::string>> {};
 
