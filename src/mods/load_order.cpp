@@ -4,6 +4,7 @@
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/nature/butterflies/butterflies.hpp"
+#include "mods/nature/dungeon_loot/dungeon_loot.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
 #include "mods/nature/farming_plants/farming_plants.hpp"
@@ -76,6 +77,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("butterflies", define_butterflies);
   mods.load("fireflies", define_fireflies);
   load_weather_if_enabled(mods, cliqua);
+  mods.load<DungeonLoot>("dungeon_loot");
 }
 
 }  // namespace terravox
