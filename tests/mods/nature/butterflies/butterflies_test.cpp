@@ -26,6 +26,30 @@ TEST_F(ButterflyTest, HidesASecondAfterItIsPlacedInTheDarkAndShowsAgainByDay) {
   EXPECT_TRUE(timer_at(meadow).timer_is_armed());
 }
 
+TEST_F(ButterflyTest, AtLightElevenButterfliesAndFirefliesBothShow) {
+  build_dark_room({{4, 0, 0}, {8, 0, 0}});
+  world.put({6, 0, 0}, "default:torch");
+  const struct {
+    std::string_view creature;
+    NodePos pos;
+    int light;
+    std::string_view shown;
+  } cases[] = {
+      {white, {5, 0, 0}, 11, white},
+      {"fireflies:firefly", {7, 0, 0}, 11, "fireflies:firefly"},
+      {white, {4, 0, 0}, 10, hidden_white},
+  };
+  for (const auto& creature : cases) {
+    world.put(creature.pos, creature.creature);
+    timer_at(creature.pos).timer_arm(1);
+  }
+  world.run_for(1.5s);
+  for (const auto& creature : cases) {
+    EXPECT_EQ(world.map().node_light_level(creature.pos), creature.light);
+    EXPECT_EQ(world.name_at(creature.pos), creature.shown) << creature.light;
+  }
+}
+
 TEST_F(ButterflyTest, GoesOnlyIntoAFreeCellOutsideProtectedAreas) {
   const struct {
     std::string_view case_name;
