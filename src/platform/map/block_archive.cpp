@@ -70,14 +70,14 @@ std::vector<BlockPos> BlockArchive::positions() const {
 }
 
 void BlockArchive::write_changes(MapBlock& block) {
-  if (block.nodes_changed) {
+  if (block.changes.has_nodes()) {
     platform_.store.write(RecordKind::block_nodes, key_of(block.pos), encode_block_nodes(block, platform_.item_table));
-    block.nodes_changed = false;
+    block.changes.clear_nodes();
   }
-  if (block.contents_changed) {
+  if (block.changes.has_contents()) {
     if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
     platform_.store.write(RecordKind::block_contents, key_of(block.pos), encode_block_contents(block));
-    block.contents_changed = false;
+    block.changes.clear_contents();
   }
 }
 

@@ -227,7 +227,7 @@ void BlockLoader::activate(BlockPos pos) {
 void BlockLoader::activate_entities(MapBlock& block) {
   if (block.stored_entities.empty()) return;
 
-  block.contents_changed = true;
+  block.changes.mark_contents();
   std::vector<StoredEntity> unknown = platform_.objects.activate_entities(std::exchange(block.stored_entities, {}));
   std::ranges::move(unknown, std::back_inserter(block.stored_entities));
 }
@@ -237,7 +237,7 @@ void BlockLoader::deactivate(MapBlock& block) {
   block.is_active = false;
   --active_count_;
   block.last_active_at = platform_.clock.game_seconds();
-  block.contents_changed = true;
+  block.changes.mark_contents();
   platform_.map.timers().block_deactivated(block);
   platform_.node_actions.block_deactivated(block);
   supply_->unload_after(block, used_block_stay);

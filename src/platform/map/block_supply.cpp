@@ -91,8 +91,8 @@ void BlockSupply::insert_generated(BlockPos pos, BlockCells cells) {
       .cells = std::move(cells),
       .once_only_actions_passed = platform_.node_actions.once_only_action_count(),
       .is_new = true,
-      .nodes_changed = true,
   };
+  block.changes.mark_nodes();
   archive_.read_contents(block);
   unload_after(platform_.map.loaded_blocks().insert(std::move(block)), spare_block_stay);
 }
@@ -165,7 +165,7 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
   const auto edit_block = [&](MapBlock& block) {
     const std::size_t count_before = block.stored_entities.size();
     edit(block.stored_entities);
-    if (block.stored_entities.size() != count_before) block.contents_changed = true;
+    if (block.stored_entities.size() != count_before) block.changes.mark_contents();
   };
 
   if (MapBlock* loaded = platform_.map.find_block(pos)) {
@@ -179,7 +179,13 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
 }
 
 void BlockSupply::save() {
-  platform_.map.loaded_blocks().for_each([&](MapBlock& block) { archive_.write_changes(block); });
+  LoadedBlocks& loaded = platform_.map.loaded_blocks();
+  for (const BlockPos pos : loaded.take_changed()) {
+    if (MapBlock* block = loaded.find(pos)) {
+      block->changes.leave_list();
+      archive_.write_changes(*block);
+    }
+  }
   archive_.write_active_entities(platform_.objects.snapshot_entities());
 }
 

@@ -92,7 +92,7 @@ void BulkMapBuffer::store_cell(NodePos pos, ContentId content) {
 
   const NodeCell old_cell = block->cells.at(cell_index(pos));
   block->cells.set(cell_index(pos), {content, old_cell.param1, old_cell.param2});
-  block->nodes_changed = true;
+  block->changes.mark_nodes();
   stored_changes_.push_back({pos, old_cell});
 }
 

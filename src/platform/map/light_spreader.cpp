@@ -32,7 +32,7 @@ inline CellCursor step_from(CellCursor cursor, const Map& map) {
 
 void store_light(CellCursor cursor, LightByte light) {
   cursor.block->cells.set_light(cursor.index, static_cast<std::uint8_t>(light.bits));
-  cursor.block->nodes_changed = true;
+  cursor.block->changes.mark_nodes();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ MapBlock* LoadedBlocks::look_up(BlockPos pos) const {
 
 MapBlock& LoadedBlocks::insert(MapBlock block) {
   auto owned = std::make_unique<MapBlock>(std::move(block));
+  owned->changes.join_map(changed_, owned->pos);
   last_pos_ = owned->pos;
   last_block_ = owned.get();
   table_->blocks[last_pos_] = std::move(owned);
@@ -41,6 +42,7 @@ std::unique_ptr<MapBlock> LoadedBlocks::remove(BlockPos pos) {
 
   std::unique_ptr<MapBlock> block = std::move(found.value());
   table_->blocks.erase(found);
+  block->changes.leave_map();
   if (pos == last_pos_) last_block_ = nullptr;
   return block;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/map/map_block.hpp"
@@ -26,6 +27,10 @@ class LoadedBlocks {
   MapBlock& insert(MapBlock block);
   std::unique_ptr<MapBlock> remove(BlockPos pos);
 
+  /// The positions of the blocks that have changed since the last call, with some that need nothing; see
+  /// `BlockChanges`. Whoever takes them stores the changes of each block that is still loaded.
+  ChangedBlockList take_changed() { return std::exchange(changed_, {}); }
+
   int size() const;
   /// In no particular order. The visitor must not load or unload blocks.
   void for_each(FunctionRef<void(MapBlock&)> visit) const;
@@ -40,6 +45,7 @@ class LoadedBlocks {
   mutable BlockPos last_pos_;
   mutable MapBlock* last_block_ = nullptr;
   std::unique_ptr<Table> table_;
+  ChangedBlockList changed_;
 };
 
 }  // namespace terravox

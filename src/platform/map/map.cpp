@@ -96,7 +96,7 @@ void Map::drop_data(MapBlock& block, NodePos pos) {
   const auto entry = block.metadata.extract(cell_index(pos));
   if (!entry) return;
 
-  block.contents_changed = true;
+  block.changes.mark_contents();
   if (entry.mapped().fields.meta_has(node_form)) platform_.players.node_form_changed(pos);
 }
 
@@ -108,7 +108,7 @@ void Map::store_cell(MapBlock& block, NodePos pos, Node node) {
   if (new_cell == old_cell) return;
 
   block.cells.set(index, new_cell);
-  block.nodes_changed = true;
+  block.changes.mark_nodes();
   platform_.lighting.node_changed(pos, old_cell);
   platform_.liquids.node_changed(pos);
 }
@@ -136,7 +136,7 @@ NodeData* Map::edit_data(NodePos pos) {
   MapBlock* block = find_block(BlockPos::of(pos));
   if (!block) return nullptr;
 
-  block->contents_changed = true;
+  block->changes.mark_contents();
   return &block->metadata[cell_index(pos)];
 }
 

@@ -7,6 +7,7 @@
 #include "platform/items/inventory.hpp"
 #include "platform/items/metadata.hpp"
 #include "platform/map/block_cells.hpp"
+#include "platform/map/block_changes.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "support/name_map.hpp"
 
@@ -37,8 +38,6 @@ struct MapBlock {
   int once_only_actions_passed = 0;
   /// It has not been active since it was generated.
   bool is_new = false;
-  /// Whoever changes `cells` sets this, so that the next checkpoint stores them.
-  bool nodes_changed = false;
 
   /// Both by `cell_index`.
   std::map<int, NodeData> metadata;
@@ -47,12 +46,12 @@ struct MapBlock {
   std::vector<StoredEntity> stored_entities;
   /// In game seconds; nothing when it has never been active.
   std::optional<double> last_active_at;
-  /// The same for the metadata, the timers and the stored entities.
-  bool contents_changed = false;
 
   bool is_active = false;
   /// The game time from which it may be unloaded, unless it is active.
   double needed_until = 0;
+  /// Whoever changes `cells`, the metadata, the timers or the stored entities marks it here.
+  BlockChanges changes;
 
   NodePos position_of(int index) const { return pos.origin() + cell_offset(index); }
 };

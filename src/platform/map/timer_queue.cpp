@@ -34,7 +34,7 @@ void TimerQueue::arm(NodePos pos, double timeout, double elapsed) {
 
   const ArmedTimer timer{timeout, platform_.clock.game_seconds() - elapsed};
   block->timers.emplace(cell_index(pos), timer);
-  block->contents_changed = true;
+  block->changes.mark_contents();
   if (block->is_active) queue_.emplace(timer.due_at(), pos);
 }
 
@@ -43,7 +43,7 @@ void TimerQueue::disarm(NodePos pos) {
   if (!block) return;
 
   if (const auto entry = block->timers.extract(cell_index(pos))) {
-    block->contents_changed = true;
+    block->changes.mark_contents();
     queue_.erase({entry.mapped().due_at(), pos});
   }
 }

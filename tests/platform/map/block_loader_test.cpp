@@ -96,6 +96,23 @@ TEST_F(BlockLoaderTest, ARestartKeepsNamesBytesMetadataAndTimers) {
   EXPECT_EQ(world.name_at(cell(7)), "fixture:dirt");
 }
 
+TEST_F(BlockLoaderTest, AfterACrashTheLastCheckpointHoldsEveryBlockThatChanged) {
+  blocks().keep_block_loaded(here);
+  world.put(here, "fixture:dirt");
+  world.game().server.checkpoint();
+  world.put(here, "fixture:stone");
+  world.put(far_away, "fixture:dirt");
+  world.run_for(40s);
+  ASSERT_EQ(world.name_at(far_away), "ignore") << "stored and unloaded";
+
+  world.put(far_away, "fixture:chest");
+  world.game().server.checkpoint();
+  world.crash_and_restart();
+  EXPECT_EQ(world.name_at(here), "fixture:stone") << "changed again after a checkpoint";
+  blocks().load_block(BlockPos::of(far_away));
+  EXPECT_EQ(world.name_at(far_away), "fixture:chest") << "changed again after it came back";
+}
+
 TEST_F(BlockLoaderTest, AfterACrashAnEntityExistsExactlyOnce) {
   world.join("ann");
   const ObjectHandle marker = spawn(here);
