@@ -1,6 +1,7 @@
 #include "platform/map/block_records.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/items/item_table.hpp"
 #include "support/bytes.hpp"
@@ -31,11 +32,11 @@ ByteReader open_record(std::string_view bytes) {
 
 /// One byte of every cell. Like bytes side by side compress far better than whole cells do.
 /// Many planes are all alike and keep a single byte, since thousands of records may be waiting to be compressed.
-void write_plane(ByteWriter& writer, std::span<const NodeCell> cells, auto byte_of) {
-  std::string plane(cells.size(), '\0');
-  std::ranges::transform(cells, plane.begin(), [&](NodeCell cell) { return static_cast<char>(byte_of(cell)); });
-  if (plane.find_first_not_of(plane.front()) == std::string::npos) plane.resize(1);
-  writer.write_text(plane);
+using Plane = std::array<char, nodes_per_block>;
+
+void write_plane(ByteWriter& writer, std::span<const char> plane) {
+  const bool is_uniform = std::ranges::all_of(plane, [&](char byte) { return byte == plane.front(); });
+  writer.write_text(std::string_view(plane.data(), is_uniform ? 1 : plane.size()));
 }
 
 std::string_view read_plane(ByteReader& reader) {
@@ -57,13 +58,25 @@ void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& i
     palette_index[palette[index]] = static_cast<std::uint16_t>(index);
   }
 
+  // All planes in one pass, into buffers that stay in the cache.
   const std::span<const NodeCell> cells = block.cells();
-  write_plane(writer, cells, [&](NodeCell cell) { return palette_index[cell.content] & 0xff; });
-  if (palette.size() > max_narrow_palette) {
-    write_plane(writer, cells, [&](NodeCell cell) { return palette_index[cell.content] >> 8; });
+  Plane low_bytes;
+  Plane high_bytes;
+  Plane param1;
+  Plane param2;
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    const NodeCell cell = cells[index];
+    const std::uint16_t entry = palette_index[cell.content];
+    low_bytes[index] = static_cast<char>(entry & 0xff);
+    high_bytes[index] = static_cast<char>(entry >> 8);
+    param1[index] = static_cast<char>(cell.param1);
+    param2[index] = static_cast<char>(cell.param2);
   }
-  write_plane(writer, cells, [](NodeCell cell) { return cell.param1; });
-  write_plane(writer, cells, [](NodeCell cell) { return cell.param2; });
+  const auto filled = [&](const Plane& plane) { return std::span(plane).first(cells.size()); };
+  write_plane(writer, filled(low_bytes));
+  if (palette.size() > max_narrow_palette) write_plane(writer, filled(high_bytes));
+  write_plane(writer, filled(param1));
+  write_plane(writer, filled(param2));
 }
 
 BlockCells read_cells(ByteReader& reader, ItemTable& items) {
