@@ -15,11 +15,19 @@ namespace {
 
 constexpr char blank[] = "";
 
-/// Every node of the group "flower", as registered when bone meal loads.
-std::vector<std::string> registered_flowers(const Game& game) {
+/// Every node of the group "flower" when bone meal loads: the flower mod's own in the order of its table, which is the
+/// order they were registered in, then any other mod's by name.
+std::vector<std::string> registered_flowers(const Game& game, const Flowers& flower_mod) {
   std::vector<std::string> flowers;
+  for (const FlowerEntry& flower : flower_mod.datas) {
+    std::string name = fmt::format("flowers:{}", flower.name);
+    if (game.items.item_group_rating(name, "flower") > 0) flowers.push_back(std::move(name));
+  }
   for (const NodeTypeDef* node : game.items.node_registry()) {
-    if (node->item.group_ratings.rating("flower") > 0) flowers.push_back(node->item.registered_name);
+    const std::string& name = node->item.registered_name;
+    if (node->item.group_ratings.rating("flower") > 0 && std::ranges::find(flowers, name) == flowers.end()) {
+      flowers.push_back(name);
+    }
   }
   return flowers;
 }
@@ -33,10 +41,10 @@ void merge_names(std::vector<std::string>& list, const std::vector<std::string>&
 
 }  // namespace
 
-Bonemeal::Bonemeal(Game& game, DefaultMod& base, const Flowers& /*flowers*/)
+Bonemeal::Bonemeal(Game& game, DefaultMod& base, const Flowers& flowers)
     : game_(game),
       base_(base),
-      default_patch_{.grass = {"default:grass", blank, blank}, .decorations = registered_flowers(game)} {
+      default_patch_{.grass = {"default:grass", blank, blank}, .decorations = registered_flowers(game, flowers)} {
   add_crop({
       {"farming:wheat_", 8, "farming:seed_wheat"},
       {"farming_addons:carrot_", 4, "farming_addons:seed_carrot"},
