@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "support/errors.hpp"
 
 namespace terravox {
@@ -13,6 +15,13 @@ static_assert(std::endian::native == std::endian::little, "doubles are stored as
 /// An integer is stored in groups of bits, lowest first, one to a byte. The top bit says that more follow.
 constexpr int group_bits = 7;
 constexpr unsigned more_follows = 1U << group_bits;
+
+/// The most things (slots, fields, lists, entities, names) that one record may hold in all. A few bytes that
+/// compress to nothing can declare millions of them, and each costs up to about 100 bytes in memory. The fullest
+/// record the game writes, a block packed with bookshelves full of books, holds about 400,000.
+constexpr std::uint64_t max_counted_in_record = 1 << 20;
+/// The longest text in a record. The longest that the game writes, a book's, is 10 kB.
+constexpr std::uint64_t max_text_bytes = 4 << 20;
 
 }  // namespace
 
@@ -46,6 +55,10 @@ void ByteWriter::write_raw(std::string_view bytes) {
   bytes_.append(bytes);
 }
 
+void fail_damaged_record(std::string_view fault) {
+  throw StorageError(fmt::format("A stored record is damaged: {}", fault));
+}
+
 std::uint64_t ByteReader::read_unsigned() {
   std::uint64_t number = 0;
   for (int shift = 0; shift < 64; shift += group_bits) {
@@ -53,7 +66,21 @@ std::uint64_t ByteReader::read_unsigned() {
     number |= static_cast<std::uint64_t>(byte & ~more_follows) << shift;
     if ((byte & more_follows) == 0) return number;
   }
-  throw StorageError("A stored record is damaged: a number in it is too long");
+  fail_damaged_record("a number in it is too long");
+}
+
+std::uint64_t ByteReader::read_count(std::uint64_t most) {
+  const std::uint64_t count = read_unsigned();
+  require_sound_record(count <= most && count <= max_counted_in_record - counted_, "it holds too many things");
+  counted_ += count;
+  return count;
+}
+
+bool ByteReader::another_follows() {
+  if (at_end()) return false;
+  require_sound_record(counted_ < max_counted_in_record, "it holds too many things");
+  ++counted_;
+  return true;
 }
 
 std::int64_t ByteReader::read_signed() {
@@ -72,11 +99,13 @@ Vec3 ByteReader::read_vector() {
 }
 
 std::string_view ByteReader::read_text() {
-  return read_raw(read_unsigned());
+  const std::uint64_t size = read_unsigned();
+  require_sound_record(size <= max_text_bytes, "a text in it is too long");
+  return read_raw(size);
 }
 
 std::string_view ByteReader::read_raw(std::size_t size) {
-  if (size > rest_.size()) throw StorageError("A stored record is damaged: it ends too early");
+  require_sound_record(size <= rest_.size(), "it ends too early");
   const std::string_view bytes = rest_.substr(0, size);
   rest_.remove_prefix(size);
   return bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,22 @@ class ByteWriter {
   std::string bytes_;
 };
 
-/// Reads what a `ByteWriter` wrote. Running past the end throws `StorageError`.
+/// The one error for stored bytes that the game cannot have written: a `StorageError` that says what is wrong.
+[[noreturn]] void fail_damaged_record(std::string_view fault);
+
+/// Fails as a damaged record unless the record is sound.
+inline void require_sound_record(bool is_sound, std::string_view fault) {
+  if (!is_sound) fail_damaged_record(fault);
+}
+
+/// Reads what a `ByteWriter` wrote. Running past the end, or past its limits, fails as a damaged record.
 class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
 
   std::uint64_t read_unsigned();
+  /// A number of things that follow, at most `most`. They count against the record's limit before any is read.
+  std::uint64_t read_count(std::uint64_t most = std::numeric_limits<std::uint64_t>::max());
   std::int64_t read_signed();
   double read_double();
   Vec3 read_vector();
@@ -37,9 +48,12 @@ class ByteReader {
   std::string_view read_raw(std::size_t size);
 
   bool at_end() const { return rest_.empty(); }
+  /// For a record that is a list up to its end: whether another thing follows, which then counts as `read_count` does.
+  bool another_follows();
 
  private:
   std::string_view rest_;
+  std::uint64_t counted_ = 0;
 };
 
 }  // namespace terravox

@@ -31,5 +31,26 @@ TEST(Bytes, DamageIsAStorageError) {
   EXPECT_THROW(ByteReader(std::string(20, '\xff')).read_unsigned(), StorageError);
 }
 
+TEST(Bytes, CountsAndTextsPastTheirLimitsAreDamage) {
+  const auto counted = [](std::initializer_list<std::uint64_t> counts) {
+    ByteWriter writer;
+    for (const std::uint64_t count : counts) writer.write_unsigned(count);
+    return writer.take();
+  };
+  const auto read_counts = [](const std::string& bytes, std::uint64_t most) {
+    ByteReader reader(bytes);
+    while (!reader.at_end()) reader.read_count(most);
+  };
+  constexpr std::uint64_t no_limit = std::numeric_limits<std::uint64_t>::max();
+  EXPECT_NO_THROW(read_counts(counted({1 << 19, 1 << 19}), no_limit));
+  EXPECT_THROW(read_counts(counted({1 << 19, 1 << 19, 1}), no_limit), StorageError);
+  EXPECT_THROW(read_counts(counted({no_limit}), no_limit), StorageError);
+  EXPECT_THROW(read_counts(counted({3}), 2), StorageError);
+
+  ByteWriter writer;
+  writer.write_text(std::string(5 << 20, 'x'));
+  EXPECT_THROW(ByteReader(writer.take()).read_text(), StorageError);
+}
+
 }  // namespace
 }  // namespace terravox

@@ -9,6 +9,9 @@
 namespace terravox {
 namespace {
 
+/// Lists are found by name, one after another. The game gives an inventory a dozen at most.
+constexpr std::uint64_t max_stored_lists = 256;
+
 void write_pile(ByteWriter& writer, const ItemPile& pile) {
   writer.write_unsigned(pile.pile_count());
   if (pile.pile_is_empty()) return;
@@ -124,10 +127,9 @@ void Inventory::write_to(ByteWriter& writer) const {
 
 Inventory Inventory::read_from(ByteReader& reader, ItemTable& items) {
   Inventory inventory;
-  for (auto lists = reader.read_unsigned(); lists > 0; --lists) {
-    // The list grows as it is read, so a damaged size runs into the record's end and not out of memory.
+  for (auto lists = reader.read_count(max_stored_lists); lists > 0; --lists) {
     InventoryList& list = inventory.set_list_size(reader.read_text(), 0);
-    for (auto slots = reader.read_unsigned(); slots > 0; --slots) list.slots.push_back(read_pile(reader, items));
+    for (auto slots = reader.read_count(); slots > 0; --slots) list.slots.push_back(read_pile(reader, items));
   }
   return inventory;
 }

@@ -4,12 +4,14 @@
 #include <deque>
 #include <limits>
 
+#include <fmt/format.h>
 #include <tsl/robin_map.h>
 
 #include "platform/items/item_string.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "support/errors.hpp"
 #include "support/numbers.hpp"
+#include "support/value_text.hpp"
 
 namespace terravox {
 namespace {
@@ -39,6 +41,10 @@ struct ItemTable::Record {
   std::vector<Record*> aliased_by;
 
   Record& end_of_aliases() { return alias_target ? alias_target->end_of_aliases() : *this; }
+  /// Whether this name, or one that resolves through it, appears in the map.
+  bool is_in_map() const {
+    return has_content_id || std::ranges::any_of(aliased_by, [](const Record* alias) { return alias->is_in_map(); });
+  }
   bool leads_to(const Record& other) const { return this == &other || (alias_target && alias_target->leads_to(other)); }
 };
 
@@ -63,16 +69,17 @@ ItemTable::ItemTable() : storage_(std::make_unique<Storage>()) {
 ItemTable::~ItemTable() = default;
 
 void ItemTable::base_define_item(ItemTypeDef definition) {
+  Record& record = record_of(definition.registered_name);
+  prepare_to_resolve(record, record);
   const ItemTypeDef& item = storage_->item_definitions.emplace_back(std::move(definition));
-  Record& record = record_of(item.registered_name);
   set_alias_target(record, nullptr);
   set_definition(record, &item, nullptr);
 }
 
 void ItemTable::base_define_item(NodeTypeDef definition) {
-  const NodeTypeDef& node = storage_->node_definitions.emplace_back(std::move(definition));
-  Record& record = record_of(node.item.registered_name);
+  Record& record = record_of(definition.item.registered_name);
   give_content_id(record);
+  const NodeTypeDef& node = storage_->node_definitions.emplace_back(std::move(definition));
   set_alias_target(record, nullptr);
   set_definition(record, &node.item, &node);
 }
@@ -86,6 +93,7 @@ void ItemTable::base_define_alias(std::string_view name, std::string_view target
   Record& target_record = record_of(target);
   if (target_record.leads_to(record)) return;
 
+  prepare_to_resolve(record, target_record.end_of_aliases());
   set_alias_target(record, &target_record);
   set_definition(record, nullptr, nullptr);
 }
@@ -127,6 +135,12 @@ ContentId ItemTable::content_id_of(std::string_view name) {
   return record.type.content_id;
 }
 
+std::optional<ContentId> ItemTable::stored_content_id_of(std::string_view name) {
+  const Record& record = record_of(name).end_of_aliases();
+  if (!record.has_content_id && !has_free_content_id()) return std::nullopt;
+  return content_id_of(name);
+}
+
 ItemTable::Record& ItemTable::record_of(std::string_view name) {
   if (const auto found = storage_->records_by_name.find(name); found != storage_->records_by_name.end()) {
     return *found->second;
@@ -142,16 +156,27 @@ ItemTable::Record& ItemTable::record_of(std::string_view name) {
   return record;
 }
 
+bool ItemTable::has_free_content_id() const {
+  return types_by_content_id_.size() <= std::numeric_limits<ContentId>::max();
+}
+
 void ItemTable::give_content_id(Record& record) {
   if (record.has_content_id) return;
-  if (types_by_content_id_.size() > std::numeric_limits<ContentId>::max()) {
-    throw ModError("There are too many node names to add " + record.type.name);
+  if (!has_free_content_id()) {
+    throw ModError(fmt::format("No content id is left for {}: the map knows {} names already",
+                               describe_value(record.type.name), types_by_content_id_.size()));
   }
 
   record.has_content_id = true;
   record.type.content_id = static_cast<ContentId>(types_by_content_id_.size());
   types_by_content_id_.push_back(record.type.resolved);
   traits_by_content_id_.push_back(record.type.resolved->traits);
+}
+
+/// Cells that hold the record read as `resolved` from now on, so that needs a content id. It is given before
+/// anything changes, so that a table whose ids have run out stays as it was.
+void ItemTable::prepare_to_resolve(const Record& record, Record& resolved) {
+  if (record.is_in_map()) give_content_id(resolved);
 }
 
 void ItemTable::set_alias_target(Record& record, Record* target) {

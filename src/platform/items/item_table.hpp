@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +55,10 @@ class ItemTable {
 
   /// Aliases resolve, and a name without a definition makes a node of no registered type.
   Node make_node(std::string_view name, std::uint8_t param2 = 0);
+  /// Throws `ModError` once the ids have run out.
   ContentId content_id_of(std::string_view name);
+  /// As `content_id_of`, but nothing once the ids have run out: for names read from stored data.
+  std::optional<ContentId> stored_content_id_of(std::string_view name);
   const std::string& node_name_of_content_id(ContentId id) const { return type_of(id).name; }
   /// With aliases resolved.
   const ItemType& type_of(ContentId id) const { return *types_by_content_id_[id]; }
@@ -66,7 +70,9 @@ class ItemTable {
   struct Storage;
 
   Record& record_of(std::string_view name);
+  bool has_free_content_id() const;
   void give_content_id(Record& record);
+  void prepare_to_resolve(const Record& record, Record& resolved);
   void set_alias_target(Record& record, Record* target);
   void set_definition(Record& record, const ItemTypeDef* item, const NodeTypeDef* node);
   void resolve_to(Record& record, Record& resolved);

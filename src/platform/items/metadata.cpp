@@ -61,11 +61,16 @@ void Metadata::write_to(ByteWriter& writer) const {
   }
 }
 
+/// The fields come sorted, as they were written: putting each in its place would take time that grows with the
+/// square of their number.
 Metadata Metadata::read_from(ByteReader& reader) {
   Metadata metadata;
-  for (auto remaining = reader.read_unsigned(); remaining > 0; --remaining) {
+  for (auto remaining = reader.read_count(); remaining > 0; --remaining) {
     const std::string_view key = reader.read_text();
-    metadata.meta_put_text(key, reader.read_text());
+    const std::string_view text = reader.read_text();
+    const bool follows_in_order = metadata.fields_.empty() || metadata.fields_.back().key < key;
+    require_sound_record(follows_in_order && !text.empty(), "its fields are not as they were written");
+    metadata.fields_.push_back({std::string(key), std::string(text)});
   }
   return metadata;
 }

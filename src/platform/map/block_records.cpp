@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/items/item_table.hpp"
 #include "support/bytes.hpp"
@@ -13,10 +14,8 @@ namespace {
 constexpr int format_version = 1;
 /// A larger palette needs a second plane, for the high bytes of its indices.
 constexpr std::size_t max_narrow_palette = 256;
-
-void require(bool is_sound) {
-  if (!is_sound) throw StorageError("the record is damaged");
-}
+/// Each comes to life when its block does. The game warns at 64 in a block, and stores on.
+constexpr std::uint64_t max_stored_entities = 1 << 16;
 
 ByteWriter begin_record() {
   ByteWriter writer;
@@ -41,7 +40,7 @@ void write_plane(ByteWriter& writer, std::span<const char> plane) {
 
 std::string_view read_plane(ByteReader& reader) {
   const std::string_view plane = reader.read_text();
-  require(plane.size() == 1 || plane.size() == nodes_per_block);
+  require_sound_record(plane.size() == 1 || plane.size() == nodes_per_block, "a plane of its cells has a wrong size");
   return plane;
 }
 
@@ -80,8 +79,14 @@ void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& i
 }
 
 BlockCells read_cells(ByteReader& reader, ItemTable& items) {
+  const std::uint64_t palette_size = reader.read_count();
+  require_sound_record(palette_size <= nodes_per_block, "its block names more nodes than it has cells");
   std::vector<ContentId> palette;
-  for (auto left = reader.read_unsigned(); left > 0; --left) palette.push_back(items.content_id_of(reader.read_text()));
+  for (auto left = palette_size; left > 0; --left) {
+    const std::optional<ContentId> id = items.stored_content_id_of(reader.read_text());
+    require_sound_record(id.has_value(), "its node names would use up the content ids");
+    palette.push_back(*id);
+  }
 
   const std::string_view low_bytes = read_plane(reader);
   const std::string_view high_bytes = palette.size() > max_narrow_palette ? read_plane(reader) : std::string_view();
@@ -92,7 +97,7 @@ BlockCells read_cells(ByteReader& reader, ItemTable& items) {
   std::vector<NodeCell> cells(count);
   for (std::size_t index = 0; index < count; ++index) {
     const std::size_t entry = byte_at(low_bytes, index) | (high_bytes.empty() ? 0 : byte_at(high_bytes, index) << 8);
-    require(entry < palette.size());
+    require_sound_record(entry < palette.size(), "a cell names no node");
     cells[index] = {palette[entry], byte_at(param1, index), byte_at(param2, index)};
   }
   return count == 1 ? BlockCells(cells.front()) : BlockCells(std::move(cells));
@@ -100,7 +105,7 @@ BlockCells read_cells(ByteReader& reader, ItemTable& items) {
 
 int read_cell_index(ByteReader& reader) {
   const std::uint64_t index = reader.read_unsigned();
-  require(index < nodes_per_block);
+  require_sound_record(index < nodes_per_block, "it names a cell outside the block");
   return static_cast<int>(index);
 }
 
@@ -118,10 +123,10 @@ void write_metadata(ByteWriter& writer, const std::map<int, NodeData>& metadata)
 
 std::map<int, NodeData> read_metadata(ByteReader& reader, ItemTable& items) {
   std::map<int, NodeData> metadata;
-  for (auto left = reader.read_unsigned(); left > 0; --left) {
+  for (auto left = reader.read_count(); left > 0; --left) {
     NodeData& data = metadata[read_cell_index(reader)];
     data.fields = Metadata::read_from(reader);
-    for (auto keys = reader.read_unsigned(); keys > 0; --keys) data.hidden_keys.emplace(reader.read_text());
+    for (auto keys = reader.read_count(); keys > 0; --keys) data.hidden_keys.emplace(reader.read_text());
     data.inventory = Inventory::read_from(reader, items);
   }
   return metadata;
@@ -138,7 +143,7 @@ void write_timers(ByteWriter& writer, const std::map<int, ArmedTimer>& timers) {
 
 std::map<int, ArmedTimer> read_timers(ByteReader& reader) {
   std::map<int, ArmedTimer> timers;
-  for (auto left = reader.read_unsigned(); left > 0; --left) {
+  for (auto left = reader.read_count(); left > 0; --left) {
     ArmedTimer& timer = timers[read_cell_index(reader)];
     timer.timeout = reader.read_double();
     timer.started_at = reader.read_double();
@@ -161,7 +166,7 @@ void write_entities(ByteWriter& writer, std::span<const StoredEntity> entities) 
 
 std::vector<StoredEntity> read_entities(ByteReader& reader) {
   std::vector<StoredEntity> entities;
-  for (auto left = reader.read_unsigned(); left > 0; --left) {
+  for (auto left = reader.read_count(max_stored_entities); left > 0; --left) {
     StoredEntity& entity = entities.emplace_back();
     entity.type_name = reader.read_text();
     entity.position = reader.read_vector();
@@ -170,6 +175,10 @@ std::vector<StoredEntity> read_entities(ByteReader& reader) {
     entity.health = static_cast<int>(reader.read_signed());
     entity.static_data = reader.read_text();
     entity.stored_at = reader.read_double();
+    // Only entities inside the world are stored, and they come to life as they stand.
+    const bool is_sound = position_usable(entity.position) && entity.velocity.is_finite() &&
+                          std::isfinite(entity.heading) && std::isfinite(entity.stored_at);
+    require_sound_record(is_sound, "an entity in it is out of place");
   }
   return entities;
 }
@@ -189,7 +198,7 @@ void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& item
   block.once_only_actions_passed = static_cast<int>(reader.read_unsigned());
   block.is_new = reader.read_unsigned() != 0;
   block.cells = read_cells(reader, items);
-  require(reader.at_end());
+  require_sound_record(reader.at_end(), "bytes follow its end");
 }
 
 std::string encode_block_contents(const MapBlock& block) {
@@ -208,7 +217,7 @@ void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& i
   block.metadata = read_metadata(reader, items);
   block.timers = read_timers(reader);
   block.stored_entities = read_entities(reader);
-  require(reader.at_end());
+  require_sound_record(reader.at_end(), "bytes follow its end");
 }
 
 std::string encode_entities(std::span<const StoredEntity> entities) {
@@ -230,7 +239,7 @@ std::string encode_names(std::span<const std::string> names) {
 
 std::vector<std::string> decode_names(std::string_view bytes) {
   std::vector<std::string> names;
-  for (ByteReader reader = open_record(bytes); !reader.at_end();) names.emplace_back(reader.read_text());
+  for (ByteReader reader = open_record(bytes); reader.another_follows();) names.emplace_back(reader.read_text());
   return names;
 }
 

@@ -105,7 +105,10 @@ ChangeJournal::Page ChangeJournal::read_page(std::uint64_t page_number) const {
   if (!bytes) throw StorageError("a page of the rollback records is missing");
 
   Page page;
-  for (ByteReader reader(*bytes); !reader.at_end();) page.push_back(read_entry(reader));
+  for (ByteReader reader(*bytes); !reader.at_end();) {
+    require_sound_record(page.size() < entries_per_page, "a page of the rollback records holds too many changes");
+    page.push_back(read_entry(reader));
+  }
   return page;
 }
 

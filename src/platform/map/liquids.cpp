@@ -37,7 +37,7 @@ std::set<BlockPos> decode_blocks(std::string_view bytes) {
   if (reader.read_unsigned() != record_version) throw StorageError("the stored liquid flows have a newer format");
 
   std::set<BlockPos> blocks;
-  while (!reader.at_end()) {
+  while (reader.another_follows()) {
     BlockPos pos;
     for (int* coordinate : {&pos.x, &pos.y, &pos.z}) *coordinate = static_cast<int>(reader.read_signed());
     blocks.insert(pos);

@@ -67,6 +67,26 @@ TEST_F(ItemPileTest, AnyMetadataSurvivesTextAndStorage) {
   EXPECT_THROW(Inventory::read_from(cut, items), StorageError);
 }
 
+TEST(MetadataTest, StoredFieldsMustComeAsTheyWereWritten) {
+  // Fields out of order would each be moved into place, in time that grows with the square of their number.
+  const std::vector<std::pair<std::string, std::string>> damaged[] = {
+      {{"b", "1"}, {"a", "2"}},
+      {{"a", "1"}, {"a", "2"}},
+      {{"a", ""}},
+  };
+  for (const auto& fields : damaged) {
+    ByteWriter writer;
+    writer.write_unsigned(fields.size());
+    for (const auto& [key, text] : fields) {
+      writer.write_text(key);
+      writer.write_text(text);
+    }
+    const std::string record = writer.take();
+    ByteReader reader(record);
+    EXPECT_THROW(Metadata::read_from(reader), StorageError) << fields.front().first;
+  }
+}
+
 TEST_F(ItemPileTest, OnlyToolsWearAndTheyBreakPastTheMaximum) {
   ItemPile egg = pile("egg");
   egg.pile_add_wear(1e9);

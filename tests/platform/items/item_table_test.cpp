@@ -1,9 +1,11 @@
 #include "platform/items/item_table.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/items/node_matcher.hpp"
 #include "platform/items/node_type_def.hpp"
+#include "support/errors.hpp"
 
 namespace terravox {
 namespace {
@@ -42,6 +44,37 @@ TEST(ItemTableTest, AnAliasThatWouldCloseARingIsIgnored) {
   items.base_define_alias("c", "a");
   items.base_define_alias("c", "c");
   EXPECT_EQ(items.make_node("a").name(), "c");
+}
+
+TEST(ItemTableTest, OnceTheContentIdsRunOutEveryRoadToANewOneFailsAndChangesNothing) {
+  ItemTable items;
+  const ContentId mapped = items.content_id_of("mapped");
+  // A defined item would stand for "aliased", which reads as "mapped" now and holds no id of its own.
+  items.base_define_alias("aliased", "mapped");
+  items.content_id_of("through:aliased");
+  items.base_define_alias("through:aliased", "aliased");
+  for (int number = 0; items.stored_content_id_of(fmt::format("filler:{}", number)); ++number) {
+  }
+  EXPECT_EQ(items.stored_content_id_of("stored:name"), std::nullopt);
+  EXPECT_EQ(items.stored_content_id_of("mapped"), mapped);
+
+  const auto fails_clearly = [](auto change) {
+    try {
+      change();
+      return false;
+    } catch (const ModError& error) {
+      return std::string_view(error.what()).starts_with("No content id is left for ");
+    }
+  };
+  EXPECT_TRUE(fails_clearly([&] { items.base_define_item(lamp("new:node")); }));
+  EXPECT_TRUE(fails_clearly([&] { items.base_define_alias("mapped", "new:target"); }));
+  EXPECT_TRUE(fails_clearly([&] { items.base_define_item(ItemTypeDef{.registered_name = "aliased"}); }));
+  EXPECT_TRUE(fails_clearly([&] { items.make_node("new:name"); }));
+
+  EXPECT_FALSE(items.aliases().contains("mapped"));
+  EXPECT_EQ(items.make_node("through:aliased").name(), "mapped");
+  items.base_define_alias("unmapped", "new:target");
+  EXPECT_EQ(items.make_item_pile("unmapped").pile_item_name(), "new:target");
 }
 
 TEST(ItemTableTest, AMatcherTakesInLaterChanges) {

@@ -8,6 +8,8 @@
 #include "platform/map/block_records.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
 #include "support/errors.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
@@ -192,6 +194,70 @@ TEST_F(BlockLoaderTest, AnAreaIsLoadedOverSeveralStepsAndCountedDown) {
   EXPECT_GT(last_remaining, 0);
   world.run_for(1s);
   EXPECT_EQ(reported.size(), 7U * 2 * 3);
+}
+
+/// A block-nodes record of one node, whose palette holds these names.
+std::string block_nodes_naming(std::span<const std::string> names) {
+  ByteWriter writer;
+  for (const std::uint64_t header : {1, 0, 0}) writer.write_unsigned(header);
+  writer.write_unsigned(names.size());
+  for (const std::string& name : names) writer.write_text(name);
+  // A palette of more than 256 names has a second plane of index bytes.
+  const int planes = names.size() > 256 ? 4 : 3;
+  for (int plane = 0; plane < planes; ++plane) writer.write_text(std::string(1, '\0'));
+  return writer.take();
+}
+
+std::vector<std::string> numbered_names(int count, int first = 0) {
+  std::vector<std::string> names;
+  for (int number = first; number < first + count; ++number) names.push_back(fmt::format("gone:{}", number));
+  return names;
+}
+
+TEST_F(BlockLoaderTest, ABlockThatWouldUseUpTheContentIdsIsDamagedAndKept) {
+  const std::string oversized = block_nodes_naming(numbered_names(70'000));
+  world.game().platform.store.write(RecordKind::block_nodes, "50,0,0", oversized);
+  // Full palettes that are sound one by one run out of ids together.
+  constexpr int blocks_to_exhaust = 16;
+  for (int block = 0; block < blocks_to_exhaust; ++block) {
+    const std::vector<std::string> names = numbered_names(nodes_per_block, block * nodes_per_block);
+    world.game().platform.store.write(RecordKind::block_nodes, fmt::format("60,{},0", block),
+                                      block_nodes_naming(names));
+  }
+  world.game().server.checkpoint();
+
+  Server& server = world.game().server;
+  EXPECT_FALSE(server.run_guarded([&] { blocks().load_block({50, 0, 0}); }));
+  EXPECT_TRUE(world.logged("(50,0,0): A stored record is damaged"));
+  server.shut_down();
+  world.crash_and_restart();
+  EXPECT_EQ(world.game().platform.store.read(RecordKind::block_nodes, "50,0,0"), oversized);
+
+  EXPECT_FALSE(world.game().server.run_guarded([&] {
+    for (int block = 0; block < blocks_to_exhaust; ++block) blocks().load_block({60, block, 0});
+  }));
+  EXPECT_TRUE(world.logged("(60,15,0): A stored record is damaged"));
+}
+
+TEST(BlockRecordsTest, ContentsThatDeclareMillionsOfThingsOrEntitiesOutsideTheWorldAreDamaged) {
+  // A node's inventory of two million empty slots, which would all be read; zeros compress to almost nothing.
+  ByteWriter writer;
+  for (const std::uint64_t field : {1, 0, 1, 0, 0, 0, 1}) writer.write_unsigned(field);
+  writer.write_text("main");
+  writer.write_unsigned(2 << 20);
+  writer.write_raw(std::string((2 << 20) + 2, '\0'));
+
+  ItemTable items;
+  MapBlock block;
+  const std::string bytes = writer.take();
+  EXPECT_THAT([&] { decode_block_contents(bytes, block, items); },
+              testing::ThrowsMessage<StorageError>(testing::HasSubstr("too many things")));
+
+  for (const Vec3 position : {Vec3{0, 1e9, 0}, Vec3{std::nan(""), 0, 0}}) {
+    MapBlock lost;
+    lost.stored_entities.push_back({.type_name = "fixture:ball", .position = position});
+    EXPECT_THROW(decode_block_contents(encode_block_contents(lost), block, items), StorageError);
+  }
 }
 
 TEST(BlockRecordsTest, CellsSurviveWhicheverOfTheirBytesVary) {

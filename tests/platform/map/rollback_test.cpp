@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/map/change_journal.hpp"
 #include "platform/server/settings.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
+#include "support/errors.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -75,6 +79,20 @@ TEST_F(RollbackTest, RestoresNodesWithEmptyListsAndTheirTimersAfterARestartAndOn
 
   world.restart();
   EXPECT_TRUE(rollback().rollback_revert_actor("player:ann", 60).log_lines.empty());
+}
+
+TEST(ChangeJournalTest, APageFullerThanTheGameWritesIsDamaged) {
+  WorldStore store(std::nullopt);
+  ByteWriter header;
+  for (const std::uint64_t field : {1, 0}) header.write_unsigned(field);
+  store.write(RecordKind::world, "rollback", header.take());
+
+  // An entry of zeros takes eleven bytes: a change at the origin, by nobody, from and to the empty name.
+  constexpr std::size_t entry_bytes = 11;
+  store.write(RecordKind::world, "rollback:0", std::string(256 * entry_bytes, '\0'));
+  EXPECT_NO_THROW(ChangeJournal{store});
+  store.write(RecordKind::world, "rollback:0", std::string(257 * entry_bytes, '\0'));
+  EXPECT_THROW(ChangeJournal{store}, StorageError);
 }
 
 TEST_F(RollbackTest, LeavesAloneWhatHasChangedSince) {
