@@ -78,7 +78,7 @@ Outcome authenticate(Platform& platform, std::string_view name, std::string_view
 
 OnlinePlayer& embody(Platform& platform, std::string_view name) {
   std::optional<std::string> stored = read_stored_player(platform, name);
-  PlayerRecord record = stored ? decode_player_record(platform, name, *stored) : new_player_record(platform);
+  PlayerRecord record = stored ? decode_player_record(platform.item_table, name, *stored) : new_player_record(platform);
 
   const ObjectHandle body = platform.objects.add_player_body(record.position, body_properties());
   body.obj_set_armor_ratings({{"fleshy", 100}});

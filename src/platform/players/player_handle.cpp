@@ -14,8 +14,6 @@
 namespace terravox {
 namespace {
 
-constexpr int max_hotbar_slots = 32;
-
 void set_if_finite(double& factor, std::optional<double> value) {
   if (value && std::isfinite(*value)) factor = *value;
 }

@@ -16,6 +16,7 @@ struct OnlinePlayer;
 
 inline constexpr int full_health = 20;
 inline constexpr int full_breath = 11;
+inline constexpr int max_hotbar_slots = 32;
 
 struct PlayerControls {
   bool forward = false;

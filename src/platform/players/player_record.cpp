@@ -1,7 +1,10 @@
 #include "platform/players/player_record.hpp"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "platform/map/block_pos.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"
@@ -26,29 +29,46 @@ std::string encode_player_record(const OnlinePlayer& player) {
   return writer.take();
 }
 
+int read_bounded(ByteReader& reader, int lowest, int highest, std::string_view field) {
+  const std::int64_t number = reader.read_signed();
+  require_sound_record(number >= lowest && number <= highest, fmt::format("its {} is out of range", field));
+  return static_cast<int>(number);
+}
+
+PlayerRecord read_player_fields(ByteReader& reader, ItemTable& items) {
+  PlayerRecord record;
+  record.position = reader.read_vector();
+  require_sound_record(position_usable(record.position), "its position is outside the world");
+  record.yaw = reader.read_double();
+  record.pitch = reader.read_double();
+  require_sound_record(std::isfinite(record.yaw) && std::isfinite(record.pitch), "its direction is not a number");
+  record.health = read_bounded(reader, 0, full_health, "health");
+  record.breath = read_bounded(reader, 0, full_breath, "breath");
+  record.wield_slot = read_bounded(reader, 0, max_hotbar_slots - 1, "wield slot");
+  record.inventory = Inventory::read_from(reader, items);
+  record.attributes = Metadata::read_from(reader);
+  require_sound_record(reader.at_end(), "bytes follow its end");
+  return record;
+}
+
 }  // namespace
 
 std::optional<std::string> read_stored_player(Platform& platform, std::string_view name) {
   return platform.store.read(RecordKind::player, name);
 }
 
-PlayerRecord decode_player_record(Platform& platform, std::string_view name, std::string_view bytes) {
+PlayerRecord decode_player_record(ItemTable& items, std::string_view name, std::string_view bytes) {
   ByteReader reader(bytes);
   if (const std::uint64_t version = reader.read_unsigned(); version != record_version) {
     throw StorageError(fmt::format("The player {} is stored in format {}, and this version reads only format {}", name,
                                    version, record_version));
   }
 
-  PlayerRecord record;
-  record.position = reader.read_vector();
-  record.yaw = reader.read_double();
-  record.pitch = reader.read_double();
-  record.health = static_cast<int>(reader.read_signed());
-  record.breath = static_cast<int>(reader.read_signed());
-  record.wield_slot = static_cast<int>(reader.read_signed());
-  record.inventory = Inventory::read_from(reader, platform.item_table);
-  record.attributes = Metadata::read_from(reader);
-  return record;
+  try {
+    return read_player_fields(reader, items);
+  } catch (const StorageError& error) {
+    throw StorageError(fmt::format("Cannot read the player {}: {}", name, error.what()));
+  }
 }
 
 void save_player(OnlinePlayer& player) {

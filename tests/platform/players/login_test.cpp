@@ -1,6 +1,8 @@
 #include "platform/players/bans.hpp"
 #include "platform/players/password_hash.hpp"
+#include "platform/players/player_record.hpp"
 #include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
 #include "support/errors.hpp"
 #include "support/files.hpp"
 #include "tests/platform/players/player_fixture.hpp"
@@ -149,12 +151,63 @@ TEST_F(StoredPlayerTest, SavedDeadComesBackToTheDeathScreen) {
   EXPECT_EQ(health(), full_health);
 }
 
-TEST_F(LoginTest, ARecordOfANewerFormatIsNeitherUsedNorOverwritten) {
+/// The fields of a stored player record, which holds nothing besides.
+struct StoredFields {
+  Vec3 position;
+  double yaw = 0;
+  double pitch = 0;
+  std::int64_t health = full_health;
+  std::int64_t breath = full_breath;
+  std::int64_t wield_slot = 0;
+};
+
+std::string player_record_of(const StoredFields& fields) {
+  ByteWriter writer;
+  writer.write_unsigned(1);
+  writer.write_vector(fields.position);
+  writer.write_double(fields.yaw);
+  writer.write_double(fields.pitch);
+  for (const std::int64_t number : {fields.health, fields.breath, fields.wield_slot}) writer.write_signed(number);
+  // No inventory lists and no attributes.
+  writer.write_unsigned(0);
+  writer.write_unsigned(0);
+  return writer.take();
+}
+
+TEST(PlayerRecordTest, AFieldOutsideItsBoundsMakesTheRecordDamaged) {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+  ItemTable items;
+  const StoredFields sound{.position = {1, -2, 30'000}, .health = 0, .breath = 0, .wield_slot = max_hotbar_slots - 1};
+  EXPECT_EQ(decode_player_record(items, "bob", player_record_of(sound)).wield_slot, max_hotbar_slots - 1);
+
+  const StoredFields damaged[] = {
+      {.position = {not_a_number, 0, 0}},
+      {.position = {0, -infinity, 0}},
+      {.position = {0, 0, 1e300}},
+      {.yaw = infinity},
+      {.pitch = not_a_number},
+      {.health = -1},
+      {.health = full_health + 1},
+      {.breath = -1},
+      {.breath = std::int64_t{1} << 40},
+      {.wield_slot = -1},
+      {.wield_slot = max_hotbar_slots},
+  };
+  for (const StoredFields& fields : damaged) {
+    EXPECT_THROW(decode_player_record(items, "bob", player_record_of(fields)), StorageError);
+  }
+  EXPECT_THROW(decode_player_record(items, "bob", player_record_of(sound) + "more"), StorageError);
+}
+
+TEST_F(LoginTest, ARecordThatIsDamagedOrOfANewerFormatIsNeitherUsedNorOverwritten) {
   WorldStore& store = game().platform.store;
-  store.write(RecordKind::player, "bob", "\x02later");
-  EXPECT_THROW(world.player("bob").join(), StorageError);
-  game().players.save();
-  EXPECT_EQ(store.read(RecordKind::player, "bob"), "\x02later");
+  for (const std::string& record : {std::string("\x02later"), player_record_of({.wield_slot = -1})}) {
+    store.write(RecordKind::player, "bob", record);
+    EXPECT_THROW(world.player("bob").join(), StorageError);
+    game().players.save();
+    EXPECT_EQ(store.read(RecordKind::player, "bob"), record);
+  }
 }
 
 TEST_F(StoredPlayerTest, ABanDisconnectsAndOutlastsARestartUntilItIsLifted) {
