@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"
+#include "support/errors.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {
@@ -19,6 +22,20 @@ constexpr Ticks first_morning = 8h;
 constexpr std::chrono::sys_days simulated_start = std::chrono::January / 1 / 2024;
 /// A day in every second.
 constexpr double max_time_speed = 86'400;
+/// Every time stops here: far beyond any run, even at the highest time speed, and far enough from the end of
+/// `Ticks` that a step, or a day, added to it cannot overflow.
+constexpr Ticks latest_time = std::chrono::duration_cast<Ticks>(std::chrono::years(200'000));
+
+/// Spans are never negative.
+Ticks later_by(Ticks time, Ticks span) {
+  return std::min(time + span, latest_time);
+}
+
+Ticks read_time(ByteReader& reader) {
+  const Ticks time(reader.read_signed());
+  require_sound_record(time >= Ticks::zero() && time <= latest_time, "a time in it is out of range");
+  return time;
+}
 
 }  // namespace
 
@@ -29,8 +46,13 @@ Clock::Clock(WorldStore& store, const Settings& settings, TimeSource source)
       calendar_time_(first_morning),
       simulated_wall_time_(simulated_start.time_since_epoch()) {
   if (const std::optional<std::string> bytes = store_.read(RecordKind::world, record_key)) {
-    ByteReader reader(*bytes);
-    for (Ticks* time : {&game_time_, &calendar_time_, &simulated_wall_time_}) *time = Ticks(reader.read_signed());
+    try {
+      ByteReader reader(*bytes);
+      for (Ticks* time : {&game_time_, &calendar_time_, &simulated_wall_time_}) *time = read_time(reader);
+      require_sound_record(reader.at_end(), "bytes follow its end");
+    } catch (const StorageError& error) {
+      throw StorageError(fmt::format("Cannot read the world's clock: {}", error.what()));
+    }
   }
 }
 
@@ -50,7 +72,7 @@ void Clock::set_day_fraction(double fraction) {
   if (!std::isfinite(fraction)) return;
 
   const Ticks wanted = to_ticks(floor_mod(fraction, 1.0) * to_seconds(day_length));
-  calendar_time_ += (day_length + wanted - calendar_time_ % day_length) % day_length;
+  calendar_time_ = later_by(calendar_time_, (day_length + wanted - calendar_time_ % day_length) % day_length);
 }
 
 int Clock::days_elapsed() const {
@@ -68,9 +90,9 @@ double Clock::processor_seconds() const {
 
 void Clock::advance(double seconds) {
   const double time_speed = std::clamp(settings_.setting_number("time_speed").value_or(0), 0.0, max_time_speed);
-  game_time_ += to_ticks(seconds);
-  simulated_wall_time_ += to_ticks(seconds);
-  calendar_time_ += to_ticks(seconds * time_speed);
+  game_time_ = later_by(game_time_, to_ticks(seconds));
+  simulated_wall_time_ = later_by(simulated_wall_time_, to_ticks(seconds));
+  calendar_time_ = later_by(calendar_time_, to_ticks(seconds * time_speed));
 }
 
 void Clock::save() {

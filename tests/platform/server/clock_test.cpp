@@ -1,10 +1,14 @@
 #include "platform/server/clock.hpp"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_files.hpp"
 #include "platform/storage/world_store.hpp"
+#include "support/bytes.hpp"
+#include "support/errors.hpp"
 
 namespace terravox {
 namespace {
@@ -41,6 +45,43 @@ TEST_F(ClockTest, SettingTheTimeMovesItForward) {
   clock.advance(10);
   EXPECT_EQ(clock.day_fraction(), 0.23);
   EXPECT_EQ(clock.days_elapsed(), 1);
+}
+
+std::string clock_record(std::int64_t game, std::int64_t calendar, std::int64_t wall) {
+  ByteWriter writer;
+  for (const std::int64_t time : {game, calendar, wall}) writer.write_signed(time);
+  return writer.take();
+}
+
+TEST_F(ClockTest, AStoredTimeOutOfRangeIsDamage) {
+  constexpr std::int64_t a_day = 86'400'000'000;
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const std::string damaged[] = {
+      clock_record(-1, a_day, a_day),
+      clock_record(a_day, -a_day, a_day),
+      clock_record(a_day, a_day, -1),
+      clock_record(most, a_day, a_day),
+      clock_record(a_day, most, a_day),
+      clock_record(a_day, a_day, most),
+      clock_record(a_day, a_day, a_day) + "more",
+  };
+  for (const std::string& record : damaged) {
+    store.write(RecordKind::world, "clock", record);
+    EXPECT_THROW(Clock(store, settings, TimeSource::simulated), StorageError);
+  }
+}
+
+TEST_F(ClockTest, TimeStopsAtItsEndRatherThanOverflowing) {
+  settings.setting_put("time_speed", "86400");
+  // Each step is cut to a thousand years, and together they run past the end of a signed count of microseconds.
+  for (int step = 0; step < 400; ++step) clock.advance(1e12);
+  clock.set_day_fraction(0.25);
+  clock.save();
+
+  const Clock reopened(store, settings, TimeSource::simulated);
+  EXPECT_GT(reopened.game_seconds(), 1e12);
+  EXPECT_GT(reopened.days_elapsed(), 0);
+  EXPECT_EQ(reopened.days_elapsed(), clock.days_elapsed());
 }
 
 }  // namespace
