@@ -1,8 +1,14 @@
 #include "platform/server/settings.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "support/errors.hpp"
 #include "support/numbers.hpp"
 #include "support/position_text.hpp"
 #include "support/text.hpp"
+#include "support/value_text.hpp"
 
 namespace terravox {
 namespace {
@@ -18,10 +24,19 @@ constexpr DefaultSetting default_settings[] = {
     {"enable_hunger", "false"}, {"max_objects_per_block", "64"},     {"time_speed", "72"},
 };
 
+/// A setting whose default is a number takes nothing else. A value that no reader could use is refused, rather than
+/// taken for the default without a word.
+void check_override(std::string_view key, std::string_view text) {
+  const auto found = std::ranges::find(default_settings, key, &DefaultSetting::key);
+  if (found == std::end(default_settings) || !parse_number(found->text) || parse_number(text)) return;
+  throw StorageError(fmt::format("The setting {} must be a number, not {}", key, describe_value(text)));
+}
+
 }  // namespace
 
 Settings::Settings(WorldFiles& files, NameMap<std::string> overrides, bool multiplayer)
     : file_(files), values_(std::move(overrides)), is_multiplayer_(multiplayer) {
+  for (const auto& [key, text] : values_) check_override(key, text);
   // Neither replaces a key that is there already.
   values_.merge(file_.entries());
   for (const auto& [key, text] : default_settings) values_.emplace(key, text);

@@ -37,9 +37,14 @@ TEST(MapGeneratorTest, KeepsTheParametersThatTheWorldWasCreatedWith) {
   EXPECT_EQ(mapgen.chunk_containing({-16, 0, 32}), (NodeArea{{-16, -16, 32}, {31, 31, 79}}));
 }
 
-TEST(MapGeneratorTest, RefusesParametersThatDoNotExist) {
+TEST(MapGeneratorTest, RefusesParametersThatDoNotExistAlsoForAnExistingWorld) {
   EXPECT_THROW(TestWorld({.settings = {{"mg_name", "moon"}}}), StorageError);
   EXPECT_THROW(TestWorld({.settings = {{"chunksize", "0"}}}), StorageError);
+
+  for (const auto& [key, text] : {std::pair{"mg_name", "moon"}, std::pair{"chunksize", "-3"}}) {
+    TestWorld world({.on_disk = true});
+    EXPECT_THROW(world.restart([&](WorldOptions& options) { options.settings = {{key, text}}; }), StorageError);
+  }
 }
 
 TEST(MapGeneratorTest, NoiseRepeatsAndVariesBetweenWholePositionsWithASpreadOfOne) {

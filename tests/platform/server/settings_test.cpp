@@ -42,6 +42,12 @@ TEST_F(SettingsTest, AnyTextSurvivesAndSetsNoOtherKey) {
   }
 }
 
+TEST_F(SettingsTest, AnOverrideThatIsNoNumberIsRefusedWhereTheDefaultIsOne) {
+  for (const char* text : {"abc", "", "1,5"}) EXPECT_THROW(open({{"time_speed", text}}), StorageError) << text;
+  EXPECT_EQ(open({{"time_speed", "-0.5"}, {"motd", "abc"}, {"creative_mode", "maybe"}}).setting_number("time_speed"),
+            -0.5);
+}
+
 TEST_F(SettingsTest, ANewerFileIsRefused) {
   ASSERT_FALSE(files.write_world_file("settings.conf", "# Terravox settings, format 2\n"));
   EXPECT_THROW(open(), StorageError);

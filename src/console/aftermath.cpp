@@ -1,0 +1,69 @@
+#include "console/aftermath.hpp"
+
+#include "console/form_view.hpp"
+#include "platform/map/map.hpp"
+#include "support/position_text.hpp"
+
+namespace terravox {
+namespace {
+
+/// Where digging and crafting put what they give.
+constexpr std::string_view main_list = "main";
+
+std::string pile_or_nothing(const ItemPile& pile) {
+  return pile.pile_is_empty() ? "nothing" : pile.pile_to_text();
+}
+
+std::string describe_node_change(NodePos pos, std::string_view before, std::string_view after) {
+  if (before == "air") return fmt::format("placed {} at {}", after, format_position(pos));
+  if (after == "air") return fmt::format("{} at {} is gone", before, format_position(pos));
+  return fmt::format("{} at {} became {}", before, format_position(pos), after);
+}
+
+std::optional<std::string> describe_form_change(const std::optional<OpenForm>& before,
+                                                const std::optional<OpenForm>& after) {
+  if (!after) return before ? std::optional<std::string>("closed the form") : std::nullopt;
+  const bool is_another = !before || before->name != after->name || before->node != after->node;
+  if (is_another || before->markup != after->markup) return "opened the form " + form_title(*after);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Glance glance(Stage& stage, std::span<const NodePos> nodes) {
+  const PlayerHandle player = stage.player();
+  Glance seen{
+      .wielded = pile_or_nothing(player.player_wielded_pile()),
+      .health = player.obj_health(),
+      .form = stage.client().open_form(),
+  };
+  for (const NodePos pos : nodes) seen.nodes.emplace_back(pos, stage.game().map.read_node(pos).name());
+  for (const ItemPile& pile : player.player_inventory_handle().inv_list(main_list)) {
+    if (!pile.pile_is_empty()) seen.carried[pile.pile_item_name()] += pile.pile_count();
+  }
+  return seen;
+}
+
+std::string describe_change(const Glance& before, const Glance& after) {
+  std::vector<std::string> changes;
+  for (std::size_t index = 0; index < before.nodes.size() && index < after.nodes.size(); ++index) {
+    const auto& [pos, was] = before.nodes[index];
+    const std::string& is = after.nodes[index].second;
+    if (was != is) changes.push_back(describe_node_change(pos, was, is));
+  }
+  if (std::optional<std::string> form = describe_form_change(before.form, after.form)) changes.push_back(*form);
+  if (after.wielded != before.wielded) changes.push_back("now wielding " + after.wielded);
+  for (const auto& [name, count] : after.carried) {
+    const auto held = before.carried.find(name);
+    const int gained = count - (held == before.carried.end() ? 0 : held->second);
+    if (gained > 0) changes.push_back(fmt::format("got {} {}", name, gained));
+  }
+  if (after.health != before.health) changes.push_back(fmt::format("health {}", after.health));
+  if (changes.empty()) return std::string(nothing_happened);
+
+  std::string line = changes.front();
+  for (std::size_t index = 1; index < changes.size(); ++index) line.append("; ").append(changes[index]);
+  return line;
+}
+
+}  // namespace terravox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/stage.hpp"
+
+namespace terravox {
+
+/// What the acting player sees of the things an action may change: some nodes, the wielded pile, what "main" holds,
+/// health and the open form. One taken before an action and one after tell what came of it.
+struct Glance {
+  std::vector<std::pair<NodePos, std::string>> nodes;
+  std::string wielded;
+  std::map<std::string, int, std::less<>> carried;
+  int health = 0;
+  std::optional<OpenForm> form;
+};
+
+inline constexpr std::string_view nothing_happened = "nothing happened";
+
+Glance glance(Stage& stage, std::span<const NodePos> nodes = {});
+
+/// One line, such as "placed default:torch at (1,0,2); now wielding default:torch 3", or "nothing happened".
+std::string describe_change(const Glance& before, const Glance& after);
+
+}  // namespace terravox
