@@ -1,12 +1,15 @@
 #include "console/command_line.hpp"
 
-#include <fstream>
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "console/console.hpp"
+#include "console/descriptor_input.hpp"
 #include "console/stop_signal.hpp"
 
 namespace terravox {
@@ -16,11 +19,31 @@ constexpr std::string_view log_file_name = "terravox.log";
 
 struct CommandLine {
   std::string world_folder = "worlds/default";
-  std::optional<std::int64_t> seed;
+  std::optional<std::string> seed;
   bool multiplayer = false;
   std::vector<std::string> assignments;
   std::string script;
 };
+
+/// Any whole number of 64 bits, signed or not. A negative one stands for its two's complement, as it always has.
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+  const char* const end = text.data() + text.size();
+  std::uint64_t seed = 0;
+  if (const auto [rest, error] = std::from_chars(text.data(), end, seed); error == std::errc() && rest == end) {
+    return seed;
+  }
+  std::int64_t negative = 0;
+  if (const auto [rest, error] = std::from_chars(text.data(), end, negative); error == std::errc() && rest == end) {
+    return static_cast<std::uint64_t>(negative);
+  }
+  return std::nullopt;
+}
+
+std::string check_seed(const std::string& text) {
+  if (parse_seed(text)) return "";
+  return fmt::format("expected a whole number from {} to {}", std::numeric_limits<std::int64_t>::min(),
+                     std::numeric_limits<std::uint64_t>::max());
+}
 
 std::string check_assignment(const std::string& text) {
   const std::size_t equals = text.find('=');
@@ -32,7 +55,9 @@ void describe_options(CLI::App& app, CommandLine& line) {
   app.add_option("--world", line.world_folder, "The world's folder, opened or created")
       ->type_name("DIR")
       ->capture_default_str();
-  app.add_option("--seed", line.seed, "Fixes a new world's map, and the game's random numbers")->type_name("N");
+  app.add_option("--seed", line.seed, "Fixes a new world's map, and the game's random numbers")
+      ->type_name("N")
+      ->check(check_seed);
   app.add_flag("--multiplayer", line.multiplayer, "Nobody is online until `join`");
   app.add_option("--set", line.assignments, "A setting for this run; may be repeated")
       ->type_name("KEY=VALUE")
@@ -64,18 +89,24 @@ LogSink make_terminal_log_sink(const std::filesystem::path& world_folder) {
   };
 }
 
+/// Standard input, or the script's file.
+int open_input(const std::string& script) {
+  if (script.empty()) return STDIN_FILENO;
+
+  const int descriptor = open(script.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), script);
+  return descriptor;
+}
+
 int run(const CommandLine& line, const ModList& mods, const std::filesystem::path& data_folder) {
-  std::ifstream script_file;
-  if (!line.script.empty()) {
-    script_file.open(line.script);
-    if (!script_file) throw std::system_error(errno, std::generic_category(), line.script);
-  }
+  DescriptorInput input(open_input(line.script));
+  std::istream script(&input);
 
   const bool at_terminal = line.script.empty() && isatty(STDIN_FILENO) != 0;
   const ConsoleOptions options{
       .world_folder = line.world_folder,
       .data_folder = data_folder,
-      .seed = line.seed,
+      .seed = line.seed ? parse_seed(*line.seed) : std::nullopt,
       .multiplayer = line.multiplayer,
       .settings = settings_of(line),
       .environment = Environment::of_this_process(),
@@ -83,7 +114,7 @@ int run(const CommandLine& line, const ModList& mods, const std::filesystem::pat
       .at_terminal = at_terminal,
   };
   catch_stop_signals();
-  return run_console(options, mods, {line.script.empty() ? std::cin : script_file, std::cout, std::cerr});
+  return run_console(options, mods, {script, std::cout, std::cerr});
 }
 
 }  // namespace

@@ -4,21 +4,30 @@
 #include <optional>
 #include <string>
 
+#include "console/input_lines.hpp"
+
 namespace terravox {
 
-/// Reads lines from standard input without holding up the game.
+/// Reads lines from a terminal without holding up the game.
 class TerminalInput {
  public:
+  explicit TerminalInput(int descriptor) : descriptor_(descriptor) {}
+
   /// Nothing when the deadline or a signal comes first.
-  std::optional<std::string> read_line_until(std::chrono::steady_clock::time_point deadline);
+  std::optional<InputLine> read_line_until(std::chrono::steady_clock::time_point deadline);
 
   bool has_ended() const { return has_ended_; }
+  /// Why the input ended early, if it did.
+  const std::optional<std::string>& failure() const { return failure_; }
 
  private:
-  std::optional<std::string> take_line();
+  std::optional<InputLine> take_line();
 
-  std::string typed_;
+  int descriptor_;
+  std::string unread_;
+  LineSplitter splitter_;
   bool has_ended_ = false;
+  std::optional<std::string> failure_;
 };
 
 }  // namespace terravox

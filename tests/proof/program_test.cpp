@@ -24,22 +24,21 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
+/// A script that is a file already.
+struct ScriptFile {
+  std::filesystem::path path;
+};
+
 /// The real program, playing a script on a flat world.
 class Program {
  public:
   Program(const std::filesystem::path& world, const std::string& script) {
     const std::string script_path = files_.path() / "script";
     std::ofstream(script_path) << script;
-
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output_path().c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
-    const char* arguments[] = {TERRAVOX_PROGRAM,    "--world",  world.c_str(),       "--set", "mg_name=flat", "--set",
-                               "item_entity_ttl=0", "--script", script_path.c_str(), nullptr};
-    EXPECT_EQ(posix_spawn(&process_, TERRAVOX_PROGRAM, &streams, nullptr, const_cast<char**>(arguments), environ), 0);
-    posix_spawn_file_actions_destroy(&streams);
+    start(world, script_path);
   }
+
+  Program(const std::filesystem::path& world, const ScriptFile& script) { start(world, script.path); }
 
   void send(int signal_number) const { kill(process_, signal_number); }
 
@@ -48,6 +47,28 @@ class Program {
     int status = 0;
     waitpid(process_, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  /// As `finish`, but a program still running after the time is killed, and gives -2.
+  int finish_within(std::chrono::milliseconds time) const {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    int status = 0;
+    while (waitpid(process_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        send(SIGKILL);
+        finish();
+        return -2;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  /// The memory that the process holds, in kB.
+  int resident_kilobytes() const {
+    const std::string status = read_file(fmt::format("/proc/{}/status", process_)).bytes;
+    const std::size_t found = status.find("VmRSS:");
+    return found == std::string::npos ? 0 : parse_integer(trim_text(status.substr(found + 6, 20))).value_or(0);
   }
 
   std::string output() const { return read_file(output_path()).bytes; }
@@ -60,6 +81,17 @@ class Program {
   }
 
  private:
+  void start(const std::filesystem::path& world, const std::string& script_path) {
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, output_path().c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+    const char* arguments[] = {TERRAVOX_PROGRAM,    "--world",  world.c_str(),       "--set", "mg_name=flat", "--set",
+                               "item_entity_ttl=0", "--script", script_path.c_str(), nullptr};
+    EXPECT_EQ(posix_spawn(&process_, TERRAVOX_PROGRAM, &streams, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&streams);
+  }
+
   std::filesystem::path output_path() const { return files_.path() / "output"; }
 
   TemporaryFolder files_;
@@ -133,6 +165,22 @@ TEST_F(ProgramTest, KeepsASecondProcessOutAndSavesOnASignal) {
     EXPECT_EQ(first.finish(), 0);
     EXPECT_THAT(play("node 1,0,0"), HasSubstr(fmt::format("default:dirt param2={}", signal_number)));
   }
+}
+
+TEST_F(ProgramTest, ALineWithoutEndHoldsNoMoreThanALineAndASignalStopsIt) {
+  const Program endless(world.path(), ScriptFile{"/dev/zero"});
+  endless.await_output("joins the game");
+  std::this_thread::sleep_for(1s);
+  // Kept lines would have grown by tens of megabytes a second.
+  EXPECT_LT(endless.resident_kilobytes(), 200'000);
+  endless.send(SIGINT);
+  EXPECT_EQ(endless.finish_within(20s), 0);
+}
+
+TEST_F(ProgramTest, AnInputThatCannotBeReadFailsTheRun) {
+  const Program unreadable(world.path(), ScriptFile{"/proc/self/mem"});
+  EXPECT_EQ(unreadable.finish_within(60s), 1);
+  EXPECT_THAT(unreadable.output(), HasSubstr("error: line 1: cannot read the input"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr std::size_t max_line_bytes = 1000;
 
 Outcome enter_chat_line(OnlinePlayer& player, std::string_view line) {
   const std::string text = without_control_characters(line);
+  // Before the client's own handlers, which repeat a command as it is issued.
+  if (text.size() > max_line_bytes) return Outcome::refused("the line is too long");
   if (player.client.hooks && player.client.hooks->on_outgoing_chat(text)) return Outcome::done();
   return receive_chat_line(player, text);
 }
