@@ -9,11 +9,6 @@
 namespace terravox {
 namespace {
 
-std::string title_of(const OpenForm& form) {
-  if (form.origin == FormOrigin::node) return "of the node at " + format_position(form.node);
-  return form.name.empty() ? "of the inventory" : form.name;
-}
-
 InventoryLocation locate(const FormLocation& location, const Client& client) {
   const auto relative = [&](RelativeLocation whose) -> InventoryLocation {
     if (whose == loc_viewer) return client.player().id();
@@ -98,11 +93,16 @@ void print_item_images(Screen& screen, const std::vector<ParsedForm::ItemImage>&
 
 }  // namespace
 
+std::string form_title(const OpenForm& form) {
+  if (form.origin == FormOrigin::node) return "of the node at " + format_position(form.node);
+  return form.name.empty() ? "of the inventory" : form.name;
+}
+
 void print_form(Stage& stage, const Client& client) {
   Screen& screen = stage.screen();
   const ParsedForm form = parse_form(client.open_form()->markup);
 
-  screen.print("[{}] form {}", client.local_player_name(), title_of(*client.open_form()));
+  screen.print("[{}] form {}", client.local_player_name(), form_title(*client.open_form()));
   for (const std::string& label : form.labels) {
     for (const std::string_view line : split_text(label, '\n')) screen.print("  label {}", line);
   }

@@ -1,18 +1,22 @@
 #include <numbers>
 
 #include "builtin/game/item_registry.hpp"
+#include "console/aftermath.hpp"
 #include "console/arguments.hpp"
 #include "console/verbs.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_health.hpp"
+#include "support/function_ref.hpp"
 #include "support/numbers.hpp"
+#include "support/position_text.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr double radians_per_degree = std::numbers::pi / 180;
 constexpr double longest_wait = 1e7;
+constexpr int shown_decimals = 1;
 
 template <typename Meaning>
 struct Word {
@@ -37,39 +41,77 @@ constexpr Word<bool PlayerControls::*> keys[] = {
 };
 
 template <typename Meaning, std::size_t count>
-Meaning one_of(const Word<Meaning> (&words)[count], Arguments& arguments) {
+const Word<Meaning>& word_of(const Word<Meaning> (&words)[count], Arguments& arguments) {
   const std::string typed = arguments.word();
   std::string choices;
   for (const Word<Meaning>& word : words) {
-    if (word.name == typed) return word.meaning;
+    if (word.name == typed) return word;
     choices.append(" ").append(word.name);
   }
   throw UsageError("expected one of" + choices);
+}
+
+/// Shows the refusal, or else the line that says what came of the action.
+void answer(Stage& stage, const Outcome& outcome, FunctionRef<std::string()> result) {
+  if (!outcome) return stage.report(outcome);
+  stage.screen().print(result());
+}
+
+/// Does what `act` does, and says what changed of the nodes, of what the player holds and of the form.
+void answer_with_change(Stage& stage, std::span<const NodePos> nodes, FunctionRef<Outcome()> act) {
+  const Glance before = glance(stage, nodes);
+  const Outcome outcome = act();
+  answer(stage, outcome, [&] { return describe_change(before, glance(stage, nodes)); });
 }
 
 /// A verb without arguments that is one request of the client.
 template <Outcome (Client::*request)()>
 void simply(Stage& stage, Arguments& arguments) {
   arguments.expect_end();
-  stage.report((stage.client().*request)());
+  answer_with_change(stage, {}, [&] { return (stage.client().*request)(); });
+}
+
+std::string describe_place(const PlayerHandle& player) {
+  return format_position(player.obj_position(), shown_decimals);
+}
+
+std::vector<NodePos> aimed_nodes(const AimTarget& target) {
+  if (!target.is_node()) return {};
+  return {target.aim_node_pos, target.aim_place_pos};
+}
+
+void respawn(Stage& stage, Arguments& arguments) {
+  arguments.expect_end();
+  answer(stage, stage.client().request_respawn(), [&] { return "back at " + describe_place(stage.player()); });
+}
+
+void drop(Stage& stage, Arguments& arguments) {
+  arguments.expect_end();
+  const ItemPile held = stage.player().player_wielded_pile();
+  answer(stage, stage.client().drop_wielded(), [&] {
+    const ItemPile left = stage.player().player_wielded_pile();
+    const int dropped = held.pile_count() - (left.type() == held.type() ? left.pile_count() : 0);
+    return dropped > 0 ? fmt::format("dropped {} {}", held.pile_item_name(), dropped) : std::string(nothing_happened);
+  });
 }
 
 void join(Stage& stage, Arguments& arguments) {
   const std::string name = arguments.word();
   const std::string password = arguments.has_more() ? arguments.word() : "";
   arguments.expect_end();
-  stage.report(stage.join(name, password));
+  answer(stage, stage.join(name, password), [&] { return "joined as " + name; });
 }
 
 void leave(Stage& stage, Arguments& arguments) {
   arguments.expect_end();
   stage.client().leave_server();
+  stage.screen().print("left the game");
 }
 
 void act_as(Stage& stage, Arguments& arguments) {
   const std::string name = arguments.word();
   arguments.expect_end();
-  stage.report(stage.switch_to(name));
+  answer(stage, stage.switch_to(name), [&] { return "acting as " + name; });
 }
 
 void say(Stage& stage, Arguments& arguments) {
@@ -80,7 +122,7 @@ void say(Stage& stage, Arguments& arguments) {
 void go(Stage& stage, Arguments& arguments) {
   const Vec3 position = arguments.position();
   arguments.expect_end();
-  stage.report(stage.client().go_to(position));
+  answer(stage, stage.client().go_to(position), [&] { return "at " + describe_place(stage.player()); });
 }
 
 void face(Stage& stage, Arguments& arguments) {
@@ -88,19 +130,31 @@ void face(Stage& stage, Arguments& arguments) {
   const double pitch = arguments.number(-90, 90);
   arguments.expect_end();
   stage.client().face(yaw * radians_per_degree, pitch * radians_per_degree);
+  stage.screen().print("facing {} {}", yaw, pitch);
 }
 
 void hold_keys(Stage& stage, Arguments& arguments) {
   PlayerControls held;
-  while (arguments.has_more()) held.*one_of(keys, arguments) = true;
+  std::string names;
+  while (arguments.has_more()) {
+    const auto& key = word_of(keys, arguments);
+    held.*key.meaning = true;
+    names.append(" ").append(key.name);
+  }
   stage.client().hold_keys(held);
+  stage.screen().print(names.empty() ? "holding no keys" : "holding" + names);
 }
 
 void wield(Stage& stage, Arguments& arguments) {
   const std::string choice = arguments.word();
   arguments.expect_end();
   const std::optional<int> slot = parse_integer(choice);
-  stage.report(slot ? stage.client().select_slot(std::max(*slot, 0) - 1) : stage.client().wield_item(choice));
+  Client& client = stage.client();
+  answer(stage, slot ? client.select_slot(std::max(*slot, 0) - 1) : client.wield_item(choice), [&] {
+    const ItemPile wielded = stage.player().player_wielded_pile();
+    return fmt::format("wielding main:{} {}", stage.player().player_wield_slot() + 1,
+                       wielded.pile_is_empty() ? "nothing" : wielded.pile_to_text());
+  });
 }
 
 void dig(Stage& stage, Arguments& arguments) {
@@ -108,36 +162,44 @@ void dig(Stage& stage, Arguments& arguments) {
   arguments.expect_end();
 
   Client& digger = stage.client();
+  const std::string node = stage.game().map.read_node(pos).name();
+  const Glance before = glance(stage);
   const DigStart start = digger.start_dig(pos);
   if (!start.outcome) return stage.report(start.outcome);
 
   stage.pass_seconds(start.seconds);
-  if (!stage.is_over()) stage.report(digger.finish_dig());
+  if (stage.is_over()) return;
+  answer(stage, digger.finish_dig(), [&] {
+    const std::string change = describe_change(before, glance(stage));
+    const std::string dug = fmt::format("dug {} at {}", node, format_position(pos));
+    return change == nothing_happened ? dug : fmt::format("{}; {}", dug, change);
+  });
 }
 
 void punch(Stage& stage, Arguments& arguments) {
   const AimTarget target = arguments.target();
   arguments.expect_end();
-  stage.report(stage.client().punch(target));
+  answer_with_change(stage, aimed_nodes(target), [&] { return stage.client().punch(target); });
 }
 
 void use(Stage& stage, Arguments& arguments) {
   const AimTarget target = arguments.has_more() ? arguments.target() : AimTarget{};
   arguments.expect_end();
-  stage.report(stage.client().use(target));
+  answer_with_change(stage, aimed_nodes(target), [&] { return stage.client().use(target); });
 }
 
 void place(Stage& stage, Arguments& arguments) {
   const NodePos pos = arguments.node_pos();
-  const NodePos in_front = arguments.has_more() ? pos + one_of(faces, arguments) : pos.above();
+  const NodePos in_front = arguments.has_more() ? pos + word_of(faces, arguments).meaning : pos.above();
   arguments.expect_end();
-  stage.report(stage.client().right_click(AimTarget::at_node(pos, in_front)));
+  const AimTarget target = AimTarget::at_node(pos, in_front);
+  answer_with_change(stage, aimed_nodes(target), [&] { return stage.client().right_click(target); });
 }
 
 void click(Stage& stage, Arguments& arguments) {
   const AimTarget target = arguments.has_more() ? AimTarget::at_object(arguments.object()) : AimTarget{};
   arguments.expect_end();
-  stage.report(stage.client().right_click(target));
+  answer_with_change(stage, {}, [&] { return stage.client().right_click(target); });
 }
 
 void submit(Stage& stage, Arguments& arguments) {
@@ -152,7 +214,7 @@ void submit(Stage& stage, Arguments& arguments) {
   // A form that answers by rewriting itself is shown again.
   Seat& seat = stage.seat();
   const std::optional<OpenForm> before = seat.client->open_form();
-  stage.report(seat.client->submit_form(fields));
+  answer_with_change(stage, {}, [&] { return seat.client->submit_form(fields); });
   const std::optional<OpenForm>& after = seat.client->open_form();
   seat.has_new_form |= before && after && before->markup != after->markup;
 }
@@ -163,13 +225,20 @@ void move(Stage& stage, Arguments& arguments) {
   std::optional<int> count;
   if (arguments.has_more()) count = arguments.integer(1, max_item_count);
   arguments.expect_end();
-  stage.report(stage.client().move_items(from, to, count));
+
+  const InventoryHandle source(stage.game().platform, from.inventory);
+  const ItemPile moving = source.inv_slot(from.list, from.index);
+  answer(stage, stage.client().move_items(from, to, count), [&] {
+    const ItemPile left = source.inv_slot(from.list, from.index);
+    const int moved = moving.pile_count() - (left.type() == moving.type() ? left.pile_count() : 0);
+    return moved > 0 ? fmt::format("moved {} {}", moving.pile_item_name(), moved) : std::string(nothing_happened);
+  });
 }
 
 void craft(Stage& stage, Arguments& arguments) {
   const int times = arguments.has_more() ? arguments.integer(1, max_item_count) : 1;
   arguments.expect_end();
-  stage.report(stage.client().craft(times));
+  answer_with_change(stage, {}, [&] { return stage.client().craft(times); });
 }
 
 void wait(Stage& stage, Arguments& arguments) {
@@ -188,6 +257,7 @@ void put(Stage& stage, Arguments& arguments) {
   if (!game.items.find_node(name)) throw Refusal{"no such node"};
   game.blocks.load_block(BlockPos::of(pos));
   if (!game.map.write_node(pos, name, static_cast<std::uint8_t>(param2))) throw Refusal{"it cannot be put there"};
+  stage.screen().print("put {} at {}", name, format_position(pos));
 }
 
 void set_health(Stage& stage, Arguments& arguments) {
@@ -196,6 +266,7 @@ void set_health(Stage& stage, Arguments& arguments) {
   const PlayerHandle player = stage.player();
   if (health < player.obj_health() && !damage_is_enabled(stage.game().platform)) throw Refusal{"damage is disabled"};
   player.obj_set_health(health);
+  stage.screen().print("health {}", player.obj_health());
 }
 
 void quit(Stage& stage, Arguments& arguments) {
@@ -207,7 +278,7 @@ constexpr Verb verbs[] = {
     {"join", "NAME [PASSWORD]", "join the game, and act as that player", join},
     {"leave", "", "leave the game", leave},
     {"as", "NAME", "act as another online player", act_as},
-    {"respawn", "", "come back to life", simply<&Client::request_respawn>},
+    {"respawn", "", "come back to life", respawn},
     {"say", "TEXT", "talk", say},
     {"go", "POS", "be there at once", go},
     {"face", "YAW PITCH", "look, in degrees: yaw 0 is +z and 90 is -x, pitch 90 is down", face},
@@ -217,7 +288,7 @@ constexpr Verb verbs[] = {
     {"dig", "POS", "dig a node, for the time it takes", dig},
     {"punch", "TARGET", "hit a node or an object", punch},
     {"use", "[TARGET]", "use the wielded item", use},
-    {"drop", "", "drop the wielded pile", simply<&Client::drop_wielded>},
+    {"drop", "", "drop the wielded pile", drop},
     {"place", "POS [FACE]", "right-click a node's face: +y unless -y, +x, -x, +z or -z", place},
     {"click", "[#ID]", "right-click an object, or nothing", click},
     {"open", "", "open the inventory form", simply<&Client::open_inventory>},

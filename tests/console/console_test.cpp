@@ -1,12 +1,19 @@
 #include "console/console.hpp"
 
+#include <chrono>
+#include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
+#include "console/command_line.hpp"
 #include "console/screen.hpp"
+#include "console/terminal_input.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "support/color.hpp"
 #include "tests/support/fixture_mod.hpp"
@@ -166,6 +173,90 @@ TEST_F(ConsoleTest, AWorldFileThatCannotBeWrittenAtTheEndIsLoggedOnceAndFailsThe
   const std::size_t first = failed.log.find(error);
   EXPECT_NE(first, std::string::npos) << failed.log;
   EXPECT_EQ(failed.log.find(error, first + 1), std::string::npos) << failed.log;
+}
+
+TEST_F(ConsoleTest, EveryVerbThatActsSaysWhatCameOfIt) {
+  const Transcript transcript = play(R"(
+    /grantme give
+    /giveme fixture:chest 2
+    wield fixture:chest
+    place 0,-1,2
+    place 0,-1,2
+    place 0,0,2
+    close
+    put 1,0,0 fixture:dirt
+    dig 1,0,0
+    go 0,0,1
+    face 90 -30
+    keys jump sneak
+    drop
+  )");
+  EXPECT_THAT(transcript.answers, testing::EndsWith(R"(
+wielding main:1 fixture:chest 2
+placed fixture:chest at (0,0,2); now wielding fixture:chest
+nothing happened
+opened the form of the node at (0,0,2)
+[player] form of the node at (0,0,2)
+  label Chest
+  list 0,0,2/main:1-8
+closed the form
+put fixture:dirt at (1,0,0)
+dug fixture:dirt at (1,0,0); got fixture:dirt 1
+at (0,0,1)
+facing 90 -30
+holding jump sneak
+dropped fixture:chest 1
+)"));
+}
+
+TEST_F(ConsoleTest, ALineTooLongIsRefusedBeforeAnythingRepeatsItAndTheScriptGoesOn) {
+  const std::string too_long_for_chat = "/" + std::string(2000, 'x');
+  const std::string too_long_for_the_console(1 << 20, 'x');
+  const Transcript transcript =
+      play(fmt::format("{}\n{}\nput 1,0,0 fixture:dirt", too_long_for_chat, too_long_for_the_console));
+  EXPECT_EQ(transcript.exit_code, 0) << transcript.errors;
+  EXPECT_THAT(transcript.answers,
+              StartsWith("refused: the line is too long\nrefused: the line is too long\nput fixture:dirt"));
+  EXPECT_THAT(transcript.answers, Not(HasSubstr("xxx")));
+}
+
+TEST(CommandLineTest, ASeedOutOfRangeIsRefused) {
+  const TemporaryFolder folder;
+  const std::string world = folder.path() / "world";
+  const std::string script = folder.path() / "script";
+  std::ofstream(script) << "";
+  const auto exit_code = [&](const char* seed) {
+    const char* arguments[] = {"terravox", "--world", world.c_str(), "--set",       "mg_name=flat",
+                               "--seed",   seed,      "--script",    script.c_str()};
+    return run_command_line(std::ssize(arguments), arguments, load_fixture_mod, "");
+  };
+  for (const char* seed : {"18446744073709551615", "-9223372036854775808"}) EXPECT_EQ(exit_code(seed), 0) << seed;
+  for (const char* seed : {"18446744073709551616", "-9223372036854775809", "1e3", "0x10"}) {
+    EXPECT_EQ(exit_code(seed), 1) << seed;
+  }
+}
+
+TEST(TerminalInputTest, CtrlDAfterAPartlyTypedLineTakesItAsTheLastLine) {
+  const int keyboard = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(keyboard, 0);
+  ASSERT_EQ(grantpt(keyboard), 0);
+  ASSERT_EQ(unlockpt(keyboard), 0);
+  const int terminal = open(ptsname(keyboard), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+
+  // The terminal is in its usual mode, where Ctrl-D hands over what is typed of a line.
+  const std::string_view keys = "say hi\nput 1,0,0 air\x04";
+  ASSERT_EQ(write(keyboard, keys.data(), keys.size()), std::ssize(keys));
+  TerminalInput input(terminal);
+  std::vector<std::string> lines;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!input.has_ended() && std::chrono::steady_clock::now() < deadline) {
+    if (const std::optional<InputLine> line = input.read_line_until(deadline)) lines.push_back(line->text);
+  }
+  EXPECT_THAT(lines, testing::ElementsAre("say hi", "put 1,0,0 air"));
+  EXPECT_FALSE(input.failure());
+  close(terminal);
+  close(keyboard);
 }
 
 TEST(ScreenTest, ColoursShowOnlyAtATerminal) {
