@@ -41,9 +41,9 @@ TEST(MapGeneratorTest, RefusesParametersThatDoNotExistAlsoForAnExistingWorld) {
   EXPECT_THROW(TestWorld({.settings = {{"mg_name", "moon"}}}), StorageError);
   EXPECT_THROW(TestWorld({.settings = {{"chunksize", "0"}}}), StorageError);
 
-  for (const auto& [key, text] : {std::pair{"mg_name", "moon"}, std::pair{"chunksize", "-3"}}) {
+  for (const NameMap<std::string>& settings : {NameMap<std::string>{{"mg_name", "moon"}}, {{"chunksize", "-3"}}}) {
     TestWorld world({.on_disk = true});
-    EXPECT_THROW(world.restart([&](WorldOptions& options) { options.settings = {{key, text}}; }), StorageError);
+    EXPECT_THROW(world.restart([&](WorldOptions& options) { options.settings = settings; }), StorageError);
   }
 }
 
