@@ -72,6 +72,8 @@ bool play_at_terminal(Stage& stage, const ConsoleStreams& streams) {
     stage.screen().show_prompt();
     if (const std::optional<InputLine> line = input.read_line_until(stage.next_step_time())) {
       stage.screen().prompt_was_answered();
+      // Ctrl-D, unlike Enter, leaves the cursor behind what was typed.
+      if (input.has_ended()) stage.screen().print("");
       play_line(stage, *line, ++number, streams.errors);
     } else if (input.has_ended()) {
       break;
