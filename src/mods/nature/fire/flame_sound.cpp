@@ -14,6 +14,8 @@ namespace {
 
 constexpr int search_radius = 8;
 constexpr double update_period = 3;
+/// Step times such as 0.05 s add up to a little less than the period after its full count of steps.
+constexpr double rounding_tolerance = 1e-6;
 constexpr double hear_distance = 32;
 constexpr double base_gain = 0.06;
 /// Each flame adds this share of the base gain, up to the loudest.
@@ -67,7 +69,7 @@ void FlameSound::wait(PlayerHandle player, double seconds) {
 
   Listener& listener = listeners_[player.player_login_name()];
   listener.waited += seconds;
-  if (listener.waited < update_period) return;
+  if (listener.waited < update_period - rounding_tolerance) return;
 
   listener.waited = 0;
   update_player_sound(player);

@@ -104,7 +104,7 @@ TEST_F(FireTest, StruckPlanksCatchFireBurnAwayAndTheFlamesDieDown) {
   EXPECT_EQ(world.name_at(planks.above()), flame);
   EXPECT_TRUE(anna.heard("fire_flint_and_steel"));
 
-  world.run_for(3.1s);
+  world.run_for(3s);
   ASSERT_THAT(crackles(), testing::SizeIs(1));
   EXPECT_DOUBLE_EQ(crackles()[0]->parameters.sound_gain, 0.0675);
   EXPECT_TRUE(crackles()[0]->parameters.loop_sound);
