@@ -9,6 +9,18 @@
 #include "support/text.hpp"
 
 namespace terravox {
+namespace {
+
+/// The name, and how loud and how long when that is not the usual: "fire_fire, gain 0.0675, looping".
+std::string describe_sound(const SoundPlayed& played) {
+  std::string text = played.sound.sound_file;
+  const double gain = played.sound.sound_gain * played.parameters.sound_gain;
+  if (gain != 1) text += fmt::format(", gain {}", gain);
+  if (played.parameters.loop_sound) text += ", looping";
+  return text;
+}
+
+}  // namespace
 
 Stage::Stage(Game& game, Screen screen, bool runs_in_real_time)
     : game_(game), screen_(screen), runs_in_real_time_(runs_in_real_time) {}
@@ -91,7 +103,7 @@ void Stage::receive(std::string_view name, Seat& seat, const ClientEvent& event)
                  show_chat,
                  show_disconnection,
                  [&](const FormShown& form) { seat.has_new_form |= !form.is_rewrite; },
-                 [&](const SoundPlayed& played) { seat.sounds.insert(played.sound.sound_file); },
+                 [&](const SoundPlayed& played) { seat.sounds.insert(describe_sound(played)); },
                  [&](const EmitterStarted& started) { seat.particles.insert(started.emitter.particle_texture); },
                  [](const auto& /*shown on request*/) {},
              },

@@ -15,6 +15,7 @@
 #include "console/screen.hpp"
 #include "console/terminal_input.hpp"
 #include "platform/forms/form_markup.hpp"
+#include "platform/players/effects.hpp"
 #include "support/color.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -101,6 +102,20 @@ TEST_F(ConsoleTest, ANodeOfARemovedModCanBeDugAway) {
   further_mod = nullptr;
   EXPECT_THAT(play("node 1,0,0\ndig 1,0,0\nnode 1,0,0").answers,
               AllOf(StartsWith("further:relic "), HasSubstr("\nair "), Not(HasSubstr("refused"))));
+}
+
+TEST_F(ConsoleTest, StatusTellsHowLoudASoundIsAndWhetherItLoops) {
+  further_mod = [](Game& game) {
+    game.items.define_node("further:bell", {.handle_node_right_click = [](Game& owner, NodePos pos, auto&&...) {
+                             owner.effects.play_sound(
+                                 {"further_hum"},
+                                 {.at_position = pos.center(), .sound_gain = 0.0675, .loop_sound = true});
+                             owner.effects.play_sound({"further_ring"}, {.at_position = pos.center()});
+                             return PileResult();
+                           }});
+  };
+  EXPECT_THAT(play("put 1,0,0 further:bell\nplace 1,0,0\nstatus").answers,
+              AllOf(HasSubstr("heard further_hum, gain 0.0675, looping\n"), HasSubstr("heard further_ring\n")));
 }
 
 TEST_F(ConsoleTest, AMalformedLineEndsTheScriptButKeepsTheWorld) {
