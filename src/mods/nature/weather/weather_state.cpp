@@ -22,9 +22,11 @@ WeatherState read_weather_state(std::string_view stored) {
   return state;
 }
 
+// Both fields always, also where they hold their first values, so that the stored text says the whole state.
 std::string write_weather_state(const WeatherState& state) {
   RecordWriter writer;
-  writer.write_fields(state);
+  writer.write_field("type", state.type);
+  writer.write_field("wind", state.wind);
   return std::move(writer).finish();
 }
 

@@ -11,6 +11,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_actions.hpp"
+#include "support/value_text.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {
@@ -226,6 +227,10 @@ TEST(WeatherStateTest, StoredTextIsReadFieldByFieldWithDefaults) {
 
   const WeatherState state{"rain", {8, 0, 1}};
   EXPECT_EQ(read_weather_state(write_weather_state(state)), state);
+
+  const Value fresh = deserialize_value(write_weather_state({}));
+  EXPECT_EQ(fresh["type"].text(), "none") << "the first values are stored too";
+  EXPECT_EQ(fresh["wind"]["z"].number(), 0);
 }
 
 }  // namespace
