@@ -67,11 +67,13 @@ void RecordWriter::write(const Box& box) {
 
 void RecordWriter::write(const Ratings<double>& ratings) {
   text_ += '{';
-  for (const auto& [name, rating] : ratings) {
-    text_ += '[';
-    write(name);
-    write_field("]", rating);
-  }
+  for (const auto& [name, rating] : ratings) write_named(name, rating);
+  close_table();
+}
+
+void RecordWriter::write(const NameSet& names) {
+  text_ += '{';
+  for (const std::string& name : names) write_named(name, true);
   close_table();
 }
 
@@ -126,6 +128,18 @@ bool RecordReader::read(const Value& value, Ratings<double>& ratings) {
     stored.set(*name, *field.value.number());
   }
   ratings = std::move(stored);
+  return true;
+}
+
+bool RecordReader::read(const Value& value, NameSet& names) {
+  if (!value.is_table()) return false;
+  NameSet stored;
+  for (const ValueField& field : value.fields()) {
+    const auto* name = std::get_if<std::string>(&field.key);
+    if (!name || field.value.flag() != true) return false;
+    stored.insert(*name);
+  }
+  names = std::move(stored);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/box.hpp"
+#include "support/name_map.hpp"
 #include "support/ratings.hpp"
 #include "support/value.hpp"
 
@@ -26,7 +27,8 @@
 //     };
 //
 // A member may be a flag, a number, a text, a vector, a box, ratings, another such struct, an enum for which
-// `stored_names(Enum)` lists a name per value, or an optional, a list or a variant of these.
+// `stored_names(Enum)` lists a name per value, or an optional, a list, a name map or a variant of these. A name set
+// is stored as its names mapped to true.
 
 namespace terravox {
 
@@ -111,6 +113,23 @@ class RecordWriter {
     close_table();
   }
 
+  template <typename Type>
+  void write(const NameMap<Type>& entries) {
+    text_ += '{';
+    for (const auto& [name, value] : entries) write_named(name, value);
+    close_table();
+  }
+
+  void write(const NameSet& names);
+
+  /// Under a key that need not be a plain word.
+  template <typename Type>
+  void write_named(std::string_view name, const Type& value) {
+    text_ += '[';
+    write(name);
+    write_field("]", value);
+  }
+
   void write_list(const auto& items) {
     text_ += '{';
     for (const auto& item : items) {
@@ -179,6 +198,20 @@ class RecordReader {
     read_fields(value, target);
     return value.is_table();
   }
+
+  template <typename Type>
+  static bool read(const Value& value, NameMap<Type>& target) {
+    if (!value.is_table()) return false;
+    NameMap<Type> entries;
+    for (const ValueField& field : value.fields()) {
+      const auto* name = std::get_if<std::string>(&field.key);
+      if (!name || !read(field.value, entries[*name])) return false;
+    }
+    target = std::move(entries);
+    return true;
+  }
+
+  static bool read(const Value& value, NameSet& names);
 
   template <typename Type>
   static bool read_as(const Value& value, auto& target) {
