@@ -1,7 +1,5 @@
 #include "mods/nature/weather/client_weather.hpp"
 
-#include <algorithm>
-
 #include "mods/nature/weather/downfall.hpp"
 #include "mods/player/cliqua/bundle_client.hpp"
 #include "platform/players/client.hpp"
@@ -43,17 +41,17 @@ void ClientWeather::merge(WeatherMessage message) {
   if (message.wind) state_.wind = *message.wind;
   if (message.registered) registered_ = std::move(*message.registered);
   if (message.cloud_height) cloud_height_ = message.cloud_height;
-  if (message.liquids) liquids_ = NameSet(message.liquids->begin(), message.liquids->end());
+  if (message.liquids) liquids_ = std::move(*message.liquids);
 }
 
 void ClientWeather::show_downfall() {
-  const auto weather = std::ranges::find(registered_, state_.type, &WeatherType::id);
+  const WeatherTypeDef* weather = find_entry(registered_, state_.type);
   const PlayerHandle player = client_.player();
-  if (weather == registered_.end() || !player) return;
+  if (!weather || !player) return;
 
   const DownfallViewer viewer{player.obj_position(), cloud_height_};
   const std::optional<ParticleEmitter> emitter =
-      make_downfall(weather->definition, state_.wind, viewer, ClientGround(client_, liquids_));
+      make_downfall(*weather, state_.wind, viewer, ClientGround(client_, liquids_));
   if (emitter) client_.start_particle_emitter(*emitter);
 }
 

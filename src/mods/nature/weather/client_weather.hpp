@@ -1,8 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "mods/nature/weather/weather_message.hpp"
 #include "mods/nature/weather/weather_state.hpp"
@@ -28,7 +26,7 @@ class ClientWeather {
 
   Client& client_;
   WeatherState state_;
-  std::vector<WeatherType> registered_;
+  NameMap<WeatherTypeDef> registered_;
   NameSet liquids_;
   std::optional<double> cloud_height_;
 };

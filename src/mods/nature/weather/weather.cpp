@@ -155,19 +155,25 @@ void Weather::greet_bundle_client(PlayerHandle player) {
   const WeatherMessage everything{
       .type = state_.type,
       .wind = state_.wind,
-      .registered = types_,
+      .registered = types_by_id(),
       .cloud_height = player.player_view().cloud_layer_height,
       .liquids = liquid_sources(),
   };
   cliqua_->send_bundle_message(player, WeatherMessage::channel, weather_message_value(everything));
 }
 
-const std::vector<std::string>& Weather::liquid_sources() {
+NameMap<WeatherTypeDef> Weather::types_by_id() const {
+  NameMap<WeatherTypeDef> by_id;
+  for (const WeatherType& type : types_) by_id.emplace(type.id, type.definition);
+  return by_id;
+}
+
+const NameSet& Weather::liquid_sources() {
   if (liquid_sources_) return *liquid_sources_;
 
   liquid_sources_.emplace();
   for (const NodeTypeDef* node : game_.items.node_registry()) {
-    if (node->render_style == RenderStyle::liquid_shape) liquid_sources_->push_back(node->item.registered_name);
+    if (node->render_style == RenderStyle::liquid_shape) liquid_sources_->insert(node->item.registered_name);
   }
   return *liquid_sources_;
 }

@@ -9,6 +9,7 @@
 #include "mods/nature/weather/weather_state.hpp"
 #include "mods/nature/weather/weather_type.hpp"
 #include "platform/players/player_handle.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -43,14 +44,15 @@ class Weather {
   void show_downfall(PlayerHandle player, const WeatherTypeDef& weather);
   void offer_client_bundle();
   void greet_bundle_client(PlayerHandle player);
-  const std::vector<std::string>& liquid_sources();
+  NameMap<WeatherTypeDef> types_by_id() const;
+  const NameSet& liquid_sources();
 
   Game& game_;
   Cliqua* cliqua_;
   WeatherState state_;
   std::vector<WeatherType> types_;
   /// Found at the first client's greeting; the node types are all known by then.
-  std::optional<std::vector<std::string>> liquid_sources_;
+  std::optional<NameSet> liquid_sources_;
 };
 
 /// Null unless the setting "enable_weather" is on: otherwise the mod is not there at all.

@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "mods/nature/weather/weather_type.hpp"
+#include "support/name_map.hpp"
 #include "support/value.hpp"
 #include "support/vec3.hpp"
 
@@ -16,10 +16,11 @@ struct WeatherMessage {
 
   std::optional<std::string> type;
   std::optional<Vec3> wind;
-  std::optional<std::vector<WeatherType>> registered;
+  /// Every registered type by its id.
+  std::optional<NameMap<WeatherTypeDef>> registered;
   std::optional<double> cloud_height;
   /// The names of the liquid sources, in which no downfall shows.
-  std::optional<std::vector<std::string>> liquids;
+  std::optional<NameSet> liquids;
 
   static void saved_fields(auto field) {
     field("type", &WeatherMessage::type);

@@ -33,13 +33,6 @@ struct WeatherTypeDef {
 struct WeatherType {
   std::string id;
   WeatherTypeDef definition;
-
-  static void saved_fields(auto field) {
-    field("id", &WeatherType::id);
-    field("definition", &WeatherType::definition);
-  }
-
-  friend bool operator==(const WeatherType&, const WeatherType&) = default;
 };
 
 }  // namespace terravox
