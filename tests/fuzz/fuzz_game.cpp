@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "builtin/game_host.hpp"
@@ -50,6 +51,22 @@ FuzzPlayer& online_fuzz_player() {
   return player;
 }
 
+/// Several runs of one target may share the machine, so each process writes its files in a folder of its own, which
+/// goes when the process ends.
+struct ProcessFolder {
+  ProcessFolder() : path(std::filesystem::temp_directory_path() / fmt::format("terravox-fuzz-{}", getpid())) {
+    std::filesystem::create_directories(path);
+  }
+  ~ProcessFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  ProcessFolder(const ProcessFolder&) = delete;
+  ProcessFolder& operator=(const ProcessFolder&) = delete;
+
+  const std::filesystem::path path;
+};
+
 }  // namespace
 
 Client& fuzz_player() {
@@ -63,14 +80,8 @@ void fuzz_player_comes_back() {
 }
 
 std::filesystem::path fuzz_file(std::string_view name, std::string_view text) {
-  // Several runs of one target may share the machine, so each process has a folder of its own.
-  static const std::filesystem::path folder = [] {
-    const auto made = std::filesystem::temp_directory_path() / ("terravox-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
-
-  const std::filesystem::path file = folder / name;
+  static const ProcessFolder folder;
+  const std::filesystem::path file = folder.path / name;
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
   return file;
 }
