@@ -29,8 +29,9 @@ class AddonsTest : public FarmTest {
       }
     }
     for (auto& [name, fewest_and_most] : range) {
-      const auto count_of = [&](const std::map<std::string, int>& counts) {
-        return counts.contains(name) ? counts.at(name) : 0;
+      // Captured by name, since clang 14 cannot capture a structured binding.
+      const auto count_of = [&item = name](const std::map<std::string, int>& counts) {
+        return counts.contains(item) ? counts.at(item) : 0;
       };
       const auto [fewest, most] = std::ranges::minmax(results, {}, count_of);
       fewest_and_most = {count_of(fewest), count_of(most)};
