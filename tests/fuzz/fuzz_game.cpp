@@ -79,9 +79,13 @@ void fuzz_player_comes_back() {
   player.client->go_to(player.arrival);
 }
 
-std::filesystem::path fuzz_file(std::string_view name, std::string_view text) {
+const std::filesystem::path& fuzz_folder() {
   static const ProcessFolder folder;
-  const std::filesystem::path file = folder.path / name;
+  return folder.path;
+}
+
+std::filesystem::path fuzz_file(std::string_view name, std::string_view text) {
+  const std::filesystem::path file = fuzz_folder() / name;
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
   return file;
 }

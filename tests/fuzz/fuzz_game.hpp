@@ -57,7 +57,10 @@ inline FuzzHeading fuzz_heading(std::string_view text) {
   return {text.substr(0, end), text.substr(end + 1)};
 }
 
-/// Writes the text to a file of that name in a folder of this process, and gives its path.
+/// A folder of this process's own, which goes when the process ends.
+const std::filesystem::path& fuzz_folder();
+
+/// Writes the text to a file of that name in `fuzz_folder`, and gives its path.
 std::filesystem::path fuzz_file(std::string_view name, std::string_view text);
 
 }  // namespace terravox
