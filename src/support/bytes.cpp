@@ -104,6 +104,17 @@ std::string_view ByteReader::read_text() {
   return read_raw(size);
 }
 
+void ByteReader::read_format(std::uint64_t current) {
+  // Formats count up from 1, one change at a time, so a far larger number is random bytes and not a later program.
+  constexpr std::uint64_t max_later_formats = 16;
+  const std::uint64_t format = read_unsigned();
+  if (format == current) return;
+  if (format > current && format - current <= max_later_formats) {
+    throw StorageError(fmt::format("it has the later format {}; this program reads format {}", format, current));
+  }
+  fail_damaged_record("its format number is unknown");
+}
+
 std::string_view ByteReader::read_raw(std::size_t size) {
   require_sound_record(size <= rest_.size(), "it ends too early");
   const std::string_view bytes = rest_.substr(0, size);

@@ -51,6 +51,11 @@ class ByteReader {
   /// For a record that is a list up to its end: whether another thing follows, which then counts as `read_count` does.
   bool another_follows();
 
+  /// The format number that begins a record, which this program writes and reads in format `current` alone. Throws
+  /// `StorageError` for any other: one that names the later format when a later program could have written the number,
+  /// and one for damage otherwise.
+  void read_format(std::uint64_t current);
+
  private:
   std::string_view rest_;
   std::uint64_t counted_ = 0;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/errors.hpp"
 
@@ -23,6 +23,20 @@ TEST(Bytes, ComeBackExactly) {
   EXPECT_EQ(reader.read_vector(), (Vec3{0.1, -2, 1e300}));
   EXPECT_EQ(reader.read_text(), "text");
   EXPECT_TRUE(reader.at_end());
+}
+
+TEST(Bytes, OnlyANumberThatALaterProgramCouldWriteIsALaterFormat) {
+  const std::pair<std::string_view, std::string_view> records[] = {
+      {"\x02", "it has the later format 2; this program reads format 1"},
+      {"\x11", "it has the later format 17; this program reads format 1"},
+      {"\x12", "A stored record is damaged: its format number is unknown"},
+      {std::string_view("\x00", 1), "A stored record is damaged: its format number is unknown"},
+      {"\xc8\x9a\x01", "A stored record is damaged: its format number is unknown"},
+  };
+  for (const auto& [bytes, problem] : records) {
+    EXPECT_THAT([&] { ByteReader(bytes).read_format(1); }, testing::ThrowsMessage<StorageError>(problem)) << bytes;
+  }
+  EXPECT_NO_THROW(ByteReader("\x01").read_format(1));
 }
 
 TEST(Bytes, DamageIsAStorageError) {

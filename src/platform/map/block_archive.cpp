@@ -20,25 +20,20 @@ std::string key_of(BlockPos pos) {
   return fmt::format("{},{},{}", pos.x, pos.y, pos.z);
 }
 
-BlockPos position_of_key(std::string_view key) {
+BlockPos position_of_key(const WorldStore& store, std::string_view key) {
   const std::optional<Vec3> position = parse_position(key);
-  if (!position) throw StorageError(fmt::format("a map block has the damaged key \"{}\"", key));
+  if (!position) {
+    throw StorageError(
+        fmt::format("A map block in the world database {} has the damaged key \"{}\"", store.database_name(), key));
+  }
 
   const NodePos whole = nearest_node(*position);
   return {whole.x, whole.y, whole.z};
 }
 
-/// False when there is no such record. An error in it names the block.
+/// False when there is no such record.
 bool read_record(WorldStore& store, RecordKind kind, BlockPos pos, FunctionRef<void(std::string_view)> decode) {
-  const std::optional<std::string> bytes = store.read(kind, key_of(pos));
-  if (!bytes) return false;
-
-  try {
-    decode(*bytes);
-  } catch (const StorageError& error) {
-    throw StorageError(fmt::format("cannot read map block ({}): {}", key_of(pos), error.what()));
-  }
-  return true;
+  return store.read_into(kind, key_of(pos), decode);
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ void BlockArchive::read_contents(MapBlock& block) const {
 std::vector<BlockPos> BlockArchive::positions() const {
   std::set<BlockPos> positions;
   for (const RecordKind kind : {RecordKind::block_nodes, RecordKind::block_contents}) {
-    for (const std::string& key : platform_.store.keys(kind)) positions.insert(position_of_key(key));
+    for (const std::string& key : platform_.store.keys(kind)) positions.insert(position_of_key(platform_.store, key));
   }
   return {positions.begin(), positions.end()};
 }
@@ -87,8 +82,8 @@ void BlockArchive::erase(BlockPos pos) {
 }
 
 std::vector<StoredEntity> BlockArchive::read_active_entities() const {
-  const std::optional<std::string> bytes = platform_.store.read(RecordKind::world, active_entities_key);
-  return bytes ? decode_entities(*bytes) : std::vector<StoredEntity>();
+  return platform_.store.read_decoded(RecordKind::world, active_entities_key, decode_entities)
+      .value_or(std::vector<StoredEntity>());
 }
 
 void BlockArchive::write_active_entities(std::span<const StoredEntity> entities) {

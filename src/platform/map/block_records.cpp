@@ -11,7 +11,7 @@
 namespace terravox {
 namespace {
 
-constexpr int format_version = 1;
+constexpr std::uint64_t format_version = 1;
 /// A larger palette needs a second plane, for the high bytes of its indices.
 constexpr std::size_t max_narrow_palette = 256;
 /// Each comes to life when its block does. The game warns at 64 in a block, and stores on.
@@ -25,7 +25,7 @@ ByteWriter begin_record() {
 
 ByteReader open_record(std::string_view bytes) {
   ByteReader reader(bytes);
-  if (reader.read_unsigned() > format_version) throw StorageError("the record has a newer format");
+  reader.read_format(format_version);
   return reader;
 }
 

@@ -50,12 +50,14 @@ JournalEntry read_entry(ByteReader& reader) {
 }  // namespace
 
 ChangeJournal::ChangeJournal(WorldStore& store) : store_(store) {
-  const auto header = store.read(RecordKind::world, header_key);
-  if (!header) return;
+  const auto full_page_count = store.read_decoded(RecordKind::world, header_key, [](std::string_view header) {
+    ByteReader reader(header);
+    reader.read_format(format_version);
+    return reader.read_unsigned();
+  });
+  if (!full_page_count) return;
 
-  ByteReader reader(*header);
-  if (reader.read_unsigned() != format_version) throw StorageError("the rollback records have a newer format");
-  full_page_count_ = reader.read_unsigned();
+  full_page_count_ = *full_page_count;
   open_page_ = read_page(full_page_count_);
 }
 
@@ -101,15 +103,20 @@ void ChangeJournal::save() {
 }
 
 ChangeJournal::Page ChangeJournal::read_page(std::uint64_t page_number) const {
-  const auto bytes = store_.read(RecordKind::world, page_key(page_number));
-  if (!bytes) throw StorageError("a page of the rollback records is missing");
-
-  Page page;
-  for (ByteReader reader(*bytes); !reader.at_end();) {
-    require_sound_record(page.size() < entries_per_page, "a page of the rollback records holds too many changes");
-    page.push_back(read_entry(reader));
+  const auto decode = [](std::string_view bytes) {
+    Page page;
+    for (ByteReader reader(bytes); !reader.at_end();) {
+      require_sound_record(page.size() < entries_per_page, "a page of the rollback records holds too many changes");
+      page.push_back(read_entry(reader));
+    }
+    return page;
+  };
+  std::optional<Page> page = store_.read_decoded(RecordKind::world, page_key(page_number), decode);
+  if (!page) {
+    throw StorageError(
+        fmt::format("A page of the rollback records in the world database {} is missing", store_.database_name()));
   }
-  return page;
+  return std::move(*page);
 }
 
 void ChangeJournal::write_page(std::uint64_t page_number, const Page& page) {

@@ -34,7 +34,7 @@ std::string encode_blocks(const std::set<BlockPos>& blocks) {
 
 std::set<BlockPos> decode_blocks(std::string_view bytes) {
   ByteReader reader(bytes);
-  if (reader.read_unsigned() != record_version) throw StorageError("the stored liquid flows have a newer format");
+  reader.read_format(record_version);
 
   std::set<BlockPos> blocks;
   while (reader.another_follows()) {
@@ -48,7 +48,9 @@ std::set<BlockPos> decode_blocks(std::string_view bytes) {
 }  // namespace
 
 Liquids::Liquids(Platform& platform) : platform_(platform), rules_(platform.map, platform.item_table) {
-  if (const auto record = platform.store.read(RecordKind::world, record_key)) awaited_blocks_ = decode_blocks(*record);
+  if (auto blocks = platform.store.read_decoded(RecordKind::world, record_key, decode_blocks)) {
+    awaited_blocks_ = std::move(*blocks);
+  }
 }
 
 void Liquids::node_changed(NodePos pos) {

@@ -15,7 +15,9 @@ constexpr std::string_view names_key = "load_actions";
 }  // namespace
 
 LoadActionRunner::LoadActionRunner(Platform& platform) : platform_(platform) {
-  if (const auto bytes = platform.store.read(RecordKind::world, names_key)) once_only_names_ = decode_names(*bytes);
+  if (auto names = platform.store.read_decoded(RecordKind::world, names_key, decode_names)) {
+    once_only_names_ = std::move(*names);
+  }
 }
 
 void LoadActionRunner::add(NodeLoadAction action) {

@@ -55,13 +55,13 @@ void check(const MapGeneratorParams& params) {
 
 MapGeneratorParams open_generator_params(WorldStore& store, const Settings& settings,
                                          std::uint64_t seed_for_new_world) {
-  const std::optional<std::string> record = store.read(RecordKind::world, record_key);
+  const std::optional<MapGeneratorParams> stored = store.read_decoded(RecordKind::world, record_key, decode);
   // An existing world keeps its own, but settings that a new world would refuse are refused all the same.
   const MapGeneratorParams from_settings = params_of_new_world(settings, seed_for_new_world);
   check(from_settings);
-  MapGeneratorParams params = record ? decode(*record) : from_settings;
+  MapGeneratorParams params = stored ? *stored : from_settings;
   check(params);
-  if (!record) store.write(RecordKind::world, record_key, encode(params));
+  if (!stored) store.write(RecordKind::world, record_key, encode(params));
   return params;
 }
 

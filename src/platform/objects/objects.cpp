@@ -29,9 +29,8 @@ Objects::Objects(Platform& platform)
     : platform_(platform),
       table_(std::make_unique<ObjectTable>(platform)),
       physics_(std::make_unique<Physics>(platform, *table_)) {
-  if (const auto record = platform.store.read(RecordKind::world, cleared_at_key)) {
-    cleared_at_ = ByteReader(*record).read_double();
-  }
+  const auto read_time = [](std::string_view bytes) { return ByteReader(bytes).read_double(); };
+  cleared_at_ = platform.store.read_decoded(RecordKind::world, cleared_at_key, read_time).value_or(cleared_at_);
 }
 
 Objects::~Objects() = default;

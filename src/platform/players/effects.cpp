@@ -14,8 +14,8 @@ constexpr EffectId ids_per_run = EffectId{1} << 32;
 constexpr std::string_view run_count_key = "effect_runs";
 
 EffectId claim_id_range(WorldStore& store) {
-  const std::optional<std::string> record = store.read(RecordKind::world, run_count_key);
-  const std::int64_t earlier_runs = record ? ByteReader(*record).read_signed() : 0;
+  const auto read_count = [](std::string_view bytes) { return ByteReader(bytes).read_signed(); };
+  const std::int64_t earlier_runs = store.read_decoded(RecordKind::world, run_count_key, read_count).value_or(0);
 
   ByteWriter writer;
   writer.write_signed(earlier_runs + 1);

@@ -13,6 +13,7 @@
 #include "platform/players/players.hpp"
 #include "platform/server/server.hpp"
 #include "platform/server/settings.hpp"
+#include "platform/storage/world_store.hpp"
 #include "support/position_text.hpp"
 
 namespace terravox {
@@ -77,8 +78,13 @@ Outcome authenticate(Platform& platform, std::string_view name, std::string_view
 }
 
 OnlinePlayer& embody(Platform& platform, std::string_view name) {
-  std::optional<std::string> stored = read_stored_player(platform, name);
-  PlayerRecord record = stored ? decode_player_record(platform.item_table, name, *stored) : new_player_record(platform);
+  std::optional<std::string> stored;
+  std::optional<PlayerRecord> decoded =
+      platform.store.read_decoded(RecordKind::player, name, [&](std::string_view bytes) {
+        stored = bytes;
+        return decode_player_record(platform.item_table, bytes);
+      });
+  PlayerRecord record = decoded ? std::move(*decoded) : new_player_record(platform);
 
   const ObjectHandle body = platform.objects.add_player_body(record.position, body_properties());
   body.obj_set_armor_ratings({{"fleshy", 100}});

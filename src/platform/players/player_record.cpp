@@ -57,18 +57,10 @@ std::optional<std::string> read_stored_player(Platform& platform, std::string_vi
   return platform.store.read(RecordKind::player, name);
 }
 
-PlayerRecord decode_player_record(ItemTable& items, std::string_view name, std::string_view bytes) {
+PlayerRecord decode_player_record(ItemTable& items, std::string_view bytes) {
   ByteReader reader(bytes);
-  if (const std::uint64_t version = reader.read_unsigned(); version != record_version) {
-    throw StorageError(fmt::format("The player {} is stored in format {}, and this version reads only format {}", name,
-                                   version, record_version));
-  }
-
-  try {
-    return read_player_fields(reader, items);
-  } catch (const StorageError& error) {
-    throw StorageError(fmt::format("Cannot read the player {}: {}", name, error.what()));
-  }
+  reader.read_format(record_version);
+  return read_player_fields(reader, items);
 }
 
 void save_player(OnlinePlayer& player) {

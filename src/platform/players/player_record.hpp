@@ -24,9 +24,9 @@ struct PlayerRecord {
 /// Nothing for a name that has never played.
 std::optional<std::string> read_stored_player(Platform& platform, std::string_view name);
 
-/// Throws `StorageError` for a record that is damaged or of a newer format. Every field is checked, so that what a
+/// Throws `StorageError` for a record that is damaged or of a later format. Every field is checked, so that what a
 /// damaged record holds never reaches the game.
-PlayerRecord decode_player_record(ItemTable& items, std::string_view name, std::string_view bytes);
+PlayerRecord decode_player_record(ItemTable& items, std::string_view bytes);
 
 /// Writes the player's record to the store, unless it is there already.
 void save_player(OnlinePlayer& player);

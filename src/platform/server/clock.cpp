@@ -45,15 +45,11 @@ Clock::Clock(WorldStore& store, const Settings& settings, TimeSource source)
       source_(source),
       calendar_time_(first_morning),
       simulated_wall_time_(simulated_start.time_since_epoch()) {
-  if (const std::optional<std::string> bytes = store_.read(RecordKind::world, record_key)) {
-    try {
-      ByteReader reader(*bytes);
-      for (Ticks* time : {&game_time_, &calendar_time_, &simulated_wall_time_}) *time = read_time(reader);
-      require_sound_record(reader.at_end(), "bytes follow its end");
-    } catch (const StorageError& error) {
-      throw StorageError(fmt::format("Cannot read the world's clock: {}", error.what()));
-    }
-  }
+  store_.read_into(RecordKind::world, record_key, [this](std::string_view bytes) {
+    ByteReader reader(bytes);
+    for (Ticks* time : {&game_time_, &calendar_time_, &simulated_wall_time_}) *time = read_time(reader);
+    require_sound_record(reader.at_end(), "bytes follow its end");
+  });
 }
 
 double Clock::game_seconds() const {

@@ -7,6 +7,11 @@ namespace {
 
 class MemoryMedium final : public RecordMedium {
  public:
+  const std::string& medium_name() const override {
+    static const std::string name = "in memory";
+    return name;
+  }
+
   std::optional<std::string> read(const RecordId& id) override {
     const std::scoped_lock lock(mutex_);
     const std::string* bytes = find_entry(records_, id);

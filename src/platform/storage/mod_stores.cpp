@@ -12,11 +12,11 @@ ModStore& ModStores::open_mod_store() {
   if (!mod) throw ModError("A mod store can only be opened while its mod is loading");
   if (OpenStore* open = find_entry(open_stores_, *mod)) return open->current;
 
-  ModStore saved;
-  if (const std::optional<std::string> bytes = store_.read(RecordKind::mod_store, *mod)) {
-    ByteReader reader(*bytes);
-    saved = ModStore::read_from(reader);
-  }
+  const auto decode = [](std::string_view bytes) {
+    ByteReader reader(bytes);
+    return ModStore::read_from(reader);
+  };
+  const ModStore saved = store_.read_decoded(RecordKind::mod_store, *mod, decode).value_or(ModStore{});
   return open_stores_.emplace(*mod, OpenStore{.current = saved, .saved = saved}).first->second.current;
 }
 

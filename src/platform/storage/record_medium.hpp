@@ -27,6 +27,9 @@ class RecordMedium {
  public:
   virtual ~RecordMedium() = default;
 
+  /// The database's path, or a word for records in memory.
+  virtual const std::string& medium_name() const = 0;
+
   virtual std::optional<std::string> read(const RecordId& id) = 0;
   virtual NameSet keys(RecordKind kind) = 0;
   /// All of them or none.

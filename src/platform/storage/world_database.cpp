@@ -104,7 +104,12 @@ SqliteConnection connect_first(const std::filesystem::path& folder) {
 class WorldDatabase final : public RecordMedium {
  public:
   explicit WorldDatabase(const std::filesystem::path& folder)
-      : lock_(created(folder)), writer_(connect_first(folder)), reader_(connect(folder)) {}
+      : lock_(created(folder)),
+        writer_(connect_first(folder)),
+        reader_(connect(folder)),
+        name_((folder / database_name).string()) {}
+
+  const std::string& medium_name() const override { return name_; }
 
   std::optional<std::string> read(const RecordId& id) override {
     std::optional<std::string> bytes;
@@ -134,6 +139,7 @@ class WorldDatabase final : public RecordMedium {
   FolderLock lock_;
   SqliteConnection writer_;
   SqliteConnection reader_;
+  std::string name_;
   SqliteStatement put_{writer_,
                        "INSERT INTO records VALUES (?1, ?2, ?3) ON CONFLICT (kind, key) DO UPDATE SET bytes = ?3"};
   SqliteStatement erase_{writer_, "DELETE FROM records WHERE kind = ? AND key = ?"};

@@ -52,7 +52,12 @@ struct WorldStore::Layers {
     const std::optional<std::string> frame = medium->read(id);
     if (!frame) return std::nullopt;
     if (auto bytes = unpacker.unpack(*frame)) return bytes;
-    throw StorageError(fmt::format("The stored {} {} is damaged", title_of(id.kind), describe_value(id.key)));
+    throw StorageError(fmt::format("{} is damaged", describe(id)));
+  }
+
+  std::string describe(const RecordId& id) const {
+    return fmt::format("The stored {} {} in the world database {}", title_of(id.kind), describe_value(id.key),
+                       medium->medium_name());
   }
 
   auto noting_failure(const auto& read) {
@@ -81,6 +86,21 @@ std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view ke
   return layers_->noting_failure([&] { return layers_->read_committed(id); });
 }
 
+bool WorldStore::read_into(RecordKind kind, std::string_view key, FunctionRef<void(std::string_view)> decode) {
+  const std::optional<std::string> bytes = read(kind, key);
+  if (!bytes) return false;
+
+  layers_->noting_failure([&] {
+    try {
+      decode(*bytes);
+    } catch (const StorageError& error) {
+      throw StorageError(
+          fmt::format("{} cannot be read: {}", layers_->describe({kind, std::string(key)}), error.what()));
+    }
+  });
+  return true;
+}
+
 void WorldStore::write(RecordKind kind, std::string_view key, std::string bytes) {
   // It may wait for seconds among thousands of others, and a text that has grown has up to half its room to spare.
   bytes.shrink_to_fit();
@@ -107,6 +127,10 @@ void WorldStore::commit() {
 
 void WorldStore::flush() {
   layers_->commits.wait_until_empty();
+}
+
+const std::string& WorldStore::database_name() const {
+  return layers_->medium->medium_name();
 }
 
 }  // namespace terravox

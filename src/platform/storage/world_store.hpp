@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "support/function_ref.hpp"
 
 namespace terravox {
 
@@ -25,6 +28,13 @@ class WorldStore {
   ~WorldStore();
 
   std::optional<std::string> read(RecordKind kind, std::string_view key);
+  /// Hands the record's bytes to `decode`; false when there is no such record. A `StorageError` of `decode` comes out
+  /// naming the record and the database, and stops all later commits as a damaged record does.
+  bool read_into(RecordKind kind, std::string_view key, FunctionRef<void(std::string_view)> decode);
+  /// The same for a `decode` that gives the decoded record; nothing when there is no such record.
+  template <typename Decode>
+  auto read_decoded(RecordKind kind, std::string_view key, const Decode& decode)
+      -> std::optional<std::invoke_result_t<const Decode&, std::string_view>>;
   void write(RecordKind kind, std::string_view key, std::string bytes);
   void erase(RecordKind kind, std::string_view key);
   /// Sorted.
@@ -35,9 +45,21 @@ class WorldStore {
   /// Waits until every commit is on disk.
   void flush();
 
+  /// The database's path, for messages.
+  const std::string& database_name() const;
+
  private:
   struct Layers;
+
   std::unique_ptr<Layers> layers_;
 };
+
+template <typename Decode>
+auto WorldStore::read_decoded(RecordKind kind, std::string_view key, const Decode& decode)
+    -> std::optional<std::invoke_result_t<const Decode&, std::string_view>> {
+  std::optional<std::invoke_result_t<const Decode&, std::string_view>> decoded;
+  read_into(kind, key, [&](std::string_view bytes) { decoded.emplace(decode(bytes)); });
+  return decoded;
+}
 
 }  // namespace terravox

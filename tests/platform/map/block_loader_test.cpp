@@ -226,9 +226,13 @@ TEST_F(BlockLoaderTest, ABlockThatWouldUseUpTheContentIdsIsDamagedAndKept) {
   }
   world.game().server.checkpoint();
 
+  const auto damage_of = [this](std::string_view key) {
+    return fmt::format("The stored block \"{}\" in the world database {} cannot be read: A stored record is damaged",
+                       key, (world.folder() / "world.sqlite").string());
+  };
   Server& server = world.game().server;
   EXPECT_FALSE(server.run_guarded([&] { blocks().load_block({50, 0, 0}); }));
-  EXPECT_TRUE(world.logged("(50,0,0): A stored record is damaged"));
+  EXPECT_TRUE(world.logged(damage_of("50,0,0")));
   server.shut_down();
   world.crash_and_restart();
   EXPECT_EQ(world.game().platform.store.read(RecordKind::block_nodes, "50,0,0"), oversized);
@@ -236,7 +240,7 @@ TEST_F(BlockLoaderTest, ABlockThatWouldUseUpTheContentIdsIsDamagedAndKept) {
   EXPECT_FALSE(world.game().server.run_guarded([&] {
     for (int block = 0; block < blocks_to_exhaust; ++block) blocks().load_block({60, block, 0});
   }));
-  EXPECT_TRUE(world.logged("(60,15,0): A stored record is damaged"));
+  EXPECT_TRUE(world.logged(damage_of("60,15,0")));
 }
 
 TEST(BlockRecordsTest, ContentsThatDeclareMillionsOfThingsOrEntitiesOutsideTheWorldAreDamaged) {

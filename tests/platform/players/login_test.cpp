@@ -179,7 +179,7 @@ TEST(PlayerRecordTest, AFieldOutsideItsBoundsMakesTheRecordDamaged) {
   constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
   ItemTable items;
   const StoredFields sound{.position = {1, -2, 30'000}, .health = 0, .breath = 0, .wield_slot = max_hotbar_slots - 1};
-  EXPECT_EQ(decode_player_record(items, "bob", player_record_of(sound)).wield_slot, max_hotbar_slots - 1);
+  EXPECT_EQ(decode_player_record(items, player_record_of(sound)).wield_slot, max_hotbar_slots - 1);
 
   const StoredFields damaged[] = {
       {.position = {not_a_number, 0, 0}},
@@ -195,16 +195,24 @@ TEST(PlayerRecordTest, AFieldOutsideItsBoundsMakesTheRecordDamaged) {
       {.wield_slot = max_hotbar_slots},
   };
   for (const StoredFields& fields : damaged) {
-    EXPECT_THROW(decode_player_record(items, "bob", player_record_of(fields)), StorageError);
+    EXPECT_THROW(decode_player_record(items, player_record_of(fields)), StorageError);
   }
-  EXPECT_THROW(decode_player_record(items, "bob", player_record_of(sound) + "more"), StorageError);
+  EXPECT_THROW(decode_player_record(items, player_record_of(sound) + "more"), StorageError);
 }
 
-TEST_F(LoginTest, ARecordThatIsDamagedOrOfANewerFormatIsNeitherUsedNorOverwritten) {
+TEST_F(StoredPlayerTest, ARecordThatIsDamagedOrOfALaterFormatIsNamedWithItsDatabaseAndNeitherUsedNorOverwritten) {
   WorldStore& store = game().platform.store;
-  for (const std::string& record : {std::string("\x02later"), player_record_of({.wield_slot = -1})}) {
+  const std::pair<std::string, std::string_view> records[] = {
+      {"\x02later", "it has the later format 2; this program reads format 1"},
+      {"\xc8\x9a\x01random", "A stored record is damaged: its format number is unknown"},
+      {player_record_of({.wield_slot = -1}), "A stored record is damaged: its wield slot is out of range"},
+  };
+  for (const auto& [record, problem] : records) {
     store.write(RecordKind::player, "bob", record);
-    EXPECT_THROW(world.player("bob").join(), StorageError);
+    EXPECT_THAT(
+        [&] { world.player("bob").join(); },
+        ThrowsMessage<StorageError>(fmt::format("The stored player \"bob\" in the world database {} cannot be read: {}",
+                                                (world.folder() / "world.sqlite").string(), problem)));
     game().players.save();
     EXPECT_EQ(store.read(RecordKind::player, "bob"), record);
   }

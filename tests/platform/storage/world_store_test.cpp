@@ -144,11 +144,25 @@ TEST_F(WorldStoreTest, ADamagedRecordIsNoticedAndStopsAllCommits) {
 
   {
     WorldStore store = open();
-    EXPECT_THAT([&] { store.read(player, "ann"); }, fails_with("player \"ann\" is damaged"));
+    const std::string damaged = fmt::format("player \"ann\" in the world database {} is damaged", database.string());
+    EXPECT_THAT([&] { store.read(player, "ann"); }, fails_with(damaged.c_str()));
     store.write(player, "ann", "fresh");
     EXPECT_THROW(store.commit(), StorageError);
   }
   EXPECT_TRUE(read_file(database).bytes == bytes);
+}
+
+TEST_F(WorldStoreTest, ARecordThatCannotBeDecodedIsNamedWithItsDatabaseAndStopsAllCommits) {
+  store_ann("kept");
+  WorldStore store = open();
+  const auto refuse = [](std::string_view) -> int { throw StorageError("it ends too early"); };
+  EXPECT_EQ(store.read_decoded(player, "bob", refuse), std::nullopt);
+
+  const std::string problem = fmt::format(
+      "The stored player \"ann\" in the world database {} cannot be read: it ends too early", database.string());
+  EXPECT_THAT([&] { store.read_decoded(player, "ann", refuse); }, testing::ThrowsMessage<StorageError>(problem));
+  store.write(player, "ann", "fresh");
+  EXPECT_THROW(store.commit(), StorageError);
 }
 
 TEST_F(WorldStoreTest, RefusesAWorldThatItMustNotTouch) {
