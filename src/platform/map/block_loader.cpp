@@ -240,7 +240,7 @@ void BlockLoader::deactivate(MapBlock& block) {
   block.changes.mark_contents();
   platform_.map.timers().block_deactivated(block);
   platform_.node_actions.block_deactivated(block);
-  supply_->unload_after(block, used_block_stay);
+  supply_->retire(block);
 }
 
 /// A step generates at most one chunk for them.

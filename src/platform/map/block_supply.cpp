@@ -97,6 +97,11 @@ void BlockSupply::insert_generated(BlockPos pos, BlockCells cells) {
   unload_after(platform_.map.loaded_blocks().insert(std::move(block)), spare_block_stay);
 }
 
+void BlockSupply::retire(MapBlock& block) {
+  archive_.write_changes(block);
+  unload_after(block, used_block_stay);
+}
+
 void BlockSupply::unload_after(MapBlock& block, double stay) {
   block.needed_until = std::max(block.needed_until, platform_.clock.game_seconds() + stay);
   departures_.emplace(block.needed_until, block.pos);

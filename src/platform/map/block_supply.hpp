@@ -26,8 +26,9 @@ class BlockSupply {
   MapBlock* load_stored(BlockPos pos, double stay);
   int generated_chunk_count() const { return generated_chunks_; }
 
-  /// For a block that is no longer active.
-  void unload_after(MapBlock& block, double stay);
+  /// For a block that is no longer active. Its changes are stored at once rather than with the next checkpoint, which
+  /// then has that much less to do: the block seldom changes again before it.
+  void retire(MapBlock& block);
   /// Stores and unloads a limited number of the blocks whose stay is over. No handler may be running.
   void unload_idle();
   /// None of the blocks may be active.
@@ -40,6 +41,7 @@ class BlockSupply {
  private:
   using Departure = std::pair<double, BlockPos>;
 
+  void unload_after(MapBlock& block, double stay);
   bool is_generated(BlockPos pos) const;
   void generate_chunk_at(BlockPos pos);
   void insert_generated(BlockPos pos, BlockCells cells);
