@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Platform& platform = fuzz_game().platform;
   const std::string_view record = fuzz_text(data, size);
   try {
-    decode_player_record(platform.item_table, player_name, record);
+    decode_player_record(platform.item_table, record);
   } catch (const StorageError&) {
     // A damaged record keeps the player out, and stops the game from saving anything: no more to try here.
     return 0;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::string> written = read_stored_player(platform, player_name);
   if (!written) std::abort();
   try {
-    decode_player_record(platform.item_table, player_name, *written);
+    decode_player_record(platform.item_table, *written);
   } catch (const StorageError&) {
     std::abort();
   }
