@@ -17,6 +17,10 @@ constexpr double seconds_between_saves = 600;
 Accounts::Accounts(Game& game) : game_(game), default_auth_handler_(std::make_unique<DefaultAuthHandler>(game)) {
   game.handlers.add_pre_join_handler([this](std::string_view name) { return check_joining_name(name); });
   default_auth_handler_->auth_reload_store();
+  // Only once the mods are loaded is it known whether the accounts are kept here or by a mod's own handler.
+  game.handlers.add_mods_loaded_handler([this] {
+    if (!installed_auth_handler_) default_auth_handler_->check_accounts_of_stored_players();
+  });
 
   game.handlers.add_player_join_handler(
       [this](PlayerHandle player) { active_auth_handler().auth_note_login(player.player_login_name()); });

@@ -91,11 +91,15 @@ bool DefaultAuthHandler::auth_reload_store() {
   const std::optional<std::string_view> invalid_line = read_accounts(file.bytes);
   game_.players.signal_auth_changed();
   if (invalid_line) throw StorageError("Invalid line in auth.txt: " + describe_value(std::string(*invalid_line)));
+  return true;
+}
+
+void DefaultAuthHandler::check_accounts_of_stored_players() const {
   // Every stored player had an account by the checkpoint that stored him, so the accounts have been lost.
   if (accounts_.empty() && !game_.platform.store.keys(RecordKind::player).empty()) {
-    throw StorageError(fmt::format("{} holds no accounts, but the world holds players", auth_file_location()));
+    throw StorageError(
+        fmt::format("{} is missing or holds no accounts, but the world holds players", auth_file_location()));
   }
-  return true;
 }
 
 bool DefaultAuthHandler::auth_commit_store() {

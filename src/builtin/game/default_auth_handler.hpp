@@ -20,6 +20,10 @@ class DefaultAuthHandler final : public AuthHandler {
   bool auth_holds_privilege(std::string_view name, std::string_view privilege) const override;
   bool auth_has_unsaved_changes() const override { return has_unsaved_changes_; }
 
+  /// Throws `StorageError` when the world holds players but there are no accounts: "auth.txt" has been deleted or
+  /// emptied, and a new one would let anyone take over their names.
+  void check_accounts_of_stored_players() const;
+
   /// For a name without an account: the name of an account that differs from it only in case.
   std::optional<std::string_view> find_lookalike(std::string_view name) const;
 

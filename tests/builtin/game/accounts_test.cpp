@@ -81,14 +81,20 @@ TEST_F(AccountsTest, AFileThatCannotBeUsedStopsTheStartAndStaysAsItIs) {
   EXPECT_THROW(world.crash_and_restart(), StorageError);
 }
 
-TEST_F(AccountsTest, AFileEmptiedOfAccountsStopsTheStartOfAWorldWithPlayers) {
+TEST_F(AccountsTest, AFileEmptiedOfAccountsOrDeletedStopsTheStartOfAWorldWithPlayers) {
   world.game().server.checkpoint();
+  const auto expect_refused_start = [&] {
+    EXPECT_THAT([&] { world.crash_and_restart(); },
+                ThrowsMessage<StorageError>(HasSubstr(file().string() + " is missing or holds no accounts")));
+  };
   for (const std::string_view text : {"", "\n\n"}) {
     write_file(text);
-    EXPECT_THAT([&] { world.crash_and_restart(); },
-                ThrowsMessage<StorageError>(HasSubstr(file().string() + " holds no accounts")));
+    expect_refused_start();
     EXPECT_EQ(file_text(), text);
   }
+  std::filesystem::remove(file());
+  expect_refused_start();
+  EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(AccountsTest, ASaveReplacesTheFileInsteadOfRewritingIt) {
@@ -219,12 +225,14 @@ class GuestBook : public AuthHandler {
   }
 };
 
-TEST_F(AccountsTest, AModsHandlerTakesOver) {
+TEST_F(AccountsTest, AModsHandlerTakesOverAndNeedsNoFile) {
   world.restart([](WorldOptions& options) {
     options.mods = [](ModLoader& mods) {
       mods.load("guests", [](Game& game) { game.accounts.install_auth_handler(std::make_unique<GuestBook>()); });
     };
   });
+  std::filesystem::remove(file());
+  world.crash_and_restart();
   TestPlayer& guest = world.join("ROOT");
   EXPECT_EQ(guest.say("/privs"), "Privileges of ROOT: privs, server");
   EXPECT_EQ(guest.say("/auth_reload"), "Failed.");
