@@ -80,6 +80,20 @@ TEST_F(CraftsTest, NamesAndGroupsResolveWhenTheRecipeIsUsed) {
   EXPECT_EQ(craft({"coal", "", "", "rod"}), "torch 4");
 }
 
+TEST_F(CraftsTest, ItemsRegisteredAfterTheFirstUseJoinTheirRecipes) {
+  crafts.define_recipe(ShapedRecipe{"bottle 3", {{"sand", "sand"}}});
+  crafts.define_recipe(AnyOrderRecipe{"lamp", {"bottle", "group:bug"}});
+  EXPECT_EQ(craft({"oak"}), "");
+
+  define("sand", {});
+  define("bottle", {});
+  define("lamp", {});
+  define("firefly", {{"bug", 1}});
+  EXPECT_EQ(craft({"sand", "sand"}), "bottle 3");
+  EXPECT_EQ(craft({"firefly", "bottle"}), "lamp");
+  EXPECT_EQ(crafts.recipes_producing("lamp").size(), 1U);
+}
+
 TEST_F(CraftsTest, LeftoversComeApartFromTheDecrementedInput) {
   crafts.define_recipe(AnyOrderRecipe{"cake", {"milk", "milk", "milk"}, {{"milk", "pail"}, {"milk", "jug"}}});
   const CraftResult cake = crafts.evaluate_recipe(CraftMethod::normal, 3, piles({"", "milk 3", "milk", "milk"}));
