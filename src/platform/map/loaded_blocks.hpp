@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,24 @@ class LoadedBlocks {
     return last_block_;
   }
 
+  /// A block found once and kept by whoever needs it again, such as an object in it. While no block has been unloaded
+  /// since, finding it again costs a comparison.
+  struct Remembered {
+    BlockPos pos;
+    MapBlock* block = nullptr;
+    std::uint64_t removals = 0;
+  };
+
+  /// As `find`, through the memory, which it brings up to date. The lookups that follow for the same block are cheap.
+  MapBlock* find(BlockPos pos, Remembered& memory) const {
+    if (!memory.block || pos != memory.pos || memory.removals != removals_) [[unlikely]] {
+      memory = {pos, find(pos), removals_};
+    }
+    last_pos_ = pos;
+    last_block_ = memory.block;
+    return memory.block;
+  }
+
   /// No block may be loaded at its position.
   MapBlock& insert(MapBlock block);
   std::unique_ptr<MapBlock> remove(BlockPos pos);
@@ -44,6 +63,7 @@ class LoadedBlocks {
 
   mutable BlockPos last_pos_;
   mutable MapBlock* last_block_ = nullptr;
+  std::uint64_t removals_ = 0;
   std::unique_ptr<Table> table_;
   ChangedBlockList changed_;
 };

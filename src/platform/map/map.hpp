@@ -75,6 +75,7 @@ class Map {
 
   /// Null when it is not loaded.
   MapBlock* find_block(BlockPos pos) const { return blocks_.find(pos); }
+  MapBlock* find_block(BlockPos pos, LoadedBlocks::Remembered& memory) const { return blocks_.find(pos, memory); }
 
   NodeCell read_cell(NodePos pos) const {
     const MapBlock* block = find_block(BlockPos::of(pos));

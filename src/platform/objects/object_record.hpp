@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/map/loaded_blocks.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 
@@ -33,6 +34,8 @@ struct ObjectRecord {
   Vec3 position = nowhere;
   GridLink fine_link;
   GridLink block_link;
+  /// The block of its position when last looked for, so that its turns need not look it up again.
+  LoadedBlocks::Remembered home_block;
 
   /// Null for a player.
   std::unique_ptr<Entity> entity;

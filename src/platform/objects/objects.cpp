@@ -5,6 +5,7 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/map/block_loader.hpp"
+#include "platform/map/map.hpp"
 #include "platform/objects/attachment.hpp"
 #include "platform/objects/entity_call.hpp"
 #include "platform/objects/physics.hpp"
@@ -180,7 +181,8 @@ void Objects::store_inactive_entities() {
 }
 
 void Objects::store_if_inactive(ObjectRecord& object) {
-  if (!platform_.blocks.is_active(BlockPos::of(nearest_node(object.position)))) store(object);
+  const MapBlock* block = home_block(object);
+  if (!block || !block->is_active) store(object);
 }
 
 void Objects::store(ObjectRecord& object) {
@@ -226,14 +228,25 @@ void Objects::step(double seconds) {
   TurnPrefetcher prefetcher(platform_.map);
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     if (index % TurnPrefetcher::batch_size == 0) prefetcher.prepare_batch(std::span(objects).subspan(index));
-    ObjectRecord& object = *objects[index];
-    if (object.is_live()) move(object, seconds);
-    if (object.is_live_entity()) step_entity(*object.entity, seconds);
-    if (object.is_live_entity()) store_if_inactive(object);
+    take_turn(*objects[index], seconds);
   }
 }
 
+void Objects::take_turn(ObjectRecord& object, double seconds) {
+  if (object.is_live()) move(object, seconds);
+  if (!object.is_live_entity()) return;
+
+  home_block(object);
+  step_entity(*object.entity, seconds);
+  if (object.is_live_entity()) store_if_inactive(object);
+}
+
+MapBlock* Objects::home_block(ObjectRecord& object) const {
+  return platform_.map.find_block(BlockPos::of(nearest_node(object.position)), object.home_block);
+}
+
 void Objects::move(ObjectRecord& object, double seconds) {
+  home_block(object);
   if (!object.parent) return physics_->move(object, seconds);
 
   object.velocity = {};

@@ -16,6 +16,7 @@ namespace terravox {
 class ObjectTable;
 class Physics;
 struct EntityTypeDef;
+struct MapBlock;
 struct ObjectRecord;
 
 enum class ClearMode {
@@ -83,6 +84,9 @@ class Objects {
   friend class ObjectHandle;
 
   ObjectRecord& create_entity(const EntityTypeDef& type, Vec3 position);
+  /// Also makes the map's next lookups of that block cheap.
+  MapBlock* home_block(ObjectRecord& object) const;
+  void take_turn(ObjectRecord& object, double seconds);
   void move(ObjectRecord& object, double seconds);
   void store_if_inactive(ObjectRecord& object);
   void step_entity(Entity& entity, double seconds);

@@ -37,12 +37,12 @@ void prefetch_nodes(const BlockCells& cells, const NodeArea& nodes) {
 void TurnPrefetcher::prepare_batch(std::span<ObjectRecord* const> waiting) {
   const std::span<ObjectRecord* const> batch = first_batch(waiting);
   patches_.clear();
-  for (const ObjectRecord* object : batch) {
+  for (ObjectRecord* object : batch) {
     prefetch_memory(object->entity.get(), entity_bytes_in_use);
     list_patches(*object);
   }
   for (Patch& patch : patches_) {
-    patch.block = map_.find_block(patch.block_pos);
+    if (!patch.block) patch.block = map_.find_block(patch.block_pos);
     prefetch_memory(patch.block, block_bytes_in_use);
   }
   for (const ObjectRecord* next : first_batch(waiting.subspan(batch.size())))
@@ -52,11 +52,16 @@ void TurnPrefetcher::prepare_batch(std::span<ObjectRecord* const> waiting) {
   }
 }
 
-void TurnPrefetcher::list_patches(const ObjectRecord& object) {
+/// The object's own block it knows already, mostly.
+void TurnPrefetcher::list_patches(ObjectRecord& object) {
   const NodePos node = nearest_node(object.position);
+  const BlockPos home = BlockPos::of(node);
   const NodeArea& read = object.velocity == Vec3{} ? read_at_rest : read_in_motion;
   const NodeArea nodes{node + read.min, node + read.max};
-  for_each_block(nodes, [&](BlockPos pos) { patches_.push_back({pos, nodes.clipped_to(pos.area())}); });
+  for_each_block(nodes, [&](BlockPos pos) {
+    const MapBlock* block = pos == home ? map_.find_block(pos, object.home_block) : nullptr;
+    patches_.push_back({pos, nodes.clipped_to(pos.area()), block});
+  });
 }
 
 }  // namespace terravox

@@ -27,7 +27,7 @@ class TurnPrefetcher {
     const MapBlock* block = nullptr;
   };
 
-  void list_patches(const ObjectRecord& object);
+  void list_patches(ObjectRecord& object);
 
   const Map& map_;
   /// Kept, so that a batch allocates nothing.
