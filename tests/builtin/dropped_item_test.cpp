@@ -68,6 +68,18 @@ TEST_F(DroppedItemTest, PilesThatOverflowDifferOrAreOfOneAgeStayApart) {
   EXPECT_EQ(world.dropped_items().size(), 6U);
 }
 
+TEST_F(DroppedItemTest, PilesThatCouldNotMergeDoOnceOneOfThemChanges) {
+  drop({9, 0, 0}, "fixture:dirt 60");
+  world.step();
+  const ObjectHandle second = drop({9, 0, 0}, "fixture:dirt 60");
+  world.run_for(2s);
+  ASSERT_EQ(world.dropped_items().size(), 2U);
+
+  second.entity_as<DroppedItem>()->set_item(world.pile("fixture:dirt 4"));
+  world.run_for(1s);
+  EXPECT_THAT(world.dropped_items(), ElementsAre("fixture:dirt 64"));
+}
+
 TEST_F(DroppedItemTest, AFailedDropKeepsThePile) {
   ItemPile pile = world.pile("fixture:dirt 3");
   // The hand is beyond the edge of the world, though the feet are not.

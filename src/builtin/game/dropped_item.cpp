@@ -101,6 +101,7 @@ DroppedItem::DroppedItem(Game& game, std::shared_ptr<Rules> rules)
 
 void DroppedItem::set_item(ItemPile pile) {
   pile_ = std::move(pile);
+  entity_object_handle().obj_mark_changed();
   if (pile_.pile_is_empty()) return;
   entity_object_handle().obj_apply_properties([this](ObjectProperties& look) { show_pile(game_.items, pile_, look); });
 }
@@ -196,14 +197,32 @@ void DroppedItem::fall_slide_or_rest(const NodeFacts& below) {
   if (!is_moving) object.obj_set_velocity({});
 }
 
+void DroppedItem::release_claim() {
+  collectioner = false;
+  entity_object_handle().obj_mark_changed();
+}
+
+/// A merge needs a change: of this pile or its place, or of a pile that can be near it, each of which marks the
+/// objects changed there, or of the definitions. Until then a search that found nothing would find nothing again.
 void DroppedItem::merge_with_neighbors(Vec3 position) {
   if (pile_.pile_room_left() == 0) return;
 
+  const std::uint64_t revision = game_.items.table().revision();
+  if (searched_in_vain_from_ == position && searched_in_vain_revision_ == revision &&
+      game_.objects.last_change_near(position, merge_radius) <= searched_in_vain_at_) {
+    return;
+  }
+
+  const std::uint64_t searched_at = game_.objects.object_change_count();
   game_.objects.nearby_objects(position, merge_radius, rules_->neighbors);
+  bool has_merged = false;
   for (const ObjectHandle neighbor : rules_->neighbors) {
     if (neighbor == entity_object_handle()) continue;
-    if (auto* other = neighbor.entity_as<DroppedItem>()) try_merge_with(*other);
+    if (auto* other = neighbor.entity_as<DroppedItem>()) has_merged = try_merge_with(*other) || has_merged;
   }
+  searched_in_vain_from_ = has_merged ? std::nullopt : std::optional(position);
+  searched_in_vain_at_ = searched_at;
+  searched_in_vain_revision_ = revision;
 }
 
 bool DroppedItem::try_merge_with(DroppedItem& other) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +41,10 @@ class DroppedItem final : public Entity {
   double age = 0;
   /// The name of the player who dropped it, if one did.
   std::string dropped_by;
-  /// A pickup has claimed it, so nothing else may have it.
+  /// A pickup has claimed it, so nothing else may have it. It is given up through `release_claim`.
   bool collectioner = false;
+  /// Lets others have it again.
+  void release_claim();
 
  private:
   struct NodeFacts;
@@ -54,6 +58,10 @@ class DroppedItem final : public Entity {
   Game& game_;
   std::shared_ptr<Rules> rules_;
   ItemPile pile_;
+  /// Where and when the last search for piles to merge found none; nothing while one may be found.
+  std::optional<Vec3> searched_in_vain_from_;
+  std::uint64_t searched_in_vain_at_ = 0;
+  std::uint64_t searched_in_vain_revision_ = 0;
   /// The game time up to which `age` is counted.
   double aged_until_;
   /// It found no way out of a solid node, and does not look again.

@@ -23,7 +23,7 @@ constexpr double flight_seconds = 0.05;
 void finish_pickup(Game& game, PlayerHandle player, ObjectHandle object, Vec3 center) {
   auto* item = object.entity_as<DroppedItem>();
   if (!item) return;
-  item->collectioner = false;
+  item->release_claim();
   if (!player || item->pile().pile_is_empty()) return;
 
   const double pitch = game.random.random_int_between(60, 100) / 100.0;

@@ -145,6 +145,10 @@ void ObjectHandle::obj_apply_properties(FunctionRef<void(ObjectProperties&)> cha
   }
 }
 
+void ObjectHandle::obj_mark_changed() const {
+  if (const ObjectRecord* object = record()) platform_->objects.table_->note_change(*object);
+}
+
 NameTag ObjectHandle::obj_name_tag() const {
   const ObjectProperties& properties = obj_properties();
   return {properties.ent_name_tag, properties.ent_name_tag_color};

@@ -81,6 +81,8 @@ class ObjectHandle {
   /// The references that these getters give are valid until the end of the step.
   const ObjectProperties& obj_properties() const;
   void obj_apply_properties(FunctionRef<void(ObjectProperties&)> change) const;
+  /// Tells searches around it that something they look at, which the platform cannot see, has changed.
+  void obj_mark_changed() const;
   NameTag obj_name_tag() const;
   void obj_set_name_tag(NameTag tag) const;
   const std::string& obj_texture_modifier() const;

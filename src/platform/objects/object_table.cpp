@@ -18,8 +18,8 @@ ObjectRecord& ObjectTable::add(Vec3 position, const ObjectProperties& properties
   object.armor = {{"fleshy", 100}};
 
   in_order_.push_back(&object);
-  fine_grid_.insert(object);
-  block_grid_.insert(object);
+  fine_grid_.insert(object, ++changes_);
+  block_grid_.insert(object, changes_);
   note_body(object);
   return object;
 }
@@ -36,8 +36,8 @@ std::uint32_t ObjectTable::take_free_slot() {
 
 void ObjectTable::remove(ObjectRecord& object) {
   object.presence = Presence::gone;
-  fine_grid_.erase(object);
-  block_grid_.erase(object);
+  fine_grid_.erase(object, ++changes_);
+  block_grid_.erase(object, changes_);
   removed_slots_.push_back(object.handle.id().slot);
 }
 
@@ -54,8 +54,8 @@ void ObjectTable::free_removed() {
 
 void ObjectTable::move(ObjectRecord& object, Vec3 position) {
   object.position = position;
-  fine_grid_.update(object);
-  block_grid_.update(object);
+  fine_grid_.update(object, ++changes_);
+  block_grid_.update(object, changes_);
   for (ObjectRecord* child : object.children) move_to_seat(*child);
 }
 
@@ -70,6 +70,12 @@ void ObjectTable::move_to_seat(ObjectRecord& child) {
 
 void ObjectTable::note_body(const ObjectRecord& object) {
   if (object.is_solid_body()) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
+}
+
+/// Beyond the fine cells, the answer is only an upper bound.
+std::uint64_t ObjectTable::last_change_around(const Box& region) const {
+  const NodeArea cells = FineGrid::cells_of(region);
+  return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells) : changes_;
 }
 
 int ObjectTable::count_in_block(BlockPos block) const {

@@ -43,7 +43,6 @@ class ObjectTable {
 
   /// Visits, in no useful order, the objects whose position is in the region and some that are near it.
   void for_each_around(const Box& region, std::invocable<const ObjectRecord&> auto visit) const {
-    constexpr int max_fine_cells = 27;
     if (const NodeArea cells = FineGrid::cells_of(region); cells.volume() <= max_fine_cells) {
       fine_grid_.for_each_in(cells, visit);
     } else if (const NodeArea blocks = BlockGrid::cells_of(region); blocks.volume() <= std::ssize(in_order_)) {
@@ -57,12 +56,21 @@ class ObjectTable {
 
   int count_in_block(BlockPos block) const;
 
+  /// Grows with every addition, removal and move of an object, and with every `note_change`.
+  std::uint64_t change_count() const { return changes_; }
+  /// The count at the latest of those changes among the objects that `for_each_around` would visit for the region.
+  std::uint64_t last_change_around(const Box& region) const;
+  /// Something about the object that searches around it look at has changed.
+  void note_change(const ObjectRecord& object) { fine_grid_.touch(object, ++changes_); }
+
   /// Holds the collision box of every solid body so far, so it tells how far from a place one of them can matter.
   const Box& largest_body() const { return largest_body_; }
 
  private:
-  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link>;
-  using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link>;
+  static constexpr int max_fine_cells = 27;
+
+  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true>;
+  using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
 
   std::uint32_t take_free_slot();
 
@@ -72,6 +80,7 @@ class ObjectTable {
   std::vector<ObjectRecord*> in_order_;
   std::vector<std::uint32_t> removed_slots_;
   std::uint32_t last_serial_ = 0;
+  std::uint64_t changes_ = 0;
 
   FineGrid fine_grid_;
   BlockGrid block_grid_;

@@ -113,17 +113,33 @@ std::vector<ObjectHandle> Objects::nearby_objects(Vec3 center, double radius) co
   return found;
 }
 
+namespace {
+
+/// So that rounding does not lose an object that lies on the boundary.
+Box search_region(Vec3 center, double radius) {
+  return Box::cube(radius + contact_tolerance).moved_by(center);
+}
+
+}  // namespace
+
 void Objects::nearby_objects(Vec3 center, double radius, std::vector<ObjectHandle>& found) const {
   found.clear();
   if (!(radius >= 0)) return;
 
-  // So that rounding does not lose an object that lies on the boundary.
   const double reach = radius + contact_tolerance;
-  table_->for_each_around(Box::cube(reach).moved_by(center), [&](const ObjectRecord& object) {
+  table_->for_each_around(search_region(center, radius), [&](const ObjectRecord& object) {
     const Vec3 offset = object.position - center;
     if (vector::dot(offset, offset) <= reach * reach) found.push_back(object.handle);
   });
   if (found.size() > 1) std::ranges::sort(found, {}, &ObjectHandle::id);
+}
+
+std::uint64_t Objects::object_change_count() const {
+  return table_->change_count();
+}
+
+std::uint64_t Objects::last_change_near(Vec3 center, double radius) const {
+  return radius >= 0 ? table_->last_change_around(search_region(center, radius)) : 0;
 }
 
 std::vector<Entity*> Objects::live_entity_tables() const {

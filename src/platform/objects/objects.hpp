@@ -46,6 +46,11 @@ class Objects {
   std::vector<ObjectHandle> nearby_objects(Vec3 center, double radius) const;
   /// The same into a vector that the caller keeps, so that a hot path allocates nothing.
   void nearby_objects(Vec3 center, double radius, std::vector<ObjectHandle>& found) const;
+  /// Grows with every change to the objects that `last_change_near` tells of.
+  std::uint64_t object_change_count() const;
+  /// The count at the latest change to what `nearby_objects` would look at: an object came, went or moved there, or
+  /// was marked changed. A search that found nothing need not be made again while this stays below its count.
+  std::uint64_t last_change_near(Vec3 center, double radius) const;
   std::vector<Entity*> live_entity_tables() const;
   ObjectHandle find_by_serial(std::uint32_t serial) const;
 

@@ -126,6 +126,25 @@ TEST_F(EntityTest, SearchesOfAnyRadiusAgreeWithLookingAtEveryone) {
   }
 }
 
+TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
+  const Vec3 here{5, 0, 0};
+  const ObjectHandle resident = spawn(here);
+  const ObjectHandle stranger = spawn({-30, 0, 0});
+  const auto is_told_here = [&](auto change) {
+    const std::uint64_t before = objects().last_change_near(here, 0.5);
+    change();
+    EXPECT_LE(objects().last_change_near(here, 0.5), objects().object_change_count());
+    return objects().last_change_near(here, 0.5) > before;
+  };
+  EXPECT_FALSE(is_told_here([&] { stranger.obj_place_at({-20, 0, 0}); }));
+  EXPECT_FALSE(is_told_here([&] { spawn({-20, 0, 3}); }));
+  EXPECT_TRUE(is_told_here([&] { resident.obj_mark_changed(); }));
+  EXPECT_TRUE(is_told_here([&] { resident.obj_place_at(here + Vec3{0.1, 0, 0}); }));
+  EXPECT_TRUE(is_told_here([&] { stranger.obj_place_at(here); }));
+  EXPECT_TRUE(is_told_here([&] { spawn(here); }));
+  EXPECT_TRUE(is_told_here([&] { resident.obj_despawn(); }));
+}
+
 TEST_F(EntityTest, AnEntityWaitsInItsBlockWhileNobodyIsNear) {
   const ObjectHandle probe = spawn({5, 0, 0}, "a");
   probe.obj_set_heading(7);
