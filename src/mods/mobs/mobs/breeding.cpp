@@ -66,8 +66,7 @@ void give_birth(Mob& parent, Mob* partner, Vec3 position) {
   Mob* child = as_mob(parent.game.objects.spawn_entity(position, parent.type.name));
   if (!child) return;
 
-  child->child = true;
-  show_look(*child, child_look(parent.type, parent.base));
+  make_child(*child, parent.base);
   give_to_owner(*child, parent.owner());
 }
 
@@ -98,6 +97,11 @@ void pass_mood(Mob& mob) {
 }
 
 }  // namespace
+
+void make_child(Mob& mob, const MobLook& adult) {
+  mob.child = true;
+  show_look(mob, child_look(mob.type, adult));
+}
 
 void breed(Mob& mob) {
   if (mob.child) {

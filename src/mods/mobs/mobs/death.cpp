@@ -70,6 +70,12 @@ void die(Mob& mob, const HarmCause& cause) {
   remove_mob(mob);
 }
 
+void offer_orbs(const Mob& mob) {
+  const std::optional<OrbRange>& orbs = mob.type.orbs;
+  if (!orbs || !mob.mobs.add_orb || mob.own.drops) return;
+  mob.mobs.add_orb(mob.game.random.random_int_between(orbs->min, orbs->max), mob.position());
+}
+
 MobDropList drops_of(const Mob& mob) {
   if (mob.own.drops) return *mob.own.drops;
 
@@ -126,6 +132,7 @@ void item_drop(Mob& mob) {
   if (mob.child) return;
 
   const HarmCause cause = mob.cause_of_death.value_or(HarmCause{});
+  offer_orbs(mob);
   for (const MobDrop& drop : drops_of(mob)) roll_drop(mob.game, mob.position(), drop, cause);
   mob.own.drops.emplace();
 }

@@ -54,19 +54,20 @@ void tame(Mob& mob, std::string_view feeder) {
   if (mob.owner().empty()) give_to_owner(mob, feeder);
 }
 
-void feed(Mob& mob, PlayerHandle feeder, const FeedingRule& rule) {
+FeedResult feed(Mob& mob, PlayerHandle feeder, const FeedingRule& rule) {
   use_up_wielded_item(mob.mobs, feeder);
   heal(mob, feeder.player_login_name());
   if (mob.child) {
     mob.hornytimer += (CHILD_GROW_TIME - mob.hornytimer) * growth_per_feeding;
-    return;
+    return FeedResult::fed_child;
   }
 
-  if (++mob.food < rule.feed_count) return;
+  if (++mob.food < rule.feed_count) return FeedResult::fed;
   mob.food = 0;
   if (rule.breed && mob.hornytimer == 0) mob.horny = true;
   if (rule.tame) tame(mob, feeder.player_login_name());
   mob_sound(mob, mob.type.sounds.random);
+  return FeedResult::completed_count;
 }
 
 void ask_for_name(Mob& mob, PlayerHandle owner) {
@@ -95,15 +96,13 @@ void rename_pending_mob(Mobs& mobs, PlayerHandle player, std::string_view name) 
 
 }  // namespace
 
-bool feed_tame(Mob& mob, PlayerHandle clicker, const FeedingRule& rule) {
-  if (follow_holding(mob, clicker)) {
-    feed(mob, clicker, rule);
-    return true;
-  }
+FeedResult feed_tame(Mob& mob, PlayerHandle clicker, const FeedingRule& rule) {
+  if (follow_holding(mob, clicker)) return feed(mob, clicker, rule);
 
   const bool may_name = clicker.player_wielded_pile().is(name_tag_item) && clicker.player_login_name() == mob.owner();
-  if (may_name) ask_for_name(mob, clicker);
-  return may_name;
+  if (!may_name) return FeedResult::unused;
+  ask_for_name(mob, clicker);
+  return FeedResult::name_form;
 }
 
 void add_name_form_handlers(Mobs& mobs) {

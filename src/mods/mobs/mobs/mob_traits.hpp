@@ -97,6 +97,12 @@ struct MobDrop {
 };
 
 using MobDropList = std::vector<MobDrop>;
+
+/// How many experience orbs a mob's death offers, drawn evenly from `min` to `max`.
+struct OrbRange {
+  int min = 0;
+  int max = 0;
+};
 using MobDrops = std::variant<MobDropList, std::function<MobDropList(Game&, Vec3 position)>>;
 
 /// The fixed damage of a weapon, or of "all". A negative one heals.

@@ -89,6 +89,8 @@ struct MobTypeDef {
   std::vector<Immunity> immune_to;
   bool knock_back = true;
   MobDrops drops;
+  /// Offered before the drops, to `Mobs::add_orb` where something has set it.
+  std::optional<OrbRange> orbs;
 
   // Behaviour
   bool passive = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ class Mobs {
   const MobTerrain terrain;
   ActiveMobCount active_mobs;
 
+  /// Takes the experience orbs of a mob's death, with its position. The game has no experience of its own: a component
+  /// that adds it sets this.
+  std::function<void(int count, Vec3 position)> add_orb;
   NameMap<MobSpawnRecord> spawning_mobs;
   /// Stops nothing until a mod replaces it.
   SpawnVeto spawn_abm_check;

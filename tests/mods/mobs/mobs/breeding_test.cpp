@@ -54,6 +54,18 @@ TEST_F(MobBreedingTest, TwoFedPigsHaveAHalfSizeChildThatGrowsUp) {
   EXPECT_EQ(child.object().obj_velocity().y, 4);
 }
 
+TEST_F(MobBreedingTest, AnyMobMadeAChildShowsAtHalfItsSizeAndGrowsUp) {
+  Mob& pig = add_mob(world, pig_name, {2, 0, 1});
+  make_child(pig);
+  EXPECT_TRUE(pig.child);
+  EXPECT_EQ(pig.object().obj_properties().ent_visual_scale,
+            (Vec2{pig.base.visual_size.x / 2, pig.base.visual_size.y / 2}));
+  EXPECT_EQ(pig.object().obj_properties().ent_collision_box, pig.base.collisionbox.scaled(0.5));
+  for (int pass = 0; pass <= 1200; ++pass) breed(pig);
+  EXPECT_FALSE(pig.child);
+  EXPECT_EQ(pig.object().obj_properties().ent_collision_box, pig.base.collisionbox);
+}
+
 TEST_F(MobBreedingTest, OnlyKinMateAndOnlyEarlyInTheMood) {
   Mob& white = add_horny(dummy_definition(), {2, 0, 0}, "sheep_white");
   add_horny(dummy_definition(), {2, 0, 1}, "sheepdog");

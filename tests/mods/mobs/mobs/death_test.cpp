@@ -99,6 +99,25 @@ TEST_F(MobDeathTest, RareDropsAreForPlayersAndChildrenDropNothing) {
   EXPECT_THAT(drops_of_kill(child, {.puncher = ann().handle()}), IsEmpty());
 }
 
+TEST_F(MobDeathTest, ADeathOffersItsOrbsOnceWhereSomethingTakesThem) {
+  start_with({.drops = MobDropList{{"mobs:meat_raw"}}, .orbs = OrbRange{2, 4}});
+  std::vector<std::pair<int, Vec3>> offered;
+  EXPECT_THAT(drops_of_kill(add_mob(world(), subject_name, {9, 0, 0}), {HarmKind::fall}), ElementsAre("mobs:meat_raw"));
+
+  mobs().add_orb = [&](int count, Vec3 position) { offered.emplace_back(count, position); };
+  Mob& mob = add_mob(world(), subject_name, {9, 0, 0});
+  const Vec3 position = mob.position();
+  drops_of_kill(mob, {HarmKind::fall});
+  ASSERT_EQ(offered.size(), 1U);
+  EXPECT_THAT(offered.front().first, testing::AllOf(testing::Ge(2), testing::Le(4)));
+  EXPECT_EQ(offered.front().second, position);
+
+  Mob& child = add_mob(world(), subject_name, {9, 0, 0});
+  child.child = true;
+  drops_of_kill(child, {HarmKind::fall});
+  EXPECT_EQ(offered.size(), 1U);
+}
+
 TEST_F(MobDeathTest, ADeadlyFallKillsOnce) {
   int deaths = 0;
   start_with(

@@ -1,4 +1,6 @@
 
+#include "mods/mobs/mobs/feeding.hpp"
+
 #include "mods/mobs/mobs/labels.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 
@@ -47,6 +49,26 @@ TEST_F(MobFeedingTest, TheEighthAppleTamesAPigForGood) {
   EXPECT_EQ(pig.owner(), "Ann");
   EXPECT_FALSE(bob.heard("mobs_spell"));
   EXPECT_EQ(bob.wielded(), "default:apple");
+}
+
+TEST_F(MobFeedingTest, TheResultSaysWhatTheClickDid) {
+  start();
+  Mob& pig = add_anns_pig();
+  Mob& piglet = add_standing(pig_name, {2, 0, 1});
+  piglet.child = true;
+  const PlayerHandle ann_handle = ann().handle();
+  const auto click_with = [&](std::string_view item, Mob& mob) {
+    ann().hold(item);
+    return feed_tame(mob, ann_handle, {.feed_count = 2});
+  };
+
+  EXPECT_EQ(click_with("default:stick", pig), FeedResult::unused);
+  EXPECT_EQ(click_with("default:apple", pig), FeedResult::fed);
+  EXPECT_EQ(click_with("default:apple", pig), FeedResult::completed_count);
+  EXPECT_EQ(click_with("default:apple", piglet), FeedResult::fed_child);
+  EXPECT_EQ(click_with("mobs:nametag", pig), FeedResult::name_form);
+  EXPECT_EQ(pig.food, 0);
+  EXPECT_EQ(click_with("mobs:nametag", piglet), FeedResult::unused);
 }
 
 TEST_F(MobFeedingTest, AFedChildGrowsButIsNotTamed) {
