@@ -1,5 +1,6 @@
 #include "mods/load_order.hpp"
 
+#include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -62,7 +63,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Workbench>("workbench", base, pages);
   mods.load<InventoryMod>("inventory", base, pages, bodies, InventoryAddOns{cliqua, &skins, &armor, &homes});
 
-  mods.load<Mobs>("mobs", bodies, &potions, &ranks);
+  auto& mobs = mods.load<Mobs>("mobs", bodies, &potions, &ranks);
 
   auto& farming = mods.load<Farming>("farming", base);
   mods.load<FarmingAddons>("farming_addons", farming);
@@ -78,6 +79,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load("fireflies", define_fireflies);
   load_weather_if_enabled(mods, cliqua);
   mods.load<DungeonLoot>("dungeon_loot");
+
+  mods.load<MobsAnimal>("mobs_animal", mobs, dye);
 }
 
 }  // namespace terravox
