@@ -1,6 +1,7 @@
 #include "mods/load_order.hpp"
 
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
+#include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -80,7 +81,8 @@ void load_all_mods(ModLoader& mods) {
   load_weather_if_enabled(mods, cliqua);
   mods.load<DungeonLoot>("dungeon_loot");
 
-  mods.load<MobsAnimal>("mobs_animal", mobs, dye);
+  auto& animals = mods.load<MobsAnimal>("mobs_animal", mobs, dye);
+  mods.load<MobsAnimals>("mobs_animals", mobs, animals);
 }
 
 }  // namespace terravox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "builtin/game.hpp"
+#include "builtin/tongulib/translator.hpp"
+
+namespace terravox {
+
+class Mobs;
+class MobsAnimal;
+
+/// The second creature mod's animals: for now the cow with its milk and cheese.
+class MobsAnimals {
+ public:
+  /// The animals appear on the ground of `MobsAnimal::spawn_nodes`.
+  MobsAnimals(Game& game, Mobs& mobs, const MobsAnimal& first_mod);
+  MobsAnimals(const MobsAnimals&) = delete;
+  MobsAnimals& operator=(const MobsAnimals&) = delete;
+
+  const Translator& S;
+};
+
+}  // namespace terravox
