@@ -1,12 +1,14 @@
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 
 #include "builtin/tongulib/tongulib.hpp"
+#include "mods/creatures/mobs_animals/chicken.hpp"
 #include "mods/creatures/mobs_animals/cow.hpp"
 
 namespace terravox {
 
 MobsAnimals::MobsAnimals(Game& game, Mobs& mobs, const MobsAnimal& first_mod)
     : S(game.tongulib.translator_for("mobs_animals")) {
+  define_chicken(mobs, *this, first_mod);
   define_cow(mobs, *this, first_mod);
 }
 

@@ -8,7 +8,7 @@ namespace terravox {
 class Mobs;
 class MobsAnimal;
 
-/// The second creature mod's animals: for now the cow with its milk and cheese.
+/// The second creature mod's animals: for now the chicken with its eggs, and the cow with its milk and cheese.
 class MobsAnimals {
  public:
   /// The animals appear on the ground of `MobsAnimal::spawn_nodes`.
