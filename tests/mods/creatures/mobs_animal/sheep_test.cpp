@@ -110,6 +110,17 @@ TEST_F(SheepTest, DyeingKeepsTheSheepsOwnNameAndSpendsNoDyeOfItsOwnColour) {
   EXPECT_EQ(ann().wielded(), "dye:red");
 }
 
+TEST_F(SheepTest, AtTheMobLimitDyeingChangesNothing) {
+  start({.settings = {{"mob_active_limit", "1"}}});
+  Mob& sheep = add_anns_sheep();
+  ann().hold("dye:red");
+  click(sheep);
+  world().step();
+  EXPECT_TRUE(sheep.exists());
+  EXPECT_THAT(world().entities(red_sheep), IsEmpty());
+  EXPECT_EQ(ann().wielded(), "dye:red");
+}
+
 TEST_F(SheepTest, ANameTagClickGrowsNoWool) {
   start();
   Mob& sheep = add_anns_sheep();
