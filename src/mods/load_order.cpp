@@ -2,6 +2,7 @@
 
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
+#include "mods/creatures/villages/villages.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -83,6 +84,7 @@ void load_all_mods(ModLoader& mods) {
 
   auto& animals = mods.load<MobsAnimal>("mobs_animal", mobs, dye);
   mods.load<MobsAnimals>("mobs_animals", mobs, animals);
+  mods.load<Villages>("villages");
 }
 
 }  // namespace terravox

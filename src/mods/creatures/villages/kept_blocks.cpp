@@ -1,0 +1,16 @@
+#include "mods/creatures/villages/kept_blocks.hpp"
+
+#include "platform/map/block_loader.hpp"
+
+namespace terravox {
+
+void KeptBlocks::keep(NodePos pos) {
+  if (kept_.insert(BlockPos::of(pos)).second) blocks_->keep_block_loaded(pos);
+}
+
+void KeptBlocks::release_all() {
+  for (const BlockPos& block : kept_) blocks_->release_block(block.origin());
+  kept_.clear();
+}
+
+}  // namespace terravox
