@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <vector>
 
 #include <tsl/robin_map.h>
 
@@ -28,25 +29,26 @@ class ObjectGrid {
   static NodeArea cells_of(const Box& region) { return {cell_of(region.min), cell_of(region.max)}; }
 
   void insert(ObjectRecord& object, std::uint64_t now) {
-    const NodePos cell = cell_of(object.position);
-    Cell& entry = cells_[position_key(cell)];
-    object.*link = {.cell = cell, .next = entry.first};
-    if (entry.first) (entry.first->*link).previous = &object;
-    entry.first = &object;
-    entry.changed_at = now;
+    const NodePos pos = cell_of(object.position);
+    const std::uint32_t slot = slot_of(pos);
+    Cell& cell = cells_[slot];
+    object.*link = {.cell = pos, .slot = slot, .next = cell.first};
+    if (cell.first) (cell.first->*link).previous = &object;
+    cell.first = &object;
+    cell.changed_at = now;
   }
 
   void erase(ObjectRecord& object, std::uint64_t now) {
-    const auto [cell, previous, next] = object.*link;
-    if (next) (next->*link).previous = previous;
-    if (previous) {
-      (previous->*link).next = next;
-      cells_[position_key(cell)].changed_at = now;
-    } else if (next) {
-      cells_[position_key(cell)] = {next, now};
+    const GridLink& place = object.*link;
+    Cell& cell = cells_[place.slot];
+    if (place.next) (place.next->*link).previous = place.previous;
+    if (place.previous) {
+      (place.previous->*link).next = place.next;
     } else {
-      cells_.erase(position_key(cell));
+      cell.first = place.next;
     }
+    cell.changed_at = now;
+    if (!cell.first) free_slot(place);
   }
 
   /// After its position has changed.
@@ -60,25 +62,28 @@ class ObjectGrid {
   }
 
   /// After something about the object that searches look at has changed.
-  void touch(const ObjectRecord& object, std::uint64_t now) {
-    cells_[position_key((object.*link).cell)].changed_at = now;
-  }
+  void touch(const ObjectRecord& object, std::uint64_t now) { cells_[(object.*link).slot].changed_at = now; }
 
-  /// The latest change in any of the cells; 0 when they are empty.
-  std::uint64_t last_change_in(const NodeArea& cells) const {
+  /// The latest change in any of the cells; 0 when they are empty. The cell of the resident, if given, costs no lookup.
+  std::uint64_t last_change_in(const NodeArea& cells, const ObjectRecord* resident) const {
     std::uint64_t latest = 0;
-    cells.for_each([&](NodePos cell) {
-      const auto found = cells_.find(position_key(cell));
-      if (found != cells_.end()) latest = std::max(latest, found->second.changed_at);
+    cells.for_each([&](NodePos pos) {
+      if (resident && pos == (resident->*link).cell) {
+        latest = std::max(latest, cells_[(resident->*link).slot].changed_at);
+      } else if (const auto found = slots_.find(position_key(pos)); found != slots_.end()) {
+        latest = std::max(latest, cells_[found->second].changed_at);
+      }
     });
     return latest;
   }
 
   void for_each_in(const NodeArea& cells, std::invocable<const ObjectRecord&> auto visit) const {
-    cells.for_each([&](NodePos cell) {
-      const auto found = cells_.find(position_key(cell));
-      if (found == cells_.end()) return;
-      for (const ObjectRecord* object = found->second.first; object; object = (object->*link).next) visit(*object);
+    cells.for_each([&](NodePos pos) {
+      const auto found = slots_.find(position_key(pos));
+      if (found == slots_.end()) return;
+      for (const ObjectRecord* object = cells_[found->second].first; object; object = (object->*link).next) {
+        visit(*object);
+      }
     });
   }
 
@@ -92,7 +97,29 @@ class ObjectGrid {
     std::size_t operator()(std::uint64_t key) const { return scramble(key); }
   };
 
-  tsl::robin_map<std::uint64_t, Cell, KeyHash> cells_;
+  std::uint32_t slot_of(NodePos pos) {
+    const auto [found, is_new] = slots_.try_emplace(position_key(pos), 0);
+    if (!is_new) return found->second;
+
+    std::uint32_t slot = static_cast<std::uint32_t>(cells_.size());
+    if (free_slots_.empty()) {
+      cells_.emplace_back();
+    } else {
+      slot = free_slots_.back();
+      free_slots_.pop_back();
+    }
+    found.value() = slot;
+    return slot;
+  }
+
+  void free_slot(const GridLink& place) {
+    slots_.erase(position_key(place.cell));
+    free_slots_.push_back(place.slot);
+  }
+
+  tsl::robin_map<std::uint64_t, std::uint32_t, KeyHash> slots_;
+  std::vector<Cell> cells_;
+  std::vector<std::uint32_t> free_slots_;
 };
 
 }  // namespace terravox

@@ -14,6 +14,8 @@ namespace terravox {
 /// An object's place in the list of one grid cell.
 struct GridLink {
   NodePos cell;
+  /// Where the grid keeps that cell, so that what stays in it needs no lookup.
+  std::uint32_t slot = 0;
   ObjectRecord* previous = nullptr;
   ObjectRecord* next = nullptr;
 };
