@@ -27,7 +27,7 @@ constexpr ParticleBurst birth_hearts{
 void grow_up(Mob& mob) {
   mob.child = false;
   mob.hornytimer = 0;
-  show_look(mob, mob.base);
+  wear_current_look(mob);
   if (mob.type.on_grown) {
     mob.type.on_grown(mob);
   } else {
@@ -100,7 +100,9 @@ void pass_mood(Mob& mob) {
 
 void make_child(Mob& mob, const MobLook& adult) {
   mob.child = true;
-  show_look(mob, child_look(mob.type, adult));
+  // Its adult look is stored, so it still looks like its parent when loaded again and when grown.
+  mob.base = adult;
+  wear_current_look(mob);
 }
 
 void breed(Mob& mob) {

@@ -28,6 +28,17 @@ void choose_base_look(Mob& mob) {
   if (!mob.type.textures.empty()) mob.base.textures = mob.game.random.pick(mob.type.textures);
 }
 
+/// Half the size of the adult, and in the child's textures where there are any.
+MobLook child_look(const MobType& type, MobLook adult) {
+  return {
+      .collisionbox = adult.collisionbox.scaled(child_scale),
+      .selectionbox = adult.selectionbox.scaled(child_scale),
+      .visual_size = {adult.visual_size.x * child_scale, adult.visual_size.y * child_scale},
+      .textures = type.child_texture.empty() ? adult.textures : type.child_texture,
+      .mesh = std::move(adult.mesh),
+  };
+}
+
 MobLook current_look(const Mob& mob) {
   MobLook look = mob.base;
   if (mob.gotten && !mob.type.gotten_texture.empty()) look.textures = mob.type.gotten_texture;
@@ -59,7 +70,16 @@ void dress_object(const Mob& mob) {
     properties.ent_step_height = mob.stepheight();
     properties.ent_hover_text = mob.infotext;
   });
-  show_look(mob, mob.look);
+}
+
+void show_look(const Mob& mob) {
+  mob.object().obj_apply_properties([&](ObjectProperties& properties) {
+    properties.ent_collision_box = mob.look.collisionbox;
+    properties.ent_selection_box = mob.look.selectionbox;
+    properties.ent_visual_scale = mob.look.visual_size;
+    properties.ent_textures = mob.look.textures;
+    properties.ent_mesh_file = mob.look.mesh;
+  });
 }
 
 double random_heading(SeededRandom& random) {
@@ -75,7 +95,7 @@ bool is_watched(Mob& mob, Vec3 position) {
 
 void mob_activate(Mob& mob, std::string_view static_data, double seconds_stored) {
   choose_base_look(mob);
-  mob.look = current_look(mob);
+  wear_current_look(mob);
   roll_health(mob);
   mob.old_health = mob.health;
   mob.old_y = mob.position().y;
@@ -99,24 +119,9 @@ MobLook adult_look(const MobType& type) {
   };
 }
 
-MobLook child_look(const MobType& type, MobLook adult) {
-  return {
-      .collisionbox = adult.collisionbox.scaled(child_scale),
-      .selectionbox = adult.selectionbox.scaled(child_scale),
-      .visual_size = {adult.visual_size.x * child_scale, adult.visual_size.y * child_scale},
-      .textures = type.child_texture.empty() ? adult.textures : type.child_texture,
-      .mesh = std::move(adult.mesh),
-  };
-}
-
-void show_look(const Mob& mob, const MobLook& look) {
-  mob.object().obj_apply_properties([&](ObjectProperties& properties) {
-    properties.ent_collision_box = look.collisionbox;
-    properties.ent_selection_box = look.selectionbox;
-    properties.ent_visual_scale = look.visual_size;
-    properties.ent_textures = look.textures;
-    properties.ent_mesh_file = look.mesh;
-  });
+void wear_current_look(Mob& mob) {
+  mob.look = current_look(mob);
+  show_look(mob);
 }
 
 void mob_expire(Mob& mob, Vec3 position, double seconds) {

@@ -10,10 +10,9 @@ void mob_activate(Mob& mob, std::string_view static_data, double seconds_stored)
 
 /// The look of a grown mob of that type, before it has drawn its textures.
 MobLook adult_look(const MobType& type);
-/// The look of a child of that type: half the size of the adult, and in the child's textures where there are any.
-MobLook child_look(const MobType& type, MobLook adult);
-/// Gives the look to the mob's object only.
-void show_look(const Mob& mob, const MobLook& look);
+/// Works the mob's look out from its adult look, and whether it is gotten or a child. Movement and collisions go by
+/// that look, so the object shows the same.
+void wear_current_look(Mob& mob);
 
 /// Counts the lifetime of an untamed mob down, and removes the mob when it is over and no player is near.
 void mob_expire(Mob& mob, Vec3 position, double seconds);

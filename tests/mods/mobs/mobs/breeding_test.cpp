@@ -45,6 +45,7 @@ TEST_F(MobBreedingTest, TwoFedPigsHaveAHalfSizeChildThatGrowsUp) {
   EXPECT_EQ(body.ent_visual_scale, (Vec2{0.5, 0.5}));
   EXPECT_EQ(body.ent_textures, mother.base.textures);
   EXPECT_EQ(body.ent_collision_box, mother.base.collisionbox.scaled(0.5));
+  EXPECT_EQ(child.look.collisionbox, body.ent_collision_box) << "it moves and collides in the box it shows";
 
   for (int pass = 0; pass < 1200; ++pass) breed(child);
   EXPECT_TRUE(child.child);
@@ -61,9 +62,11 @@ TEST_F(MobBreedingTest, AnyMobMadeAChildShowsAtHalfItsSizeAndGrowsUp) {
   EXPECT_EQ(pig.object().obj_properties().ent_visual_scale,
             (Vec2{pig.base.visual_size.x / 2, pig.base.visual_size.y / 2}));
   EXPECT_EQ(pig.object().obj_properties().ent_collision_box, pig.base.collisionbox.scaled(0.5));
+  EXPECT_EQ(pig.look.collisionbox, pig.base.collisionbox.scaled(0.5));
   for (int pass = 0; pass <= 1200; ++pass) breed(pig);
   EXPECT_FALSE(pig.child);
   EXPECT_EQ(pig.object().obj_properties().ent_collision_box, pig.base.collisionbox);
+  EXPECT_EQ(pig.look.collisionbox, pig.base.collisionbox);
 }
 
 TEST_F(MobBreedingTest, OnlyKinMateAndOnlyEarlyInTheMood) {

@@ -1,6 +1,7 @@
 #include <numbers>
 #include <set>
 
+#include "mods/mobs/mobs/breeding.hpp"
 #include "mods/mobs/mobs/death.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "support/errors.hpp"
@@ -78,6 +79,27 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
   EXPECT_FALSE(after.likes(apple));
   after.own.follow.reset();
   EXPECT_TRUE(after.likes(apple));
+}
+
+TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReload) {
+  start_with({.textures = {{"plain.png"}}, .collisionbox = {-0.4, -2, -0.4, 0.4, 0, 0.4}});
+  Mob& made = add_standing(subject_name, {3, 0, 0});
+  MobLook parent = made.base;
+  parent.textures = {"spotted.png"};
+  make_child(made, parent);
+  const Box child_box = parent.collisionbox.scaled(0.5);
+  EXPECT_EQ(made.look.collisionbox, child_box);
+
+  go_away_and_return();
+  Mob& child = the_only(subject_name);
+  EXPECT_EQ(child.look.collisionbox, child_box);
+  EXPECT_EQ(child.object().obj_properties().ent_collision_box, child_box);
+  EXPECT_THAT(child.object().obj_properties().ent_textures, ElementsAre("spotted.png"));
+
+  for (int pass = 0; pass <= CHILD_GROW_TIME; ++pass) breed(child);
+  EXPECT_EQ(child.look.collisionbox, parent.collisionbox);
+  EXPECT_EQ(child.object().obj_properties().ent_collision_box, parent.collisionbox);
+  EXPECT_THAT(child.object().obj_properties().ent_textures, ElementsAre("spotted.png"));
 }
 
 TEST_F(MobLifeTest, ActivationShowsTheGottenLookAndRunsOnSpawnUntilItSucceeds) {
