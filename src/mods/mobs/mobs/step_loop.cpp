@@ -27,7 +27,8 @@ constexpr double standing_on_height = -0.25;
 
 void look_around(Mob& mob, Vec3 position) {
   const MobTerrain& terrain = mob.mobs.terrain;
-  const Vec3 feet = position.raised(mob.look.collisionbox.min.y * (mob.child ? 0.5 : 1));
+  // A child's look already holds its half-size box.
+  const Vec3 feet = position.raised(mob.look.collisionbox.min.y);
   mob.standing_in = &terrain.node_ok(feet.raised(standing_in_height), terrain.air);
   mob.standing_on = &terrain.node_ok(feet.raised(standing_on_height), terrain.air);
   if (terrain.facts(*mob.standing_in).buries) mob.object().obj_set_velocity({0, mob.jump_height(), 0});

@@ -81,7 +81,7 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
   EXPECT_TRUE(after.likes(apple));
 }
 
-TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReload) {
+TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReloadAndStandsOnItsOwnFeet) {
   start_with({.textures = {{"plain.png"}}, .collisionbox = {-0.4, -2, -0.4, 0.4, 0, 0.4}});
   Mob& made = add_standing(subject_name, {3, 0, 0});
   MobLook parent = made.base;
@@ -95,6 +95,11 @@ TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReload) {
   EXPECT_EQ(child.look.collisionbox, child_box);
   EXPECT_EQ(child.object().obj_properties().ent_collision_box, child_box);
   EXPECT_THAT(child.object().obj_properties().ent_textures, ElementsAre("spotted.png"));
+
+  // Its feet are at the bottom of its own box, on the stone below.
+  child.object().obj_place_at({3, 0.5, 0});
+  world().run_for(0.5s);
+  EXPECT_EQ(child.standing_on->name, "default:stone");
 
   for (int pass = 0; pass <= CHILD_GROW_TIME; ++pass) breed(child);
   EXPECT_EQ(child.look.collisionbox, parent.collisionbox);
