@@ -2,6 +2,8 @@
 
 #include "console/form_view.hpp"
 #include "platform/map/map.hpp"
+#include "platform/objects/entity.hpp"
+#include "platform/objects/objects.hpp"
 #include "support/position_text.hpp"
 
 namespace terravox {
@@ -9,6 +11,7 @@ namespace {
 
 /// Where digging and crafting put what they give.
 constexpr std::string_view main_list = "main";
+constexpr int shown_decimals = 1;
 
 std::string pile_or_nothing(const ItemPile& pile) {
   return pile.pile_is_empty() ? "nothing" : pile.pile_to_text();
@@ -28,6 +31,18 @@ std::optional<std::string> describe_form_change(const std::optional<OpenForm>& b
   return std::nullopt;
 }
 
+/// Objects that an action made, such as a mob out of an egg that stays in the hand.
+void describe_new_entities(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
+  const auto serial = [](ObjectHandle object) { return object.id().serial; };
+  const std::uint32_t newest_before = before.entities.empty() ? 0 : serial(before.entities.back());
+  for (const ObjectHandle object : after.entities) {
+    const Entity* entity = object.obj_entity_table();
+    if (serial(object) <= newest_before || !entity) continue;
+    changes.push_back(fmt::format("#{} {} appeared at {}", serial(object), entity->registered_name(),
+                                  format_position(object.obj_position(), shown_decimals)));
+  }
+}
+
 }  // namespace
 
 Glance glance(Stage& stage, std::span<const NodePos> nodes) {
@@ -38,6 +53,9 @@ Glance glance(Stage& stage, std::span<const NodePos> nodes) {
       .form = stage.client().open_form(),
   };
   for (const NodePos pos : nodes) seen.nodes.emplace_back(pos, stage.game().map.read_node(pos).name());
+  for (const Entity* entity : stage.game().objects.live_entity_tables()) {
+    seen.entities.push_back(entity->entity_object_handle());
+  }
   for (const ItemPile& pile : player.player_inventory_handle().inv_list(main_list)) {
     if (!pile.pile_is_empty()) seen.carried[pile.pile_item_name()] += pile.pile_count();
   }
@@ -51,6 +69,7 @@ std::string describe_change(const Glance& before, const Glance& after) {
     const std::string& is = after.nodes[index].second;
     if (was != is) changes.push_back(describe_node_change(pos, was, is));
   }
+  describe_new_entities(before, after, changes);
   if (std::optional<std::string> form = describe_form_change(before.form, after.form)) changes.push_back(*form);
   if (after.wielded != before.wielded) changes.push_back("now wielding " + after.wielded);
   for (const auto& [name, count] : after.carried) {

@@ -11,10 +11,12 @@
 
 namespace terravox {
 
-/// What the acting player sees of the things an action may change: some nodes, the wielded pile, what "main" holds,
-/// health and the open form. One taken before an action and one after tell what came of it.
+/// What the acting player sees of the things an action may change: some nodes, the entities in the world, the wielded
+/// pile, what "main" holds, health and the open form. One taken before an action and one after tell what came of it.
 struct Glance {
   std::vector<std::pair<NodePos, std::string>> nodes;
+  /// In the order of their creation.
+  std::vector<ObjectHandle> entities;
   std::string wielded;
   std::map<std::string, int, std::less<>> carried;
   int health = 0;

@@ -11,10 +11,12 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
+#include "builtin/game/registration.hpp"
 #include "console/command_line.hpp"
 #include "console/screen.hpp"
 #include "console/terminal_input.hpp"
 #include "platform/forms/form_markup.hpp"
+#include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "support/color.hpp"
 #include "tests/support/fixture_mod.hpp"
@@ -222,6 +224,19 @@ facing 90 -30
 holding jump sneak
 dropped fixture:chest 1
 )"));
+}
+
+TEST_F(ConsoleTest, AnActionThatLeavesThePileAsItWasTellsWhatAppeared) {
+  further_mod = [](Game& game) {
+    define_entity(game, "further:ghost", {.make_entity = [](Game&) { return std::make_unique<Entity>(); }});
+    const auto summon = [](Game& game, ItemPile& pile, PlayerHandle /*placer*/, const AimTarget& aim) {
+      game.objects.spawn_entity(aim.aim_place_pos.center(), "further:ghost");
+      return pile;
+    };
+    game.items.define_craft_item("further:bell", {.handle_place = summon});
+  };
+  const Transcript transcript = play("/grantme give\n/giveme further:bell\nwield further:bell\nplace 0,-1,2");
+  EXPECT_THAT(transcript.answers, testing::ContainsRegex("\n#[0-9]+ further:ghost appeared at \\(0,0,2\\)\n$"));
 }
 
 TEST_F(ConsoleTest, ALineTooLongIsRefusedBeforeAnythingRepeatsItAndTheScriptGoesOn) {
