@@ -102,7 +102,8 @@ std::string Bans::ban_list_text() const {
 bool Bans::replace_bans(NameMap<std::string> names_by_address) {
   const std::string text = fmt::format("{}\n{}\n", file_header, join_entries(names_by_address, "\n"));
   if (const std::error_code error = platform_.world_files.write_world_file(ban_file, text)) {
-    platform_.log.error("Cannot write {}: {}", ban_file, error.message());
+    platform_.log.error("The ban file {} cannot be written: {}",
+                        (platform_.world_files.world_folder() / ban_file).string(), error.message());
     return false;
   }
   names_by_address_ = std::move(names_by_address);

@@ -247,5 +247,13 @@ TEST_F(StoredPlayerTest, ABanFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
   }
 }
 
+TEST_F(StoredPlayerTest, ABanThatCannotBeWrittenIsNotMadeAndTheLogNamesTheFile) {
+  const std::filesystem::path file = world.folder() / "bans.txt";
+  std::filesystem::create_directory(file);
+  EXPECT_FALSE(game().platform.bans.ban_player_address("ann"));
+  EXPECT_TRUE(ann.handle());
+  EXPECT_TRUE(world.logged(fmt::format("The ban file {} cannot be written: ", file.string())));
+}
+
 }  // namespace
 }  // namespace terravox
