@@ -104,12 +104,15 @@ std::string_view ByteReader::read_text() {
   return read_raw(size);
 }
 
-void ByteReader::read_format(std::uint64_t current) {
-  // Formats count up from 1, one change at a time, so a far larger number is random bytes and not a later program.
+bool is_later_format(std::uint64_t format, std::uint64_t current) {
   constexpr std::uint64_t max_later_formats = 16;
+  return format > current && format - current <= max_later_formats;
+}
+
+void ByteReader::read_format(std::uint64_t current) {
   const std::uint64_t format = read_unsigned();
   if (format == current) return;
-  if (format > current && format - current <= max_later_formats) {
+  if (is_later_format(format, current)) {
     throw StorageError(fmt::format("it has the later format {}; this program reads format {}", format, current));
   }
   fail_damaged_record("its format number is unknown");

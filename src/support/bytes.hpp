@@ -33,6 +33,10 @@ inline void require_sound_record(bool is_sound, std::string_view fault) {
   if (!is_sound) fail_damaged_record(fault);
 }
 
+/// Whether a later program could have written the format number `format`, where this one writes `current`: formats
+/// count up from 1, one change at a time, so a far larger number is damage.
+bool is_later_format(std::uint64_t format, std::uint64_t current);
+
 /// Reads what a `ByteWriter` wrote. Running past the end, or past its limits, fails as a damaged record.
 class ByteReader {
  public:

@@ -4,6 +4,7 @@
 
 #include "platform/storage/record_medium.hpp"
 #include "platform/storage/sqlite.hpp"
+#include "support/bytes.hpp"
 #include "support/errors.hpp"
 #include "support/files.hpp"
 
@@ -47,9 +48,11 @@ void check_format(SqliteConnection& connection) {
     connection.fail("is damaged, or belongs to another program");
   }
   const std::int64_t version = connection.query_integer("PRAGMA user_version");
-  if (version > format_version) {
+  if (version == format_version) return;
+  if (version > 0 && is_later_format(static_cast<std::uint64_t>(version), format_version)) {
     connection.fail(fmt::format("has the newer format {}; this program reads format {}", version, format_version));
   }
+  connection.fail(fmt::format("is damaged: its format number {} is unknown", version));
 }
 
 void create_schema(SqliteConnection& connection) {

@@ -175,6 +175,10 @@ TEST_F(WorldStoreTest, RefusesAWorldThatItMustNotTouch) {
 
   SqliteConnection(database).execute("PRAGMA user_version = 2");
   expect_refusal_without_change("newer format");
+  for (const std::string_view version : {"0", "-5", "123456789"}) {
+    SqliteConnection(database).execute(fmt::format("PRAGMA user_version = {}", version));
+    expect_refusal_without_change(fmt::format("is damaged: its format number {} is unknown", version).c_str());
+  }
 
   SqliteConnection(database).execute("PRAGMA application_id = 0");
   expect_refusal_without_change("another program");
