@@ -153,8 +153,8 @@ TEST_F(DungeonLootTest, TheScanFindsWallsOnAFloorUnderACeilingAndKeepsDistancesB
     EXPECT_EQ(found.type, RoomKind::normal);
   }
   const DungeonRoom middle = scan({0, 0, 0});
-  EXPECT_EQ(middle.walls.front().pos, NodePos(4, 0, 0));
-  EXPECT_EQ(middle.walls.front().facing, NodePos(-1, 0, 0));
+  EXPECT_EQ(middle.walls.front().pos, (NodePos{4, 0, 0}));
+  EXPECT_EQ(middle.walls.front().facing, (NodePos{-1, 0, 0}));
 
   build_room("default:sandstone");
   EXPECT_EQ(scan({0, 0, 0}).type, RoomKind::sandstone);
