@@ -29,7 +29,9 @@ ItemPile read_pile(ByteReader& reader, ItemTable& items) {
   const int count = read_at_most(reader, max_item_count);
   if (count == 0) return {};
 
-  const ItemType& type = items.intern(reader.read_text());
+  const std::string_view name = reader.read_text();
+  require_sound_record(name.size() <= max_item_name_bytes, "an item name in it is too long");
+  const ItemType& type = items.intern(name);
   ItemPile pile(type, count, read_at_most(reader, max_wear));
   Metadata metadata = Metadata::read_from(reader);
   if (!pile.pile_is_empty()) pile.metadata() = std::move(metadata);

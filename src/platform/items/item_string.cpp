@@ -117,7 +117,7 @@ ItemPile parse_item_string(std::string_view text, ItemTable& items) {
   const std::optional<int> count = take_number(rest, 1);
   const std::optional<int> wear = take_number(rest, 0);
   std::optional<Metadata> metadata = parse_fields(rest);
-  if (!count || !wear || !metadata) return {};
+  if (!count || !wear || !metadata || name.size() > max_item_name_bytes) return {};
 
   ItemPile pile(items.intern(name), *count, *wear);
   if (!pile.pile_is_empty()) pile.metadata() = std::move(*metadata);

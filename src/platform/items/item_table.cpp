@@ -31,6 +31,12 @@ NodeTraits traits_of(const NodeTypeDef& node) {
   };
 }
 
+void require_fitting_name(std::string_view name) {
+  if (name.size() <= max_item_name_bytes) return;
+  throw ModError(fmt::format("The item name {} is longer than {} bytes",
+                             describe_value(std::string(name.substr(0, 40)) + "..."), max_item_name_bytes));
+}
+
 }  // namespace
 
 /// A name, with its place among the aliases. They form trees, since an alias that would close a ring is refused.
@@ -69,6 +75,7 @@ ItemTable::ItemTable() : storage_(std::make_unique<Storage>()) {
 ItemTable::~ItemTable() = default;
 
 void ItemTable::base_define_item(ItemTypeDef definition) {
+  require_fitting_name(definition.registered_name);
   Record& record = record_of(definition.registered_name);
   prepare_to_resolve(record, record);
   const ItemTypeDef& item = storage_->item_definitions.emplace_back(std::move(definition));
@@ -77,6 +84,7 @@ void ItemTable::base_define_item(ItemTypeDef definition) {
 }
 
 void ItemTable::base_define_item(NodeTypeDef definition) {
+  require_fitting_name(definition.item.registered_name);
   Record& record = record_of(definition.item.registered_name);
   give_content_id(record);
   const NodeTypeDef& node = storage_->node_definitions.emplace_back(std::move(definition));
@@ -89,6 +97,8 @@ void ItemTable::base_undefine_item(std::string_view name) {
 }
 
 void ItemTable::base_define_alias(std::string_view name, std::string_view target) {
+  require_fitting_name(name);
+  require_fitting_name(target);
   Record& record = record_of(name);
   Record& target_record = record_of(target);
   if (target_record.leads_to(record)) return;

@@ -16,6 +16,10 @@ namespace terravox {
 
 struct DigCapabilities;
 
+/// The longest name an item may have. Far longer than any a mod registers; a name read from stored or outside text
+/// stays interned until the game ends, so every reader refuses a longer one.
+inline constexpr std::size_t max_item_name_bytes = 1024;
+
 /// The interned names with their definitions and aliases. Mods register through the core layer's `ItemRegistry`.
 ///
 /// "ignore" and "air" have their content ids from the start. The empty name is the hand.
@@ -25,7 +29,8 @@ class ItemTable {
   ItemTable();
   ~ItemTable();
 
-  /// Each replaces an earlier definition or alias of its `registered_name`, also after load.
+  /// Each replaces an earlier definition or alias of its `registered_name`, also after load. A name longer than
+  /// `max_item_name_bytes` throws `ModError`.
   void base_define_item(ItemTypeDef definition);
   void base_define_item(NodeTypeDef definition);
   void base_undefine_item(std::string_view name);

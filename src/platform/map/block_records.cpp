@@ -83,7 +83,9 @@ BlockCells read_cells(ByteReader& reader, ItemTable& items) {
   require_sound_record(palette_size <= nodes_per_block, "its block names more nodes than it has cells");
   std::vector<ContentId> palette;
   for (auto left = palette_size; left > 0; --left) {
-    const std::optional<ContentId> id = items.stored_content_id_of(reader.read_text());
+    const std::string_view name = reader.read_text();
+    require_sound_record(name.size() <= max_item_name_bytes, "a node name in it is too long");
+    const std::optional<ContentId> id = items.stored_content_id_of(name);
     require_sound_record(id.has_value(), "its node names would use up the content ids");
     palette.push_back(*id);
   }

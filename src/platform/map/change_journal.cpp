@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/items/item_table.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"
 #include "support/errors.hpp"
@@ -40,6 +41,7 @@ JournalEntry read_entry(ByteReader& reader) {
   entry.time = reader.read_signed();
   for (auto* node : {&entry.old_node, &entry.new_node}) {
     node->name = reader.read_text();
+    require_sound_record(node->name.size() <= max_item_name_bytes, "a node name in it is too long");
     node->param2 = static_cast<std::uint8_t>(reader.read_unsigned());
   }
   entry.old_contents = reader.read_text();

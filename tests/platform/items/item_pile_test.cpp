@@ -67,6 +67,27 @@ TEST_F(ItemPileTest, AnyMetadataSurvivesTextAndStorage) {
   EXPECT_THROW(Inventory::read_from(cut, items), StorageError);
 }
 
+TEST_F(ItemPileTest, ANameLongerThanAnyItemsIsRefusedOnEveryRoadIn) {
+  // Each would stay interned until the game ends, and zeros compress to nothing.
+  const std::string longest(max_item_name_bytes, 'a');
+  const std::string too_long = longest + "a";
+  EXPECT_EQ(pile(longest).pile_item_name(), longest);
+  EXPECT_TRUE(pile(too_long).pile_is_empty());
+  EXPECT_EQ(items.find(too_long), nullptr);
+
+  EXPECT_THROW(items.base_define_item(ItemTypeDef{.registered_name = too_long}), ModError);
+  EXPECT_THROW(items.base_define_alias(too_long, "egg"), ModError);
+  EXPECT_THROW(items.base_define_alias("egg", too_long), ModError);
+
+  Inventory inventory;
+  inventory.set_list_size("main", 1).slots = {ItemPile(items.intern(too_long), 1, 0)};
+  ByteWriter writer;
+  inventory.write_to(writer);
+  const std::string record = writer.take();
+  ByteReader reader(record);
+  EXPECT_THROW(Inventory::read_from(reader, items), StorageError);
+}
+
 TEST(MetadataTest, StoredFieldsMustComeAsTheyWereWritten) {
   // Fields out of order would each be moved into place, in time that grows with the square of their number.
   const std::vector<std::pair<std::string, std::string>> damaged[] = {

@@ -5,6 +5,7 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
+#include "platform/items/item_table.hpp"
 #include "platform/map/block_records.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
@@ -212,6 +213,13 @@ std::vector<std::string> numbered_names(int count, int first = 0) {
   std::vector<std::string> names;
   for (int number = first; number < first + count; ++number) names.push_back(fmt::format("gone:{}", number));
   return names;
+}
+
+TEST_F(BlockLoaderTest, ABlockThatNamesANodeLongerThanAnyItemIsDamaged) {
+  const std::string names[] = {std::string(max_item_name_bytes + 1, 'a')};
+  world.game().platform.store.write(RecordKind::block_nodes, "50,0,0", block_nodes_naming(names));
+  EXPECT_FALSE(world.game().server.run_guarded([&] { blocks().load_block({50, 0, 0}); }));
+  EXPECT_TRUE(world.logged("A stored record is damaged: a node name in it is too long"));
 }
 
 TEST_F(BlockLoaderTest, ABlockThatWouldUseUpTheContentIdsIsDamagedAndKept) {
