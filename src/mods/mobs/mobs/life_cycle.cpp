@@ -64,7 +64,7 @@ ArmorRatings armor_ratings(const MobArmor& armor) {
 
 void dress_object(const Mob& mob) {
   const ObjectHandle object = mob.object();
-  object.obj_set_armor_ratings(armor_ratings(mob.armor()));
+  wear_armor(mob);
   object.obj_set_texture_modifier(mob.type.texture_mods);
   object.obj_apply_properties([&](ObjectProperties& properties) {
     properties.ent_step_height = mob.stepheight();
@@ -122,6 +122,10 @@ MobLook adult_look(const MobType& type) {
 void wear_current_look(Mob& mob) {
   mob.look = current_look(mob);
   show_look(mob);
+}
+
+void wear_armor(const Mob& mob) {
+  mob.object().obj_set_armor_ratings(armor_ratings(mob.armor()));
 }
 
 void mob_expire(Mob& mob, Vec3 position, double seconds) {

@@ -1,3 +1,5 @@
+#include "mods/mobs/mobs/life_cycle.hpp"
+
 #include <numbers>
 #include <set>
 
@@ -79,6 +81,21 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
   EXPECT_FALSE(after.likes(apple));
   after.own.follow.reset();
   EXPECT_TRUE(after.likes(apple));
+}
+
+TEST_F(MobLifeTest, AnArmorOverrideTakesHoldAtOnceOnlyWhenItIsWornAndItsResetBringsTheTypesBack) {
+  start_with(pig_definition());
+  Mob& pig = add_standing(subject_name, {3, 0, 0});
+  const ArmorRatings type_ratings = pig.object().obj_armor_ratings();
+
+  pig.own.armor = 30.0;
+  EXPECT_EQ(pig.object().obj_armor_ratings(), type_ratings);
+  wear_armor(pig);
+  EXPECT_EQ(pig.object().obj_armor_ratings(), (ArmorRatings{{"fleshy", 30}, {"immortal", 1}}));
+
+  pig.own.armor.reset();
+  wear_armor(pig);
+  EXPECT_EQ(pig.object().obj_armor_ratings(), type_ratings);
 }
 
 TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReloadAndStandsOnItsOwnFeet) {
