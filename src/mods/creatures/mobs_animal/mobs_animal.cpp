@@ -1,11 +1,13 @@
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 
 #include "builtin/tongulib/tongulib.hpp"
+#include "mods/creatures/mobs_animal/dog.hpp"
 #include "mods/creatures/mobs_animal/sheep.hpp"
 
 namespace terravox {
 
 MobsAnimal::MobsAnimal(Game& game, Mobs& mobs, const Dye& dye) : S(game.tongulib.translator_for("mobs_animal")) {
+  define_wolf_and_dog(mobs, *this);
   define_sheep(mobs, *this, dye);
 }
 
