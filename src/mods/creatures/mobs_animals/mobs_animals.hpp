@@ -8,7 +8,8 @@ namespace terravox {
 class Mobs;
 class MobsAnimal;
 
-/// The second creature mod's animals: for now the chicken with its eggs, and the cow with its milk and cheese.
+/// The second creature mod's animals: the bears, the fox, the panda and the parrot of the wild, and the chicken with
+/// its eggs and the cow with its milk and cheese of the farm.
 class MobsAnimals {
  public:
   /// The animals appear on the ground of `MobsAnimal::spawn_nodes`.
