@@ -3,6 +3,7 @@
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
+#include "mods/creatures/mobs_monster/mobs_monster.hpp"
 #include "mods/creatures/villages/villages.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
@@ -86,6 +87,7 @@ void load_all_mods(ModLoader& mods) {
   auto& animals = mods.load<MobsAnimal>("mobs_animal", mobs, dye);
   mods.load<MobsAnimals>("mobs_animals", mobs, animals);
   mods.load<MobsHorse>("mobs_horse");
+  mods.load<MobsMonster>("mobs_monster", mobs);
   mods.load<Villages>("villages");
 }
 
