@@ -6,10 +6,12 @@
 
 namespace terravox {
 
-/// The horse's equipment: the saddle, horse armours and horseshoes.
+class Mobs;
+
+/// The deer, and the horse's equipment: the saddle, horse armours and horseshoes.
 class MobsHorse {
  public:
-  explicit MobsHorse(Game& game);
+  MobsHorse(Game& game, Mobs& mobs);
   MobsHorse(const MobsHorse&) = delete;
   MobsHorse& operator=(const MobsHorse&) = delete;
 
