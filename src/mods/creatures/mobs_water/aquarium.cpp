@@ -1,0 +1,125 @@
+#include "mods/creatures/mobs_water/aquarium.hpp"
+
+#include <fmt/format.h>
+
+#include "builtin/game/dropping.hpp"
+#include "builtin/game/item_registry.hpp"
+#include "builtin/game/operations.hpp"
+#include "mods/creatures/mobs_water/fish.hpp"
+#include "mods/world/default/node_sounds.hpp"
+#include "platform/items/crafts.hpp"
+#include "platform/map/map.hpp"
+#include "platform/objects/objects.hpp"
+#include "platform/players/chat.hpp"
+#include "platform/server/settings.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::string_view aquarium_prefix = "mobs_water:aquarium_";
+constexpr std::string_view empty_bucket = "bucket:bucket_empty";
+constexpr std::string_view owner_key = "owner";
+constexpr double catch_drop_height = 0.5;
+
+std::string aquarium_with(std::string_view size) {
+  return fmt::format("{}fish_{}", aquarium_prefix, size);
+}
+
+std::string player_name(PlayerHandle player) {
+  return player ? player.player_login_name() : "";
+}
+
+std::string owner_lines(const Translator& S, std::string_view name) {
+  return fmt::format("{}\n{}", S("Aquarium"), S("Owned by @1", name));
+}
+
+/// The one who placed it or last took a fish out of it owns it, though nothing asks.
+void fill_metadata(Game& game, const Translator& S, NodePos pos, PlayerHandle player) {
+  const NodeMetadata meta = game.map.node_metadata_at(pos);
+  const std::string name = player_name(player);
+  meta.meta_put_text(owner_key, name);
+  meta.meta_put_text(hover_text,
+                     fmt::format("{}\n{}", owner_lines(S, name), S("Click a \"Fish in Bucket\" to settle a Fish")));
+}
+
+PileResult take_fish_out(Game& game, const Translator& S, std::string_view size, NodePos pos, PlayerHandle clicker,
+                         ItemPile& pile) {
+  if (!clicker || game.operations.position_protected(pos, clicker.player_login_name())) return std::nullopt;
+  if (!pile.is(empty_bucket)) return std::nullopt;
+
+  pile.pile_take();
+  give_or_drop(game, clicker, game.items.make_item_pile(fish_name(size)), pos.center().raised(catch_drop_height));
+  game.map.exchange_node(pos, empty_aquarium);
+  fill_metadata(game, S, pos, clicker);
+  return pile;
+}
+
+void free_fish(Game& game, const Translator& S, std::string_view size, NodePos pos, PlayerHandle digger) {
+  game.objects.spawn_entity(pos.center(), fish_name(size));
+  const std::string name = player_name(digger);
+  if (name.empty()) return;
+  game.chat.send_chat_to(name, S("You forgot about your Fish!"));
+  game.chat.send_chat_to(name, S("Pick up the Fish with a \"Empty Bucket\""));
+}
+
+NodeTypeDef aquarium_node(Game& game, const Translator& S, std::string_view overlay) {
+  const TileOptions animated{.tile_animation = TileAnimation{.frame_width = 64, .frame_height = 64, .loop_seconds = 4}};
+  const bool falls = game.settings.single_player_game();
+  return {
+      .item = {.item_title = S("Aquarium"),
+               .group_ratings = {{"cracky", 3}, {"oddly_breakable_by_hand", 3}, {"falling_node", falls ? 1 : 0}}},
+      .face_textures = {"mobs_water_aquarium_top.png", "mobs_water_aquarium_bottom.png",
+                        Tile(fmt::format("mobs_water_aquarium.png{}", overlay), animated)},
+      .overlay_face_textures = {"", "", "mobs_water_aquarium_side.png"},
+      .light_param_mode = LightParamMode::stores_light,
+      .passes_sunlight = true,
+      .light_emission = 5,
+      .param2_mode = Param2Mode::turn_facing,
+      .is_ground_material = false,
+      .dig_yield = std::string(),
+      .node_sound_set = node_sound_glass_defaults(),
+      .handle_after_place =
+          [&S](Game& game, NodePos pos, PlayerHandle placer, ItemPile& /*pile*/, const AimTarget& /*aim*/) {
+            fill_metadata(game, S, pos, placer);
+            return false;
+          },
+  };
+}
+
+void define_empty_aquarium(Game& game, const Translator& S) {
+  NodeTypeDef node = aquarium_node(game, S, "");
+  node.handle_node_right_click = [](Game& /*game*/, NodePos /*pos*/, Node /*node*/, PlayerHandle /*clicker*/,
+                                    ItemPile& /*pile*/,
+                                    const AimTarget& /*aim*/) -> PileResult { return std::nullopt; };
+  game.items.define_node(empty_aquarium, std::move(node));
+}
+
+void define_aquarium_with_fish(Game& game, const Translator& S, std::string_view size) {
+  NodeTypeDef node = aquarium_node(game, S, fmt::format("^mobs_water_aquarium_fish_{}.png", size));
+  node.item.group_ratings.set("not_in_creative_inventory", 1);
+  node.handle_node_right_click = [&S, size](Game& game, NodePos pos, Node /*node*/, PlayerHandle clicker,
+                                            ItemPile& pile, const AimTarget& /*aim*/) {
+    return take_fish_out(game, S, size, pos, clicker, pile);
+  };
+  node.handle_after_dig = [&S, size](Game& game, NodePos pos, Node /*old_node*/, const ExportedMetadata& /*meta*/,
+                                     PlayerHandle digger) { free_fish(game, S, size, pos, digger); };
+  game.items.define_node(aquarium_with(size), std::move(node));
+}
+
+}  // namespace
+
+void define_aquariums(Game& game, const Translator& S) {
+  define_empty_aquarium(game, S);
+  for (const std::string_view size : fish_sizes) define_aquarium_with_fish(game, S, size);
+
+  const std::string glass = "default:glass";
+  game.crafts.define_recipe(ShapedRecipe{
+      std::string(empty_aquarium), {{glass, "", glass}, {glass, "group:algae", glass}, {glass, "group:sand", glass}}});
+}
+
+void settle_fish(Game& game, const Translator& S, NodePos pos, std::string_view size, PlayerHandle settler) {
+  game.map.exchange_node(pos, aquarium_with(size));
+  game.map.node_metadata_at(pos).meta_put_text(hover_text, owner_lines(S, player_name(settler)));
+}
+
+}  // namespace terravox

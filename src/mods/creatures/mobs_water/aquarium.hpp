@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "builtin/game.hpp"
+#include "builtin/tongulib/translator.hpp"
+#include "platform/players/player_handle.hpp"
+#include "support/node_pos.hpp"
+
+namespace terravox {
+
+inline constexpr std::string_view empty_aquarium = "mobs_water:aquarium_empty";
+
+/// The empty aquarium and one for each size of fish.
+void define_aquariums(Game& game, const Translator& S);
+
+/// Puts a fish of that size into the empty aquarium at the position, for the settler.
+void settle_fish(Game& game, const Translator& S, NodePos pos, std::string_view size, PlayerHandle settler);
+
+}  // namespace terravox
