@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "builtin/game.hpp"
@@ -27,6 +28,13 @@ double worst_of(const std::vector<double>& values) {
   return values.empty() ? 0 : std::ranges::max(values);
 }
 
+/// The processor time of this thread, which the machine's other programs change far less than the time that passes.
+double thread_milliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 double resident_megabytes() {
@@ -46,14 +54,18 @@ void StepMeter::watch_checkpoints(Game& game) {
 
 void StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
   has_checkpointed_ = false;
+  const double processor_start = thread_milliseconds();
   const auto start = std::chrono::steady_clock::now();
   step();
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+  const double processor_milliseconds = thread_milliseconds() - processor_start;
 
   state.SetIterationTime(time.count());
   const double milliseconds = time.count() * 1000;
   milliseconds_.push_back(milliseconds);
   (has_checkpointed_ ? checkpoint_milliseconds_ : ordinary_milliseconds_).push_back(milliseconds);
+  (has_checkpointed_ ? checkpoint_processor_milliseconds_ : ordinary_processor_milliseconds_)
+      .push_back(processor_milliseconds);
   if (milliseconds_.size() % 20 == 0) peak_megabytes_ = std::max(peak_megabytes_, resident_megabytes());
 }
 
@@ -68,6 +80,8 @@ void StepMeter::report(benchmark::State& state) {
   state.counters["ordinary_worst_ms"] = worst_of(ordinary_milliseconds_);
   state.counters["checkpoint_mean_ms"] = mean_of(checkpoint_milliseconds_);
   state.counters["checkpoint_worst_ms"] = worst_of(checkpoint_milliseconds_);
+  state.counters["ordinary_cpu_ms"] = mean_of(ordinary_processor_milliseconds_);
+  state.counters["checkpoint_cpu_ms"] = mean_of(checkpoint_processor_milliseconds_);
 }
 
 void StepMeter::report_load(benchmark::State& state, double entities, double players) {

@@ -25,8 +25,8 @@ class StepMeter {
 
   /// The step is one iteration of the benchmark, which must use manual time.
   void time_step(benchmark::State& state, FunctionRef<void()> step);
-  /// Adds the 99th percentile, the worst step, the same for ordinary and for checkpoint steps, and the peak memory to
-  /// the benchmark's row.
+  /// Adds the 99th percentile, the worst step, the same for ordinary and for checkpoint steps with the mean processor
+  /// time of each kind, and the peak memory to the benchmark's row.
   void report(benchmark::State& state);
   /// Adds the mean cost of each entity of the load, and the peak memory for each player.
   void report_load(benchmark::State& state, double entities, double players);
@@ -35,6 +35,8 @@ class StepMeter {
   std::vector<double> milliseconds_;
   std::vector<double> ordinary_milliseconds_;
   std::vector<double> checkpoint_milliseconds_;
+  std::vector<double> ordinary_processor_milliseconds_;
+  std::vector<double> checkpoint_processor_milliseconds_;
   bool has_checkpointed_ = false;
   double peak_megabytes_ = 0;
 };
