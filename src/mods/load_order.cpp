@@ -87,7 +87,7 @@ void load_all_mods(ModLoader& mods) {
 
   auto& animals = mods.load<MobsAnimal>("mobs_animal", mobs, dye);
   mods.load<MobsAnimals>("mobs_animals", mobs, animals);
-  mods.load<MobsHorse>("mobs_horse", mobs);
+  mods.load<MobsHorse>("mobs_horse", mobs, base);
   mods.load<MobsMonster>("mobs_monster", mobs);
   mods.load<MobsWater>("mobs_water", mobs);
   mods.load<Villages>("villages");

@@ -2,16 +2,18 @@
 
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
+#include "mods/creatures/mobs_horse/horse_menu.hpp"
 #include "mods/mobs/mobs/mob_traits.hpp"
 
 namespace terravox {
 
+class DefaultMod;
 class Mobs;
 
-/// The deer, and the horse's equipment: the saddle, horse armours and horseshoes.
+/// The deer, and the horse, which its owner saddles, shoes, armours, ties and rides, and the equipment for it.
 class MobsHorse {
  public:
-  MobsHorse(Game& game, Mobs& mobs);
+  MobsHorse(Game& game, Mobs& mobs, const DefaultMod& base);
   MobsHorse(const MobsHorse&) = delete;
   MobsHorse& operator=(const MobsHorse&) = delete;
 
@@ -21,6 +23,7 @@ class MobsHorse {
       "default:dirt",      "default:sand",           "default:redsand",         "default:snow",
       "default:snowblock", "default:dirt_with_snow", "default:dirt_with_grass", "default:dirt_with_dry_grass",
   };
+  HorseMenu menu;
 };
 
 }  // namespace terravox
