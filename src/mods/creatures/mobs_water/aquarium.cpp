@@ -6,6 +6,7 @@
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_water/fish.hpp"
+#include "mods/mobs/mobs/mobs.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
@@ -62,6 +63,13 @@ void free_fish(Game& game, const Translator& S, std::string_view size, NodePos p
   game.chat.send_chat_to(name, S("Pick up the Fish with a \"Empty Bucket\""));
 }
 
+/// At the limit of active mobs the fish would be lost with its aquarium, so the aquarium stays until there is room.
+bool lets_fish_out(const Mobs& mobs, PlayerHandle digger) {
+  if (!mobs.active_mobs.is_at_limit()) return true;
+  if (digger) mobs.send_limit_message(digger.player_login_name());
+  return false;
+}
+
 NodeTypeDef aquarium_node(Game& game, const Translator& S, std::string_view overlay) {
   const TileOptions animated{.tile_animation = TileAnimation{.frame_width = 64, .frame_height = 64, .loop_seconds = 4}};
   const bool falls = game.settings.single_player_game();
@@ -94,7 +102,8 @@ void define_empty_aquarium(Game& game, const Translator& S) {
   game.items.define_node(empty_aquarium, std::move(node));
 }
 
-void define_aquarium_with_fish(Game& game, const Translator& S, std::string_view size) {
+void define_aquarium_with_fish(Mobs& mobs, const Translator& S, std::string_view size) {
+  Game& game = mobs.game;
   NodeTypeDef node = aquarium_node(game, S, fmt::format("^mobs_water_aquarium_fish_{}.png", size));
   node.item.group_ratings.set("not_in_creative_inventory", 1);
   node.handle_node_right_click = [&S, size](Game& game, NodePos pos, Node /*node*/, PlayerHandle clicker,
@@ -103,14 +112,18 @@ void define_aquarium_with_fish(Game& game, const Translator& S, std::string_view
   };
   node.handle_after_dig = [&S, size](Game& game, NodePos pos, Node /*old_node*/, const ExportedMetadata& /*meta*/,
                                      PlayerHandle digger) { free_fish(game, S, size, pos, digger); };
+  node.check_can_dig = [&mobs](Game& /*game*/, NodePos /*pos*/, PlayerHandle digger) {
+    return lets_fish_out(mobs, digger);
+  };
   game.items.define_node(aquarium_with(size), std::move(node));
 }
 
 }  // namespace
 
-void define_aquariums(Game& game, const Translator& S) {
+void define_aquariums(Mobs& mobs, const Translator& S) {
+  Game& game = mobs.game;
   define_empty_aquarium(game, S);
-  for (const std::string_view size : fish_sizes) define_aquarium_with_fish(game, S, size);
+  for (const std::string_view size : fish_sizes) define_aquarium_with_fish(mobs, S, size);
 
   const std::string glass = "default:glass";
   game.crafts.define_recipe(ShapedRecipe{

@@ -9,7 +9,7 @@
 namespace terravox {
 
 MobsWater::MobsWater(Game& game, Mobs& mobs) : S(game.tongulib.translator_for("mobs_water")) {
-  define_aquariums(game, S);
+  define_aquariums(mobs, S);
   define_fishing_pole(game, S);
   define_fish(mobs, *this);
   define_seafury(mobs, *this);

@@ -89,6 +89,17 @@ TEST_F(AquariumTest, ProtectionKeepsTheFishInAndAnythingButABucketDoesNothing) {
   EXPECT_EQ(ann().count(small_fish), 0);
 }
 
+TEST_F(AquariumTest, AtTheMobLimitAnAquariumWithAFishIsNotDug) {
+  start({.settings = {{"mob_active_limit", "1"}}});
+  place_aquarium_with_fish();
+  add("mobs_water:squid", {5, 0, 0});
+  ann().hold("");
+  ann().events.clear();
+  EXPECT_FALSE(ann().dig(spot));
+  EXPECT_EQ(world().name_at(spot), "mobs_water:aquarium_fish_small");
+  EXPECT_THAT(ann().chat(), ElementsAre(testing::StartsWith("Active Mob Limit Reached!")));
+}
+
 TEST_F(AquariumTest, AnAquariumFallsOnlyInASinglePlayerGame) {
   for (const bool multiplayer : {false, true}) {
     start({.multiplayer = multiplayer});
