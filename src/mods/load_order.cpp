@@ -86,7 +86,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<DungeonLoot>("dungeon_loot");
 
   auto& animals = mods.load<MobsAnimal>("mobs_animal", mobs, dye);
-  mods.load<MobsAnimals>("mobs_animals", mobs, animals);
+  mods.load<MobsAnimals>("mobs_animals", mobs, animals, &armor);
   mods.load<MobsHorse>("mobs_horse", mobs, base);
   mods.load<MobsMonster>("mobs_monster", mobs);
   mods.load<MobsWater>("mobs_water", mobs);

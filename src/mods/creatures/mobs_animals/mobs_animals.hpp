@@ -5,15 +5,16 @@
 
 namespace terravox {
 
+class Armor;
 class Mobs;
 class MobsAnimal;
 
-/// The second creature mod's animals: the bears, the fox, the panda and the parrot of the wild, and the chicken with
-/// its eggs and the cow with its milk and cheese of the farm.
+/// The second creature mod's animals: the bears, the fox, the panda, the parrot and the turtle of the wild, and the
+/// chicken with its eggs and the cow with its milk and cheese of the farm.
 class MobsAnimals {
  public:
-  /// The animals appear on the ground of `MobsAnimal::spawn_nodes`.
-  MobsAnimals(Game& game, Mobs& mobs, const MobsAnimal& first_mod);
+  /// The animals appear on the ground of `MobsAnimal::spawn_nodes`. Without armor a turtle leaves no shell.
+  MobsAnimals(Game& game, Mobs& mobs, const MobsAnimal& first_mod, Armor* armor);
   MobsAnimals(const MobsAnimals&) = delete;
   MobsAnimals& operator=(const MobsAnimals&) = delete;
 
