@@ -4,6 +4,7 @@
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
 #include "mods/creatures/mobs_monster/mobs_monster.hpp"
+#include "mods/creatures/mobs_npc/mobs_npc.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
@@ -90,6 +91,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<MobsHorse>("mobs_horse", mobs, base);
   mods.load<MobsMonster>("mobs_monster", mobs);
   mods.load<MobsWater>("mobs_water", mobs);
+  mods.load<MobsNpc>("mobs_npc", mobs, base);
   mods.load<Villages>("villages");
 }
 

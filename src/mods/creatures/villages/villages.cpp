@@ -4,6 +4,7 @@
 #include "builtin/game/handlers.hpp"
 #include "mods/creatures/villages/ground_work.hpp"
 #include "mods/creatures/villages/site_planner.hpp"
+#include "mods/creatures/villages/spawner_markers.hpp"
 #include "mods/creatures/villages/surface_search.hpp"
 #include "mods/creatures/villages/village_gate.hpp"
 #include "platform/mapgen/map_generator.hpp"
@@ -29,6 +30,7 @@ Villages::Villages(Game& game)
       store_(game.mod_stores.open_mod_store()),
       centres_(read_village_centres(store_.meta_read_text(store_key))),
       last_village_seconds_(game.clock.wall_seconds() - min_seconds_between_villages + first_start_seconds) {
+  define_spawner_markers(game);
   game.handlers.add_map_generated_handler([this](const NodeArea& chunk) { check_chunk(chunk); });
 }
 
