@@ -144,6 +144,9 @@ TEST_F(HorseTest, ATiedHorseIgnoresTheEmptyHandAndFoodUntilAnotherPostClickFrees
   ann().hold("default:fence_wood");
   click(horse);
   ASSERT_TRUE(tack_of(horse).post);
+  world().step(200);
+  EXPECT_EQ(horse.state, MobState::stand);
+  EXPECT_EQ(horse.order(), MobOrder::stand);
 
   horse.health = 20;
   for (const std::string_view held : {"", "default:apple"}) {
