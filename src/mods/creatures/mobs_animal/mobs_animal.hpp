@@ -9,7 +9,8 @@ namespace terravox {
 class Dye;
 class Mobs;
 
-/// The animals of the wild and of the farm that the first creature mod brings: wolf and dog, and sheep of every colour.
+/// The animals of the wild and of the farm that the first creature mod brings: bunny, wolf and dog, cat, pig, and
+/// sheep of every colour.
 class MobsAnimal {
  public:
   MobsAnimal(Game& game, Mobs& mobs, const Dye& dye);
