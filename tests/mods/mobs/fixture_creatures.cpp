@@ -13,12 +13,12 @@ ModList with_creatures(std::function<void(Mobs&)> define_more) {
     Mobs& mobs = *mods.find<Mobs>();
     mods.load("creatures", [&](Game& game) {
       game.items.define_craft_item(":farming:string", {.item_title = "String"});
-      mobs.register_mob(":mobs_animal:pig", pig_definition());
-      mobs.register_mob(":mobs_animal:wolf", wolf_definition());
-      mobs.register_mob(":mobs_monster:zombie", zombie_definition());
-      mobs.register_egg(":mobs_animal:pig", {"Pig Egg", "mobs_pig_egg.png"});
-      mobs.register_egg(":mobs_animal:wolf", {"Wolf Egg", "mobs_wolf_egg.png"});
-      mobs.register_egg(":mobs_monster:zombie", {"Zombie Egg", "mobs_zombie_egg.png"});
+      mobs.register_mob("creatures:pig", pig_definition());
+      mobs.register_mob("creatures:wolf", wolf_definition());
+      mobs.register_mob("creatures:zombie", zombie_definition());
+      mobs.register_egg("creatures:pig", {"Pig Egg", "mobs_pig_egg.png"});
+      mobs.register_egg("creatures:wolf", {"Wolf Egg", "mobs_wolf_egg.png"});
+      mobs.register_egg("creatures:zombie", {"Zombie Egg", "mobs_zombie_egg.png"});
       if (define_more) define_more(mobs);
     });
   };

@@ -10,9 +10,9 @@
 
 namespace terravox {
 
-inline constexpr std::string_view pig_name = "mobs_animal:pig";
-inline constexpr std::string_view wolf_name = "mobs_animal:wolf";
-inline constexpr std::string_view zombie_name = "mobs_monster:zombie";
+inline constexpr std::string_view pig_name = "creatures:pig";
+inline constexpr std::string_view wolf_name = "creatures:wolf";
+inline constexpr std::string_view zombie_name = "creatures:zombie";
 
 /// The whole game, and then a mod with the three creatures, their eggs and "farming:string". Nothing spawns by itself.
 /// `define_more` runs in that mod, "creatures", for the types and rules of one test.

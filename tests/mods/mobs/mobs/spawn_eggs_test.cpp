@@ -43,7 +43,7 @@ TEST_F(SpawnEggTest, EggsHatchUpToTheLimitAndAgainOnceAMobHasExpired) {
   ann().place(pig_name, {-2, 0, 0});
   EXPECT_EQ(ann().wielded(), pig_name);
   EXPECT_THAT(ann().chat(), Contains("Active Mob Limit Reached!  (2 / 2)"));
-  throw_egg("mobs_animal:pig_set");
+  throw_egg("creatures:pig_set");
   world().run_for(1s);
   EXPECT_THAT(world().dropped_items(), ElementsAre(pig_name));
 
@@ -61,12 +61,12 @@ TEST_F(SpawnEggTest, OnlyACreativeSinglePlayerKeepsAnEggAndNeverAPlacedTamedOne)
     start({.settings = {{"creative_mode", "true"}}, .multiplayer = multiplayer});
     ann().place(pig_name, {2, 0, 0});
     EXPECT_EQ(ann().wielded().empty(), multiplayer);
-    ann().place("mobs_animal:pig_set", {-2, 0, 0});
+    ann().place("creatures:pig_set", {-2, 0, 0});
     EXPECT_EQ(ann().wielded(), "");
-    throw_egg("mobs_animal:pig_set");
+    throw_egg("creatures:pig_set");
     EXPECT_EQ(ann().wielded().empty(), multiplayer);
   }
-  EXPECT_EQ(game().items.find_item("mobs_animal:pig_set")->item_title, "Pig Egg (Tamed)");
+  EXPECT_EQ(game().items.find_item("creatures:pig_set")->item_title, "Pig Egg (Tamed)");
 }
 
 TEST_F(SpawnEggTest, ProtectionAndClickableNodesKeepTheEggInHand) {

@@ -26,7 +26,7 @@ class MobSpawningTest : public MobTest {
 
   const PeriodicNodeAction* pig_action() {
     const auto& actions = game().platform.node_actions.periodic_node_action_list();
-    const auto found = std::ranges::find(actions, "mobs_animal:pig spawning", &PeriodicNodeAction::action_label);
+    const auto found = std::ranges::find(actions, "creatures:pig spawning", &PeriodicNodeAction::action_label);
     return found == actions.end() ? nullptr : &*found;
   }
 
@@ -111,7 +111,7 @@ TEST_F(MobSpawningTest, SettingsChangeOrSwitchOffARule) {
     EXPECT_EQ(pig_action() ? pig_action()->run_chance : 0, test.chance);
     EXPECT_EQ(mobs().spawning_mobs.at(pig).aoc, test.count);
   }
-  EXPECT_TRUE(world().logged("[mobs] mobs_animal:pig has spawning disabled"));
+  EXPECT_TRUE(world().logged("[mobs] creatures:pig has spawning disabled"));
 }
 
 TEST_F(MobSpawningTest, AMapLoadRuleTriesAStoredOrNewBlockOnce) {

@@ -32,8 +32,8 @@ TEST_F(MobTargetChoiceTest, PicksTheNearestThatItsFlagsAllow) {
   EXPECT_EQ(choice_of(), player);
   EXPECT_EQ(choice_of([](auto& type) { type.attack_animals = true; }), pig);
   EXPECT_EQ(choice_of([](auto& type) { type.attacks_monsters = true; }), player);
-  EXPECT_EQ(choice_of([](auto& type) { type.specific_attack = {"mobs_monster:zombie"}; }), zombie);
-  EXPECT_EQ(choice_of([](auto& type) { type.specific_attack = {"mobs_monster:zombie", "player"}; }), player);
+  EXPECT_EQ(choice_of([](auto& type) { type.specific_attack = {"creatures:zombie"}; }), zombie);
+  EXPECT_EQ(choice_of([](auto& type) { type.specific_attack = {"creatures:zombie", "player"}; }), player);
 
   EXPECT_FALSE(choice_of([](auto& type) { type.type = MobKind::animal; }));
   EXPECT_FALSE(choice_of([](auto& type) { type.passive = true; }));
