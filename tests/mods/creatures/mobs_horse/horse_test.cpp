@@ -196,5 +196,12 @@ TEST_F(HorseTest, ARiddenHorseIsFedNotRemountedIgnoresItsRidersPunchAndDropsItsT
   EXPECT_THAT(dropped, Not(Contains("mobs_horse:armor_steel")));
 }
 
+TEST_F(HorseTest, AHorseOfTheOldSingleNameWearsOneOfTheThreeCoatsAndItsEggIsTheBrownHorses) {
+  start();
+  Mob& horse = add("mobs_horse:horse", {3, 0, 0});
+  EXPECT_THAT(horse.base.textures.front(), testing::MatchesRegex("mobs_horse\\.[123]\\.png"));
+  EXPECT_EQ(game().items.find_item("mobs_horse:horse")->registered_name, brown_horse);
+}
+
 }  // namespace
 }  // namespace terravox
