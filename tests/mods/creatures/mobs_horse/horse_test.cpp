@@ -168,7 +168,7 @@ TEST_F(HorseTest, ATiedHorseIgnoresTheEmptyHandAndFoodUntilAnotherPostClickFrees
   EXPECT_GT(horse.health, 20);
 }
 
-TEST_F(HorseTest, ARiddenHorseIsFedNotRemountedIgnoresItsRidersPunchAndDropsItsTackWhenItDies) {
+TEST_F(HorseTest, ARiddenHorseIsFedNotRemountedIgnoresItsRidersPunchKeepsANewNameAndDropsItsTackWhenItDies) {
   start();
   Mob& horse = tamed_horse();
   put_on(horse, "mobs:saddle", 0);
@@ -186,6 +186,16 @@ TEST_F(HorseTest, ARiddenHorseIsFedNotRemountedIgnoresItsRidersPunchAndDropsItsT
   const double health = horse.health;
   ann().punch(horse.object());
   EXPECT_EQ(horse.health, health);
+
+  sneak_click(horse);
+  ann().submit({{"horse_name", "Star"}});
+  EXPECT_EQ(horse.nametag, "Star") << "the new name shows in place of the health";
+  ann().press("exit");
+  click(horse);
+  EXPECT_FALSE(horse.riding.driver);
+  EXPECT_EQ(horse.nametag, "Star");
+  click(horse);
+  ASSERT_EQ(horse.riding.driver, ann().handle());
 
   horse.health = 0;
   EXPECT_TRUE(check_for_death(horse, {}));
