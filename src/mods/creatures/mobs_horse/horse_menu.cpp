@@ -12,7 +12,6 @@
 #include "mods/world/default/default_mod.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/detached_inventories.hpp"
-#include "support/numbers.hpp"
 #include "support/text.hpp"
 
 namespace terravox {
