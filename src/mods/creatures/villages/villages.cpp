@@ -28,6 +28,7 @@ constexpr double kept_blocks_seconds = 4;
 Villages::Villages(Game& game)
     : game_(game),
       store_(game.mod_stores.open_mod_store()),
+      buildings_(game),
       centres_(read_village_centres(store_.meta_read_text(store_key))),
       last_village_seconds_(game.clock.wall_seconds() - min_seconds_between_villages + first_start_seconds) {
   define_spawner_markers(game);
@@ -74,7 +75,7 @@ void Villages::start_village(const NodeArea& chunk, SeededRandom random) {
 void Villages::build_village(const SitePlan& plan, SeededRandom& random, KeptBlocks kept) {
   terraform(game_, plan, random, kept);
   lay_paths(game_, plan, kept);
-  if (place_buildings) place_buildings({plan, random, kept});
+  buildings_.place(plan, random);
   game_.scheduler.run_after(kept_blocks_seconds, [kept]() mutable { kept.release_all(); });
 }
 
