@@ -1,6 +1,8 @@
 #include "mods/creatures/villages/building_placement.hpp"
 
+#include "builtin/game/item_registry.hpp"
 #include "platform/map/map.hpp"
+#include "platform/server/mod_roster.hpp"
 #include "support/position_text.hpp"
 #include "tests/mods/creatures/villages/village_scene.hpp"
 
@@ -56,6 +58,18 @@ TEST_F(BuildingPlacementTest, TheScanReachesOneColumnPastTheFootprintAndSkipsThe
   EXPECT_TRUE(game.map.node_metadata_at({4, 1, 4}).meta_node_inventory().inv_has_list("fuel"));
   EXPECT_EQ(world.name_at({0, 0, 0}), "default:dirt_with_grass");
   EXPECT_EQ(world.name_at({3, 0, 3}), "villages:junglewood");
+}
+
+/// A misspelt name in a schematic would stand in the village as an unknown node.
+TEST_F(BuildingPlacementTest, EveryNodeOfTheSchematicsIsRegistered) {
+  const std::filesystem::path folder = game.mods.mod_folder("villages").value() / "schematics";
+  for (const BuildingEntry& building : building_table()) {
+    for (const SchematicNode& node : read_schematic((folder / building.name).concat(".tvs")).palette) {
+      if (!node.name.empty()) {
+        EXPECT_NE(game.items.find_node(node.name), nullptr) << building.name << " " << node.name;
+      }
+    }
+  }
 }
 
 }  // namespace
