@@ -43,6 +43,21 @@ void describe_new_entities(const Glance& before, const Glance& after, std::vecto
   }
 }
 
+/// Names the object the player rides on by its number and what it is, as the other lines name objects.
+std::string object_seated_on(ObjectHandle player) {
+  const ObjectHandle parent = player.obj_attachment_parent();
+  if (!parent) return {};
+  const Entity* entity = parent.obj_entity_table();
+  const std::string name = entity ? entity->registered_name() : parent.as_player().player_login_name();
+  return fmt::format("#{} {}", parent.id().serial, name);
+}
+
+void describe_seat_change(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
+  if (before.seated_on == after.seated_on) return;
+  if (!before.seated_on.empty()) changes.push_back("left " + before.seated_on);
+  if (!after.seated_on.empty()) changes.push_back("seated on " + after.seated_on);
+}
+
 }  // namespace
 
 Glance glance(Stage& stage, std::span<const NodePos> nodes) {
@@ -51,6 +66,7 @@ Glance glance(Stage& stage, std::span<const NodePos> nodes) {
       .wielded = pile_or_nothing(player.player_wielded_pile()),
       .health = player.obj_health(),
       .form = stage.client().open_form(),
+      .seated_on = object_seated_on(player),
   };
   for (const NodePos pos : nodes) seen.nodes.emplace_back(pos, stage.game().map.read_node(pos).name());
   for (const Entity* entity : stage.game().objects.live_entity_tables()) {
@@ -70,6 +86,7 @@ std::string describe_change(const Glance& before, const Glance& after) {
     if (was != is) changes.push_back(describe_node_change(pos, was, is));
   }
   describe_new_entities(before, after, changes);
+  describe_seat_change(before, after, changes);
   if (std::optional<std::string> form = describe_form_change(before.form, after.form)) changes.push_back(*form);
   if (after.wielded != before.wielded) changes.push_back("now wielding " + after.wielded);
   for (const auto& [name, count] : after.carried) {

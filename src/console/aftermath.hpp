@@ -12,7 +12,8 @@
 namespace terravox {
 
 /// What the acting player sees of the things an action may change: some nodes, the entities in the world, the wielded
-/// pile, what "main" holds, health and the open form. One taken before an action and one after tell what came of it.
+/// pile, what "main" holds, health, the open form and what the player sits on. One taken before an action and one after
+/// tell what came of it.
 struct Glance {
   std::vector<std::pair<NodePos, std::string>> nodes;
   /// In the order of their creation.
@@ -21,6 +22,9 @@ struct Glance {
   std::map<std::string, int, std::less<>> carried;
   int health = 0;
   std::optional<OpenForm> form;
+  /// Such as "#5 mobs_horse:horse_brown", named as it was then, since a mount may be gone afterwards; empty when
+  /// the player is attached to nothing.
+  std::string seated_on;
 };
 
 inline constexpr std::string_view nothing_happened = "nothing happened";

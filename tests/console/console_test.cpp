@@ -239,6 +239,25 @@ TEST_F(ConsoleTest, AnActionThatLeavesThePileAsItWasTellsWhatAppeared) {
   EXPECT_THAT(transcript.answers, testing::ContainsRegex("\n#[0-9]+ further:ghost appeared at \\(0,0,2\\)\n$"));
 }
 
+TEST_F(ConsoleTest, TakingASeatOnAnObjectAndLeavingItAreTold) {
+  further_mod = [](Game& game) {
+    define_entity(game, "further:raft", {.make_entity = [](Game&) { return std::make_unique<Entity>(); }});
+    const auto board = [](Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
+      placer.obj_attach_to(game.objects.spawn_entity(aim.aim_place_pos.center(), "further:raft"));
+      return pile;
+    };
+    const auto get_off = [](Game&, ItemPile& pile, PlayerHandle user, const AimTarget&) {
+      user.obj_detach();
+      return pile;
+    };
+    game.items.define_craft_item("further:oar", {.handle_place = board, .handle_use = get_off});
+  };
+  const Transcript transcript = play("/grantme give\n/giveme further:oar\nwield further:oar\nplace 0,-1,2\nuse\nuse");
+  EXPECT_THAT(transcript.answers,
+              testing::ContainsRegex("\n#[0-9]+ further:raft appeared at \\(0,0,2\\); seated on #[0-9]+ further:raft\n"
+                                     "left #[0-9]+ further:raft\nnothing happened\n$"));
+}
+
 TEST_F(ConsoleTest, ALineTooLongIsRefusedBeforeAnythingRepeatsItAndTheScriptGoesOn) {
   const std::string too_long_for_chat = "/" + std::string(2000, 'x');
   const std::string too_long_for_the_console(1 << 20, 'x');
