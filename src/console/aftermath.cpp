@@ -58,17 +58,32 @@ void describe_seat_change(const Glance& before, const Glance& after, std::vector
   if (!after.seated_on.empty()) changes.push_back("seated on " + after.seated_on);
 }
 
+/// The aimed entity's own account of itself changes only by what the action did, since no time passes in between.
+void describe_aimed_change(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
+  const Entity* entity = after.aimed.obj_entity_table();
+  if (!entity || before.aimed != after.aimed || before.aimed_shows == after.aimed_shows) return;
+  changes.push_back(
+      fmt::format("#{} {} changed: {}", after.aimed.id().serial, entity->registered_name(), after.aimed_shows));
+}
+
+std::vector<NodePos> aimed_nodes(const AimTarget& aim) {
+  if (!aim.is_node()) return {};
+  return {aim.aim_node_pos, aim.aim_place_pos};
+}
+
 }  // namespace
 
-Glance glance(Stage& stage, std::span<const NodePos> nodes) {
+Glance glance(Stage& stage, const AimTarget& aim) {
   const PlayerHandle player = stage.player();
   Glance seen{
       .wielded = pile_or_nothing(player.player_wielded_pile()),
       .health = player.obj_health(),
       .form = stage.client().open_form(),
       .seated_on = object_seated_on(player),
+      .aimed = aim.aim_object,
   };
-  for (const NodePos pos : nodes) seen.nodes.emplace_back(pos, stage.game().map.read_node(pos).name());
+  if (const Entity* entity = aim.aim_object.obj_entity_table()) seen.aimed_shows = entity->describe_contents();
+  for (const NodePos pos : aimed_nodes(aim)) seen.nodes.emplace_back(pos, stage.game().map.read_node(pos).name());
   for (const Entity* entity : stage.game().objects.live_entity_tables()) {
     seen.entities.push_back(entity->entity_object_handle());
   }
@@ -87,6 +102,7 @@ std::string describe_change(const Glance& before, const Glance& after) {
   }
   describe_new_entities(before, after, changes);
   describe_seat_change(before, after, changes);
+  describe_aimed_change(before, after, changes);
   if (std::optional<std::string> form = describe_form_change(before.form, after.form)) changes.push_back(*form);
   if (after.wielded != before.wielded) changes.push_back("now wielding " + after.wielded);
   for (const auto& [name, count] : after.carried) {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +10,9 @@
 
 namespace terravox {
 
-/// What the acting player sees of the things an action may change: some nodes, the entities in the world, the wielded
-/// pile, what "main" holds, health, the open form and what the player sits on. One taken before an action and one after
-/// tell what came of it.
+/// What the acting player sees of the things an action may change: the aimed nodes, the entities in the world and what
+/// the aimed one shows of itself, the wielded pile, what "main" holds, health, the open form and what the player sits
+/// on. One taken before an action and one after tell what came of it.
 struct Glance {
   std::vector<std::pair<NodePos, std::string>> nodes;
   /// In the order of their creation.
@@ -25,11 +24,14 @@ struct Glance {
   /// Such as "#5 mobs_horse:horse_brown", named as it was then, since a mount may be gone afterwards; empty when
   /// the player is attached to nothing.
   std::string seated_on;
+  ObjectHandle aimed;
+  /// What the aimed entity tells an observer, such as its health and what it does.
+  std::string aimed_shows;
 };
 
 inline constexpr std::string_view nothing_happened = "nothing happened";
 
-Glance glance(Stage& stage, std::span<const NodePos> nodes = {});
+Glance glance(Stage& stage, const AimTarget& aim = {});
 
 /// One line, such as "placed default:torch at (1,0,2); now wielding default:torch 3", or "nothing happened".
 std::string describe_change(const Glance& before, const Glance& after);

@@ -57,11 +57,11 @@ void answer(Stage& stage, const Outcome& outcome, FunctionRef<std::string()> res
   stage.screen().print(result());
 }
 
-/// Does what `act` does, and says what changed of the nodes, of what the player holds and of the form.
-void answer_with_change(Stage& stage, std::span<const NodePos> nodes, FunctionRef<Outcome()> act) {
-  const Glance before = glance(stage, nodes);
+/// Does what `act` does, and says what changed of what it aimed at, of what the player holds and of the form.
+void answer_with_change(Stage& stage, const AimTarget& aim, FunctionRef<Outcome()> act) {
+  const Glance before = glance(stage, aim);
   const Outcome outcome = act();
-  answer(stage, outcome, [&] { return describe_change(before, glance(stage, nodes)); });
+  answer(stage, outcome, [&] { return describe_change(before, glance(stage, aim)); });
 }
 
 /// A verb without arguments that is one request of the client.
@@ -73,11 +73,6 @@ void simply(Stage& stage, Arguments& arguments) {
 
 std::string describe_place(const PlayerHandle& player) {
   return format_position(player.obj_position(), shown_decimals);
-}
-
-std::vector<NodePos> aimed_nodes(const AimTarget& target) {
-  if (!target.is_node()) return {};
-  return {target.aim_node_pos, target.aim_place_pos};
 }
 
 void respawn(Stage& stage, Arguments& arguments) {
@@ -179,13 +174,13 @@ void dig(Stage& stage, Arguments& arguments) {
 void punch(Stage& stage, Arguments& arguments) {
   const AimTarget target = arguments.target();
   arguments.expect_end();
-  answer_with_change(stage, aimed_nodes(target), [&] { return stage.client().punch(target); });
+  answer_with_change(stage, target, [&] { return stage.client().punch(target); });
 }
 
 void use(Stage& stage, Arguments& arguments) {
   const AimTarget target = arguments.has_more() ? arguments.target() : AimTarget{};
   arguments.expect_end();
-  answer_with_change(stage, aimed_nodes(target), [&] { return stage.client().use(target); });
+  answer_with_change(stage, target, [&] { return stage.client().use(target); });
 }
 
 void place(Stage& stage, Arguments& arguments) {
@@ -193,13 +188,13 @@ void place(Stage& stage, Arguments& arguments) {
   const NodePos in_front = arguments.has_more() ? pos + word_of(faces, arguments).meaning : pos.above();
   arguments.expect_end();
   const AimTarget target = AimTarget::at_node(pos, in_front);
-  answer_with_change(stage, aimed_nodes(target), [&] { return stage.client().right_click(target); });
+  answer_with_change(stage, target, [&] { return stage.client().right_click(target); });
 }
 
 void click(Stage& stage, Arguments& arguments) {
   const AimTarget target = arguments.has_more() ? AimTarget::at_object(arguments.object()) : AimTarget{};
   arguments.expect_end();
-  answer_with_change(stage, {}, [&] { return stage.client().right_click(target); });
+  answer_with_change(stage, target, [&] { return stage.client().right_click(target); });
 }
 
 void submit(Stage& stage, Arguments& arguments) {

@@ -258,6 +258,34 @@ TEST_F(ConsoleTest, TakingASeatOnAnObjectAndLeavingItAreTold) {
                                      "left #[0-9]+ further:raft\nnothing happened\n$"));
 }
 
+/// Lit and put out by a click, which is all that it tells of itself.
+class Lantern : public Entity {
+ public:
+  void handle_entity_right_click(PlayerHandle /*clicker*/) override { is_lit_ = !is_lit_; }
+  std::string describe_contents() const override { return is_lit_ ? "lit" : "dark"; }
+
+ private:
+  bool is_lit_ = false;
+};
+
+TEST_F(ConsoleTest, AClickThatChangesOnlyWhatAnObjectTellsOfItselfSaysSo) {
+  further_mod = [](Game& game) {
+    define_entity(game, "further:lantern", {.make_entity = [](Game&) { return std::make_unique<Lantern>(); }});
+    const auto hang = [](Game& game, ItemPile& pile, PlayerHandle /*placer*/, const AimTarget& aim) {
+      game.objects.spawn_entity(aim.aim_place_pos.center(), "further:lantern");
+      return pile;
+    };
+    game.items.define_craft_item("further:hook", {.handle_place = hang});
+  };
+  // The first object after the player is numbered 2.
+  const Transcript transcript =
+      play("/grantme give\n/giveme further:hook\nwield further:hook\nplace 0,-1,2\nclick #2\nclick #2\nclick");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("#2 further:lantern appeared at (0,0,2)\n"
+                                                    "#2 further:lantern changed: lit\n"
+                                                    "#2 further:lantern changed: dark\n"
+                                                    "nothing happened\n"));
+}
+
 TEST_F(ConsoleTest, ALineTooLongIsRefusedBeforeAnythingRepeatsItAndTheScriptGoesOn) {
   const std::string too_long_for_chat = "/" + std::string(2000, 'x');
   const std::string too_long_for_the_console(1 << 20, 'x');
