@@ -9,7 +9,6 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/random.hpp"
-#include "tests/mods/mobs/creature_definitions.hpp"
 #include "tests/support/temporary_folder.hpp"
 
 namespace terravox {
@@ -24,21 +23,54 @@ constexpr int camp_radius = 20;
 constexpr int steps_per_second = 20;
 constexpr std::size_t steps_between_tending = 100;
 
-constexpr std::string_view creatures[] = {"bench:pig", "bench:pig", "bench:pig", "bench:wolf", "bench:zombie"};
+/// The settled night of the camps, at which the monsters do not burn.
+constexpr double midnight = 0;
+constexpr std::string_view camp_food = "farming:wheat";
+
+/// Where a creature of a camp lives.
+enum class Home : std::uint8_t { land, pool };
+
+/// One of a camp's creatures, always present.
+struct Resident {
+  std::string_view name;
+  Home home = Home::land;
+};
+
+/// Each camp's mobs, one for each of its slots: grazers that follow the player's wheat, animals that wander, monsters
+/// that go for the player and the dog, the dog that hunts them and finds its way round the camp's wall, and two
+/// creatures of the camp's pool.
+constexpr Resident residents[] = {
+    {"mobs_animal:sheep_white"},
+    {"mobs_animals:cow"},
+    {"mobs_animals:chicken"},
+    {"mobs_animal:pig"},
+    {"mobs_animal:bunny"},
+    {"mobs_monster:zombie"},
+    {"mobs_monster:skeleton"},
+    {"mobs_animal:dog"},
+    {"mobs_water:fish_small", Home::pool},
+    {"mobs_water:squid", Home::pool},
+};
+static_assert(std::size(residents) == mobs_per_player);
+
+/// The pool lies beside the centre, the wall across the other side; both sit in the ground of the camp.
+constexpr NodePos pool_corner{4, -2, 4};
+constexpr int pool_width = 4;
+constexpr int pool_depth = 2;
+constexpr NodePos wall_corner{-3, 0, -5};
+constexpr int wall_length = 7;
+constexpr int wall_height = 3;
 constexpr std::string_view litter[] = {"default:cobble 3", "default:stick", "default:apple 2", "default:pick_stone"};
 
 void load_mods_and_creatures(ModLoader& mods) {
   load_all_mods(mods);
   mods.load("bench", [&](Game&) {
     Mobs& mobs = *mods.find<Mobs>();
-    MobTypeDef zombie = zombie_definition();
-    zombie.light_damage = 0;
-    mobs.register_mob("bench:zombie", std::move(zombie));
-    mobs.register_mob("bench:pig", pig_definition());
-    mobs.register_mob("bench:wolf", wolf_definition());
     // A multiplayer game counts its mobs against a fixed limit of its own, which would cap every load above 100
     // players. This world has none, so that each size gets the mobs that it names.
     mobs.active_mobs = ActiveMobCount(0);
+    // Only a single-player game finds ways round obstacles; the camps want that work too.
+    mobs.settings.enable_pathfinding = true;
   });
 }
 
@@ -59,6 +91,8 @@ class BusyServer {
       // Players do not all come in one step, and the chunks that nobody needs leave memory meanwhile.
       for (int count = 0; count < steps_per_second + 1; ++count) game_.server.step();
     }
+    // Monsters burn in daylight, which would leave the camps without fights for most of the measured time.
+    game_.clock.set_day_fraction(midnight);
   }
 
   Game& game() { return game_; }
@@ -117,7 +151,34 @@ class BusyServer {
     camp.client->go_to(center.center());
     camp.client->hold_keys({.forward = true});
     camp.client->player().obj_set_armor_ratings({{armor_immortal, 1}});
+    camp.client->player().player_inventory_handle().inv_insert("main", game_.items.make_item_pile(camp_food));
+    camp.client->wield_item(camp_food);
+    build_pool(center);
+    build_wall(center);
     for (int count = 0; count < furnaces_per_player; ++count) light_furnace(camp, center + NodePos{count, -3, 0});
+  }
+
+  void build_pool(NodePos center) {
+    for (int x = 0; x < pool_width; ++x) {
+      for (int z = 0; z < pool_width; ++z) {
+        for (int y = 0; y < pool_depth; ++y)
+          game_.map.write_node(center + pool_corner + NodePos{x, y, z}, "default:water_source");
+      }
+    }
+  }
+
+  void build_wall(NodePos center) {
+    for (int x = 0; x < wall_length; ++x) {
+      for (int y = 0; y < wall_height; ++y)
+        game_.map.write_node(center + wall_corner + NodePos{x, y, 0}, "default:cobble");
+    }
+  }
+
+  Vec3 home_of(const Camp& camp, Home home) {
+    if (home == Home::land) return somewhere_in(camp).above().center();
+    const int x = random_.random_int_between(0, pool_width - 1);
+    const int z = random_.random_int_between(0, pool_width - 1);
+    return (camp.center + pool_corner + NodePos{x, pool_depth - 1, z}).center();
   }
 
   void light_furnace(Camp& camp, NodePos pos) {
@@ -140,14 +201,20 @@ class BusyServer {
   }
 
   void restock(const Camp& camp) {
-    int mobs = 0;
+    NameMap<int> present;
     int items = 0;
     for (const ObjectHandle object : game_.objects.nearby_objects(camp.center.center(), camp_spacing / 2)) {
-      if (!object.obj_is_player()) ++(object.entity_as<DroppedItem>() ? items : mobs);
+      if (object.obj_is_player()) continue;
+      if (object.entity_as<DroppedItem>()) {
+        ++items;
+      } else if (const Entity* entity = object.obj_entity_table()) {
+        ++present[entity->registered_name()];
+      }
     }
-    for (; mobs < mobs_per_player; ++mobs) {
-      const Vec3 position = somewhere_in(camp).above().center();
-      game_.objects.spawn_entity(position, random_.pick(creatures));
+    for (const Resident& resident : residents) {
+      const auto found = present.find(resident.name);
+      if (found != present.end() && found->second-- > 0) continue;
+      game_.objects.spawn_entity(home_of(camp, resident.home), resident.name);
     }
     for (; items < items_per_player; ++items) {
       const Vec3 position = somewhere_in(camp).center();
@@ -163,7 +230,9 @@ class BusyServer {
   }
 
   TemporaryFolder folder_;
-  BenchGame bench_{{.world_folder = folder_.path(), .mods = load_mods_and_creatures}};
+  // The world spawns no creatures of its own, so that each camp keeps its mix.
+  BenchGame bench_{
+      {.settings = {{"mobs_spawn", "false"}}, .world_folder = folder_.path(), .mods = load_mods_and_creatures}};
   Game& game_ = bench_.game();
   SeededRandom random_{1};
   std::vector<Camp> camps_;

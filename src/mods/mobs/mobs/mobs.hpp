@@ -63,7 +63,8 @@ class Mobs {
   PlayerApi& player_api;
   ToolRanks* const toolranks;
   const Translator& S;
-  const MobSettings settings;
+  /// Read from the world's settings at start; a host may change them before the first step.
+  MobSettings settings;
   const MobTerrain terrain;
   ActiveMobCount active_mobs;
 
