@@ -14,7 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char trader_name[] = "mobs_npc:trader";
-constexpr char bread_offer[] = "prices#2#";
 
 using Offers = std::vector<std::vector<std::string>>;
 
@@ -98,9 +97,11 @@ TEST_F(TraderTest, GoodsAreDrawnAgainOnlyUnderEarlierRules) {
   Mob& trader = trader_with({});
   click(trader);
   EXPECT_THAT(*state(trader).trades, IsEmpty());
+  EXPECT_THAT(ann().form().buttons, ElementsAre(testing::Field(&ParsedForm::Button::name, "exit")));
 
   state(trader).version = 3;
   click(trader);
+  EXPECT_EQ(state(trader).version, 4);
   state(trader).trades.reset();
   state(trader).version = 4;
   click(trader);
