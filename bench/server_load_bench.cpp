@@ -4,6 +4,7 @@
 #include "bench/step_meter.hpp"
 #include "builtin/game/dropped_item.hpp"
 #include "builtin/game/item_registry.hpp"
+#include "mods/mobs/mobs/mob.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
@@ -74,6 +75,14 @@ void load_mods_and_creatures(ModLoader& mods) {
   });
 }
 
+/// How many mobs were at what the camps' mix is for, summed over the times that they were counted.
+struct Behaviour {
+  int counts = 0;
+  double fighting = 0;
+  double following = 0;
+  double pathing = 0;
+};
+
 /// A player on dry land, walking in circles among mobs, dropped items and burning furnaces.
 struct Camp {
   Client* client;
@@ -107,6 +116,19 @@ class BusyServer {
     for (std::size_t index = turn; index < camps_.size(); index += steps_between_tending) tend(camps_[index]);
   }
 
+  /// Counts, once a second, the mobs that fight, that follow a player and that walk a way they found.
+  void watch_behaviour() {
+    if (steps_ % steps_per_second != 0) return;
+    ++behaviour_.counts;
+    for (const Entity* entity : game_.objects.live_entity_tables()) {
+      const auto* mob = dynamic_cast<const Mob*>(entity);
+      if (mob == nullptr) continue;
+      behaviour_.fighting += mob->state == MobState::attack ? 1 : 0;
+      behaviour_.following += mob->following ? 1 : 0;
+      behaviour_.pathing += mob->path.following ? 1 : 0;
+    }
+  }
+
   void report(benchmark::State& state) {
     const std::vector<Entity*> entities = game_.objects.live_entity_tables();
     const auto items = std::ranges::count(entities, dropped_item_type, &Entity::registered_name);
@@ -115,6 +137,10 @@ class BusyServer {
     for (const Camp& camp : camps_) {
       for (const NodePos pos : camp.furnaces) state.counters["burning"] += is_burning(pos) ? 1 : 0;
     }
+    const double counts = std::max(behaviour_.counts, 1);
+    state.counters["fighting"] = behaviour_.fighting / counts;
+    state.counters["following"] = behaviour_.following / counts;
+    state.counters["pathing"] = behaviour_.pathing / counts;
   }
 
  private:
@@ -237,6 +263,7 @@ class BusyServer {
   SeededRandom random_{1};
   std::vector<Camp> camps_;
   std::size_t steps_ = 0;
+  Behaviour behaviour_;
 };
 
 /// The argument is the number of players. Half a minute of play to settle, then two minutes measured.
@@ -252,6 +279,7 @@ void server_step(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     server.tend_camps();
     meter.time_step(state, [&] { server.step(); });
+    server.watch_behaviour();
   }
   meter.report(state);
   meter.report_load(state, server.player_count() * entities_per_player, server.player_count());
