@@ -3,6 +3,7 @@
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/mobs/mobs/death.hpp"
 #include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/life_cycle.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 
 namespace terravox {
@@ -43,6 +44,7 @@ void give_order(Mob& dog, MobOrder order, MobState state, double velocity, doubl
   dog.state = state;
   dog.own.walk_velocity = velocity;
   dog.own.stepheight = stepheight;
+  wear_overrides(dog);
 }
 
 /// With an empty hand the owner frees the dog (sneaking), or has it stand and follow in turn.

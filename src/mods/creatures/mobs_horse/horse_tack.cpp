@@ -49,7 +49,7 @@ void put_on_armor(Mob& horse, const HorseTack& tack) {
   } else {
     horse.own.armor.reset();
   }
-  wear_armor(horse);
+  wear_overrides(horse);
 }
 
 void put_on_horseshoes(Mob& horse, const Horseshoes& shoes) {

@@ -64,12 +64,9 @@ ArmorRatings armor_ratings(const MobArmor& armor) {
 
 void dress_object(const Mob& mob) {
   const ObjectHandle object = mob.object();
-  wear_armor(mob);
+  wear_overrides(mob);
   object.obj_set_texture_modifier(mob.type.texture_mods);
-  object.obj_apply_properties([&](ObjectProperties& properties) {
-    properties.ent_step_height = mob.stepheight();
-    properties.ent_hover_text = mob.infotext;
-  });
+  object.obj_apply_properties([&](ObjectProperties& properties) { properties.ent_hover_text = mob.infotext; });
 }
 
 void show_look(const Mob& mob) {
@@ -124,8 +121,10 @@ void wear_current_look(Mob& mob) {
   show_look(mob);
 }
 
-void wear_armor(const Mob& mob) {
-  mob.object().obj_set_armor_ratings(armor_ratings(mob.armor()));
+void wear_overrides(const Mob& mob) {
+  const ObjectHandle object = mob.object();
+  object.obj_set_armor_ratings(armor_ratings(mob.armor()));
+  object.obj_apply_properties([&](ObjectProperties& properties) { properties.ent_step_height = mob.stepheight(); });
 }
 
 void mob_expire(Mob& mob, Vec3 position, double seconds) {

@@ -14,9 +14,10 @@ MobLook adult_look(const MobType& type);
 /// that look, so the object shows the same.
 void wear_current_look(Mob& mob);
 
-/// Gives the object the damage ratings of the mob's `armor` at once. Activation does it anyway; call it after changing
-/// `own.armor` on a live mob.
-void wear_armor(const Mob& mob);
+/// Gives the object at once what it carries of the mob's own fields: the step height that physics climbs by and the
+/// damage ratings of `armor`. Activation does it anyway; call it after changing `own.stepheight` or `own.armor` on a
+/// live mob.
+void wear_overrides(const Mob& mob);
 
 /// Counts the lifetime of an untamed mob down, and removes the mob when it is over and no player is near.
 void mob_expire(Mob& mob, Vec3 position, double seconds);

@@ -45,6 +45,7 @@ struct MobOverrides {
   std::optional<bool> randomly_turn;
   std::optional<DogshootPhase> dogshoot_switch;
   std::optional<double> walk_velocity;
+  /// It reaches the object through `wear_overrides`.
   std::optional<double> stepheight;
   std::optional<double> jump_height;
   std::optional<double> lifetimer;
@@ -53,7 +54,7 @@ struct MobOverrides {
   std::optional<std::string> owner;
   /// With an empty list the mob likes nothing.
   std::optional<NameList> follow;
-  /// It takes effect at the next activation.
+  /// It reaches the object through `wear_overrides`.
   std::optional<MobArmor> armor;
   std::optional<MobDropList> drops;
 

@@ -99,6 +99,8 @@ TEST_F(DogTest, TheOwnersBareHandOrdersTheDogToStandFollowAndRoam) {
     EXPECT_EQ(dog.state, order.state);
     EXPECT_EQ(dog.walk_velocity(), order.walk_velocity);
     EXPECT_EQ(dog.stepheight(), order.stepheight);
+    // Physics climbs by the object's step height, so the order must reach it without waiting for a reload.
+    EXPECT_EQ(dog.object().obj_properties().ent_step_height, order.stepheight);
   }
 }
 

@@ -83,19 +83,24 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
   EXPECT_TRUE(after.likes(apple));
 }
 
-TEST_F(MobLifeTest, AnArmorOverrideTakesHoldAtOnceOnlyWhenItIsWornAndItsResetBringsTheTypesBack) {
+TEST_F(MobLifeTest, ArmorAndStepHeightOverridesReachTheObjectWhenWornAndTheirResetBringsTheTypesBack) {
   start_with(pig_definition());
   Mob& pig = add_standing(subject_name, {3, 0, 0});
   const ArmorRatings type_ratings = pig.object().obj_armor_ratings();
+  const double type_step_height = pig.object().obj_properties().ent_step_height;
 
   pig.own.armor = 30.0;
+  pig.own.stepheight = 0.35;
   EXPECT_EQ(pig.object().obj_armor_ratings(), type_ratings);
-  wear_armor(pig);
+  wear_overrides(pig);
   EXPECT_EQ(pig.object().obj_armor_ratings(), (ArmorRatings{{"fleshy", 30}, {"immortal", 1}}));
+  EXPECT_EQ(pig.object().obj_properties().ent_step_height, 0.35);
 
   pig.own.armor.reset();
-  wear_armor(pig);
+  pig.own.stepheight.reset();
+  wear_overrides(pig);
   EXPECT_EQ(pig.object().obj_armor_ratings(), type_ratings);
+  EXPECT_EQ(pig.object().obj_properties().ent_step_height, type_step_height);
 }
 
 TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReloadAndStandsOnItsOwnFeet) {
