@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "mods/creatures/villages/kept_blocks.hpp"
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/block_loader.hpp"
+#include "platform/map/block_pos.hpp"
 
 namespace terravox {
 namespace {
@@ -56,8 +57,10 @@ class RingPlanner {
     const int widest_ring = townhall_entry().spacing + (ring_count - 1) * largest_ring_growth + 1;
     const NodePos reach{widest_ring, 0, widest_ring};
     const NodeArea layer{centre.above(ring_search_height) - reach, centre.above(ring_search_height) + reach};
-    open_bulk_map_buffer(game_.platform, layer);
-    for_each_block(layer, [this](BlockPos block) { kept_.keep(block.origin()); });
+    for_each_block(layer, [this](BlockPos block) {
+      game_.blocks.load_block(block);
+      kept_.keep(block.origin());
+    });
   }
 
   bool is_full() const { return static_cast<int>(plan_.buildings.size()) >= plan_.building_goal; }
