@@ -30,7 +30,7 @@ TEST_F(DogTest, TwoBonesTurnAWildWolfIntoADogThatFollowsItsFeeder) {
 
   click(wolf);
   world().step();
-  EXPECT_FALSE(wolf.exists());
+  EXPECT_THAT(world().entities(wolf_name), IsEmpty());
   const Mob& dog = the_only(dog_name);
   EXPECT_EQ(dog.owner(), "Ann");
   EXPECT_TRUE(dog.tamed);
