@@ -1,5 +1,6 @@
 #include "mods/load_order.hpp"
 
+#include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
@@ -93,6 +94,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load<MobsWater>("mobs_water", mobs);
   mods.load<MobsNpc>("mobs_npc", mobs, base);
   mods.load<Villages>("villages");
+
+  mods.load("basic_materials", define_basic_materials);
 }
 
 }  // namespace terravox
