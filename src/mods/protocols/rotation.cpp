@@ -18,6 +18,10 @@ constexpr std::array<int, wall_mount_count> wall_mount_axis_turn{3, 0, 5, 4, 2, 
 
 }  // namespace
 
+RotateAnswer rotate_any(Game&, NodePos, Node, ObjectHandle, RotateMode, int) {
+  return RotateAnswer::apply_proposal;
+}
+
 RotateAnswer rotate_simple(Game&, NodePos, Node, ObjectHandle, RotateMode mode, int) {
   return mode == RotateMode::face ? RotateAnswer::apply_proposal : RotateAnswer::refused;
 }

@@ -49,6 +49,9 @@ inline const Rotation* rotation(const ItemTypeDef& item) {
   return item.extensions.find<Rotation>();
 }
 
+/// Allows every turn that the tool proposes. For a node whose dig check must not be asked, as it empties the node.
+RotateAnswer rotate_any(Game&, NodePos, Node, ObjectHandle user, RotateMode mode, int proposed_param2);
+
 /// Allows only turns about the current axis.
 RotateAnswer rotate_simple(Game&, NodePos, Node, ObjectHandle user, RotateMode mode, int proposed_param2);
 

@@ -4,6 +4,7 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
+#include "mods/protocols/rotation.hpp"
 #include "mods/world/default/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/furnace_display.hpp"
@@ -107,6 +108,8 @@ NodeTypeDef make_furnace(const SharedDisplay& display, const char* front) {
   furnace.handle_node_timer = [display](Game& game, NodePos pos, double elapsed) {
     return update_furnace(game, *display, pos, elapsed);
   };
+  // Its dig check spills the lists, and a turn is to keep them.
+  furnace.item.extensions.set(Rotation{.on_rotate = rotate_any});
   guard_inventory(furnace);
   return furnace;
 }
