@@ -2,8 +2,8 @@
 
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
-#include "mods/building/walls/walls.hpp"
 #include "mods/building/signs/signs.hpp"
+#include "mods/building/walls/walls.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
