@@ -4,6 +4,7 @@
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
 #include "mods/building/walls/walls.hpp"
+#include "mods/building/xpanes/xpanes.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
@@ -99,6 +100,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Villages>("villages");
 
   mods.load<Walls>("walls");
+  mods.load<Xpanes>("xpanes");
   mods.load("basic_materials", define_basic_materials);
   mods.load("screwdriver", define_screwdriver);
   mods.load<Signs>("signs");
