@@ -1,6 +1,7 @@
 #include "mods/load_order.hpp"
 
 #include "mods/building/basic_materials/basic_materials.hpp"
+#include "mods/building/beds/beds.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
 #include "mods/building/walls/walls.hpp"
@@ -104,6 +105,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("basic_materials", define_basic_materials);
   mods.load("screwdriver", define_screwdriver);
   mods.load<Signs>("signs");
+  mods.load<Beds>("beds", base, bodies);
 }
 
 }  // namespace terravox
