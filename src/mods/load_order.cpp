@@ -13,6 +13,7 @@
 #include "mods/creatures/mobs_npc/mobs_npc.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
+#include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -106,6 +107,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load("screwdriver", define_screwdriver);
   mods.load<Signs>("signs");
   mods.load<Beds>("beds", base, bodies);
+
+  mods.load<Voltic>("voltics");
 }
 
 }  // namespace terravox

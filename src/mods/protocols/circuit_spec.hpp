@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace terravox {
 
 /// Power lives in a node's identity: a powered node is another type than its unpowered twin.
 enum class PowerState { off, on };
+
+/// "on" or "off", as stored and as twin names end.
+constexpr std::string_view power_state_text(PowerState state) {
+  return state == PowerState::on ? "on" : "off";
+}
 
 /// The way from a node to a neighbour along which it sends or takes power. A node powers the neighbour at the end of
 /// one of its output rules when that neighbour has the opposite input rule.
@@ -28,8 +34,10 @@ struct CircuitRule {
 using FlatRules = std::vector<CircuitRule>;
 /// One group of rules for each separately powered part of a conductor.
 using Metarules = std::vector<FlatRules>;
+/// Rules in either of their two shapes.
+using RuleList = std::variant<FlatRules, Metarules>;
 /// For rules that follow the node's facing.
-using RulesOfNode = std::function<std::variant<FlatRules, Metarules>(Node)>;
+using RulesOfNode = std::function<RuleList(Node)>;
 /// Left unset, a role links by the circuits' default rules.
 using CircuitRules = std::variant<std::monostate, FlatRules, Metarules, RulesOfNode>;
 

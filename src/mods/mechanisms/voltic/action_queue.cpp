@@ -1,0 +1,74 @@
+#include "mods/mechanisms/voltic/action_queue.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace terravox {
+namespace {
+
+/// The entry of a table under a list position, as the position counts from 1; nothing when there is none.
+const Value& entry_at(const Value& table, std::int64_t position) {
+  static const Value nothing;
+  const auto items = table.items();
+  if (position >= 1 && position <= static_cast<std::int64_t>(items.size())) return items[position - 1];
+  for (const ValueField& field : table.fields()) {
+    if (field.key == Value::Key(position)) return field.value;
+  }
+  return nothing;
+}
+
+bool field_holds(const ValueField& field, const Value& other) {
+  if (const auto* name = std::get_if<std::string>(&field.key)) return check_holds(field.value, other[*name]);
+  return check_holds(field.value, entry_at(other, std::get<std::int64_t>(field.key)));
+}
+
+}  // namespace
+
+bool check_holds(const Value& check, const Value& other) {
+  if (check.is_table() != other.is_table()) return false;
+  if (!check.is_table()) return check == other;
+
+  const auto items = check.items();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (!check_holds(items[index], entry_at(other, static_cast<std::int64_t>(index) + 1))) return false;
+  }
+  return std::ranges::all_of(check.fields(), [&](const ValueField& field) { return field_holds(field, other); });
+}
+
+void ActionQueue::add_function(std::string_view name, QueueFunction function) {
+  funcs_.insert_or_assign(std::string(name), std::move(function));
+}
+
+void ActionQueue::add_action(NodePos pos, std::string_view func, std::vector<Value> params, ActionTiming timing) {
+  if (!timing.overwrite_check.is_nothing()) {
+    const auto replaced = std::ranges::find_if(actions_, [&](const CircuitAction& pending) {
+      return pending.pos == pos && !pending.owcheck.is_nothing() &&
+             check_holds(timing.overwrite_check, pending.owcheck);
+    });
+    if (replaced != actions_.end()) actions_.erase(replaced);
+  }
+  actions_.push_back(
+      {pos, std::string(func), std::move(params), timing.time, std::move(timing.overwrite_check), timing.priority});
+}
+
+void ActionQueue::execute(const CircuitAction& action) const {
+  if (const QueueFunction* function = find_entry(funcs_, action.func)) (*function)(action.pos, action.params);
+}
+
+void ActionQueue::step(double seconds) {
+  std::vector<CircuitAction> taken = std::exchange(actions_, {});
+  std::vector<CircuitAction> due;
+  for (CircuitAction& action : taken) {
+    if (action.time > 0) {
+      action.time -= seconds;
+      actions_.push_back(std::move(action));
+    } else {
+      due.push_back(std::move(action));
+    }
+  }
+
+  std::ranges::stable_sort(due, std::ranges::greater{}, &CircuitAction::priority);
+  for (const CircuitAction& action : due) execute(action);
+}
+
+}  // namespace terravox

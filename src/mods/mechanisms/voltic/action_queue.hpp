@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/name_map.hpp"
+#include "support/node_pos.hpp"
+#include "support/value.hpp"
+
+namespace terravox {
+
+/// One pending piece of circuit work. Parameters and check are plain values, since the queue is stored as text.
+struct CircuitAction {
+  NodePos pos;
+  /// The name under which its queue function is registered; it may name none.
+  std::string func;
+  std::vector<Value> params;
+  /// Seconds still to wait; at 0 or less it is due at the next step.
+  double time = 0;
+  /// Nothing when the action never replaces another, and is never replaced.
+  Value owcheck;
+  /// Higher runs first within one step.
+  double priority = 1;
+};
+
+/// When an action runs, and which pending one it replaces.
+struct ActionTiming {
+  double time = 0;
+  /// A pending action at the same position whose check holds every part of this one is replaced.
+  Value overwrite_check;
+  double priority = 1;
+};
+
+/// Called with the action's position and parameters. It checks the parameters itself, and does nothing when they do
+/// not fit it.
+using QueueFunction = std::function<void(NodePos, std::span<const Value> params)>;
+
+/// Whether every part of `check` is in `other` with an equal value. Parts of `other` that `check` lacks are not
+/// looked at, so this is no equality.
+bool check_holds(const Value& check, const Value& other);
+
+/// The one queue through which all circuit work runs, a step at a time, nearest work first.
+class ActionQueue {
+ public:
+  /// Replaces a function of the same name.
+  void add_function(std::string_view name, QueueFunction function);
+  /// With a check, the first pending action at the position that the check holds for goes. The new action always
+  /// goes to the end.
+  void add_action(NodePos pos, std::string_view func, std::vector<Value> params = {}, ActionTiming timing = {});
+  /// An action whose name has no function does nothing.
+  void execute(const CircuitAction& action) const;
+
+  /// Ages the waiting actions and runs those that were due before this step, highest priority first and otherwise
+  /// in the order they were added. What they queue waits for the next step.
+  void step(double seconds);
+
+  const std::vector<CircuitAction>& actions() const { return actions_; }
+  /// For the actions read back at start.
+  void set_actions(std::vector<CircuitAction> actions) { actions_ = std::move(actions); }
+
+ private:
+  NameMap<QueueFunction> funcs_;
+  std::vector<CircuitAction> actions_;
+};
+
+}  // namespace terravox

@@ -1,0 +1,116 @@
+#include "mods/mechanisms/voltic/saved_actions.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "platform/server/log.hpp"
+#include "platform/storage/world_files.hpp"
+#include "support/numbers.hpp"
+#include "support/value_text.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::string_view file_name = "voltic_actionqueue";
+
+std::optional<double> finite(const Value& value) {
+  const std::optional<double> number = value.number();
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  return number;
+}
+
+/// Nothing for a number that is present but not finite, or a value that is no number.
+std::optional<double> number_or(const Value& value, double fallback) {
+  return value.is_nothing() ? fallback : finite(value);
+}
+
+std::optional<NodePos> position_from_value(const Value& value) {
+  const auto x = finite(value["x"]);
+  const auto y = finite(value["y"]);
+  const auto z = finite(value["z"]);
+  if (!x || !y || !z) return std::nullopt;
+  return NodePos{nearest_coordinate(*x), nearest_coordinate(*y), nearest_coordinate(*z)};
+}
+
+std::optional<CircuitAction> action_from_value(const Value& record) {
+  const std::optional<NodePos> pos = position_from_value(record["pos"]);
+  const std::optional<std::string_view> func = record["func"].text();
+  const std::optional<double> time = number_or(record["time"], 0);
+  const std::optional<double> priority = number_or(record["priority"], 1);
+  const Value& params = record["params"];
+  if (!pos || !func || !time || !priority || !(params.is_nothing() || params.is_table())) return std::nullopt;
+
+  const auto items = params.items();
+  return CircuitAction{*pos, std::string(*func), {items.begin(), items.end()}, *time, record["owcheck"], *priority};
+}
+
+Value action_value(const CircuitAction& action) {
+  Value record = Value::record({
+      {"pos", Value::record({{"x", action.pos.x}, {"y", action.pos.y}, {"z", action.pos.z}})},
+      {"func", action.func},
+      {"params", Value::list(action.params)},
+      {"time", action.time},
+      {"priority", action.priority},
+  });
+  record.set("owcheck", action.owcheck);
+  return record;
+}
+
+std::string file_path(const Game& game) {
+  return (game.world_files.world_folder() / file_name).string();
+}
+
+}  // namespace
+
+SavedActions parse_saved_actions(std::string_view text) {
+  SavedActions saved;
+  if (text.empty()) return saved;
+
+  const Value list = deserialize_value(text);
+  if (!list.is_table()) {
+    saved.is_readable = false;
+    return saved;
+  }
+  for (const Value& record : list.items()) {
+    if (std::optional<CircuitAction> action = action_from_value(record)) {
+      saved.actions.push_back(std::move(*action));
+    } else {
+      ++saved.dropped;
+    }
+  }
+  saved.dropped += static_cast<int>(list.fields().size());
+  return saved;
+}
+
+std::string serialize_saved_actions(const std::vector<CircuitAction>& actions) {
+  std::vector<Value> records;
+  records.reserve(actions.size());
+  for (const CircuitAction& action : actions) records.push_back(action_value(action));
+  return serialize_value(Value::list(std::move(records)));
+}
+
+std::vector<CircuitAction> read_saved_actions(Game& game) {
+  const FileContents file = game.world_files.read_world_file(file_name);
+  if (file.error == std::errc::no_such_file_or_directory) return {};
+  if (file.error) {
+    game.log.warning("[voltics] The circuit queue {} cannot be read: {}", file_path(game), file.error.message());
+    return {};
+  }
+
+  SavedActions saved = parse_saved_actions(file.bytes);
+  if (!saved.is_readable) {
+    game.log.warning("[voltics] The circuit queue {} is damaged, and starts empty", file_path(game));
+  } else if (saved.dropped > 0) {
+    game.log.warning("[voltics] Dropped {} damaged actions of the circuit queue {}", saved.dropped, file_path(game));
+  }
+  return std::move(saved.actions);
+}
+
+void write_saved_actions(Game& game, const std::vector<CircuitAction>& actions) {
+  const std::error_code error = game.world_files.write_world_file(file_name, serialize_saved_actions(actions));
+  if (error) game.log.error("[voltics] Failed to write the circuit queue {}: {}", file_path(game), error.message());
+}
+
+}  // namespace terravox

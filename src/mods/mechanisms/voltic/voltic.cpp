@@ -1,0 +1,28 @@
+#include "mods/mechanisms/voltic/voltic.hpp"
+
+#include "builtin/game/handlers.hpp"
+#include "mods/mechanisms/voltic/circuit_settings.hpp"
+#include "mods/mechanisms/voltic/saved_actions.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr double default_resume_time = 4;
+
+}  // namespace
+
+Voltic::Voltic(Game& game) : game_(game), resume_time_(setting(game.settings, "resumetime", default_resume_time)) {
+  queue.set_actions(read_saved_actions(game));
+  game.handlers.add_tick_callback([this](double seconds) { step_queue(seconds); });
+  game.handlers.add_shutdown_handler([this] { write_saved_actions(game_, queue.actions()); });
+}
+
+void Voltic::step_queue(double seconds) {
+  if (is_running_) return queue.step(seconds);
+
+  // Nothing runs in the step in which the clock arrives.
+  clock_ += seconds;
+  if (clock_ >= resume_time_) is_running_ = true;
+}
+
+}  // namespace terravox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "builtin/game.hpp"
+#include "mods/mechanisms/voltic/action_queue.hpp"
+
+namespace terravox {
+
+/// The circuit core: the action queue that all circuit work runs through, kept over restarts.
+class Voltic {
+ public:
+  explicit Voltic(Game& game);
+  /// Its handlers refer to it.
+  Voltic(const Voltic&) = delete;
+  Voltic& operator=(const Voltic&) = delete;
+
+  ActionQueue queue;
+
+  /// How long after start the queue begins to run; until then actions collect and do not age.
+  double resume_time() const { return resume_time_; }
+
+ private:
+  void step_queue(double seconds);
+
+  Game& game_;
+  double resume_time_;
+  double clock_ = 0;
+  bool is_running_ = false;
+};
+
+}  // namespace terravox

@@ -1,0 +1,104 @@
+#include "mods/mechanisms/voltic/action_queue.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "mods/mechanisms/voltic/action_values.hpp"
+
+namespace terravox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double step_seconds = 0.09;
+const Value east = rule_value({{1, 0, 0}});
+
+/// A queue whose functions write their name and first parameter into a trace.
+class ActionQueueTest : public testing::Test {
+ protected:
+  ActionQueueTest() {
+    for (const char* name : {"a", "b"}) {
+      queue.add_function(name, [this, name](NodePos, std::span<const Value> params) {
+        trace.push_back(std::string(name) + (params.empty() ? "" : std::string(params[0].text().value_or(""))));
+      });
+    }
+  }
+
+  std::vector<std::string> funcs() const {
+    std::vector<std::string> names;
+    for (const CircuitAction& action : queue.actions()) names.push_back(action.func);
+    return names;
+  }
+
+  ActionQueue queue;
+  std::vector<std::string> trace;
+};
+
+TEST_F(ActionQueueTest, RunsDueActionsByPriorityAndThenInTheirOrder) {
+  queue.add_action({}, "a", {"1"}, {.priority = 0.5});
+  queue.add_action({}, "b", {"2"});
+  queue.add_action({}, "a", {"3"});
+  queue.add_action({}, "unknown");
+  queue.step(step_seconds);
+  EXPECT_THAT(trace, ElementsAre("b2", "a3", "a1"));
+  EXPECT_THAT(queue.actions(), IsEmpty());
+}
+
+TEST_F(ActionQueueTest, AnActionRunsInTheStepAfterItsTimeRanOut) {
+  queue.add_action({}, "a", {}, {.time = 0.1});
+  queue.step(step_seconds);
+  queue.step(step_seconds);
+  EXPECT_THAT(trace, IsEmpty());
+  queue.step(step_seconds);
+  EXPECT_THAT(trace, ElementsAre("a"));
+}
+
+TEST_F(ActionQueueTest, WorkQueuedByARunningActionWaitsForTheNextStep) {
+  queue.add_function("again", [this](NodePos pos, std::span<const Value>) { queue.add_action(pos, "a"); });
+  queue.add_action({}, "again");
+  queue.step(step_seconds);
+  EXPECT_THAT(trace, IsEmpty());
+  queue.step(step_seconds);
+  EXPECT_THAT(trace, ElementsAre("a"));
+}
+
+TEST_F(ActionQueueTest, ACheckReplacesTheFirstPendingActionThatHoldsIt) {
+  const Value rules = Value::list({east});
+  queue.add_action({0, 0, 0}, "receptor_on", {rules}, {.overwrite_check = rules});
+  queue.add_action({1, 0, 0}, "receptor_on", {rules}, {.overwrite_check = rules});
+  queue.add_action({0, 0, 0}, "unchecked");
+  queue.add_action({0, 0, 0}, "receptor_off", {rules}, {.overwrite_check = rules});
+  EXPECT_THAT(funcs(), ElementsAre("receptor_on", "unchecked", "receptor_off"));
+  EXPECT_EQ(queue.actions()[0].pos, (NodePos{1, 0, 0}));
+
+  // A change is never taken for an activation of the same rule, nor the reverse.
+  queue.add_action({2, 0, 0}, "change", {east, "on"}, {.overwrite_check = Value::list({"change", east})});
+  queue.add_action({2, 0, 0}, "activate", {east}, {.overwrite_check = east});
+  queue.add_action({2, 0, 0}, "deactivate", {east}, {.overwrite_check = east});
+  EXPECT_THAT(funcs(), ElementsAre("receptor_on", "unchecked", "receptor_off", "change", "deactivate"));
+}
+
+TEST(CheckHoldsTest, IsContainmentOfTheCheckInTheOther) {
+  const Value named = Value::record({{"x", 1}, {"y", 0}, {"z", 0}, {"name", "a"}});
+  const Value rule_list = Value::list({east, rule_value({{0, 0, 1}})});
+  struct Case {
+    Value check;
+    Value other;
+    bool holds;
+  };
+  const Case cases[] = {
+      {east, named, true},
+      {named, east, false},
+      {"on", "on", true},
+      {east, Value(), false},
+      {Value::list({east}), rule_list, true},
+      {rule_list, Value::list({east}), false},
+      {Value::list(), rule_list, true},
+      {Value::list({"change", east}), east, false},
+  };
+  for (const Case& test : cases) EXPECT_EQ(check_holds(test.check, test.other), test.holds);
+}
+
+}  // namespace
+}  // namespace terravox
