@@ -2,8 +2,10 @@
 
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/beds/beds.hpp"
+#include "mods/building/painting/painting.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
+#include "mods/building/trash_can/trash_can.hpp"
 #include "mods/building/walls/walls.hpp"
 #include "mods/building/xpanes/xpanes.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
@@ -103,6 +105,8 @@ void load_all_mods(ModLoader& mods) {
 
   mods.load<Walls>("walls");
   mods.load<Xpanes>("xpanes");
+  mods.load("trash_can", define_trash_can);
+  mods.load("painting", [&dye](Game& game) { define_paintings(game, dye); });
   mods.load("basic_materials", define_basic_materials);
   mods.load("screwdriver", define_screwdriver);
   mods.load<Signs>("signs");
