@@ -6,6 +6,7 @@
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
 #include "mods/building/trash_can/trash_can.hpp"
+#include "mods/building/vessels/vessels.hpp"
 #include "mods/building/walls/walls.hpp"
 #include "mods/building/xpanes/xpanes.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
@@ -113,6 +114,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Beds>("beds", base, bodies);
 
   mods.load<Voltic>("voltics");
+  mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 }
 
 }  // namespace terravox

@@ -16,15 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 
-void load_mods_and_ingredients(ModLoader& mods) {
-  load_all_mods(mods);
-  mods.load("ingredients", [](Game& game) {
-    for (const std::string name : {"vessels:glass_bottle", "flowers:oxeye_daisy"}) {
-      if (!game.items.find_item(name)) game.items.define_craft_item(":" + name, {});
-    }
-  });
-}
-
 void drink(TestPlayer& player, std::string_view potion) {
   player.hold(potion);
   player.client().right_click({});
@@ -37,7 +28,7 @@ class PotionTest : public testing::Test {
 
   MovementFactors factors() { return ann.handle().player_movement_factors(); }
 
-  TestWorld world{{.mods = load_mods_and_ingredients, .multiplayer = true, .on_disk = true}};
+  TestWorld world{{.mods = load_all_mods, .multiplayer = true, .on_disk = true}};
   TestPlayer& ann = world.join("ann");
 };
 
@@ -169,7 +160,7 @@ TEST(PotionUseTest, AClickableNodeAnswersFirstUnlessThePlayerSneaks) {
                            }});
   };
   TestWorld world({.mods = [&](ModLoader& mods) {
-    load_mods_and_ingredients(mods);
+    load_all_mods(mods);
     mods.load("bell", define_bell);
   }});
   TestPlayer& ann = world.join("ann");
@@ -189,8 +180,7 @@ TEST(PotionUseTest, AClickableNodeAnswersFirstUnlessThePlayerSneaks) {
 
 TEST(PotionUseTest, CreativePlayersDrinkForFreeOnlyWhenAlone) {
   for (const bool multiplayer : {false, true}) {
-    TestWorld world(
-        {.mods = load_mods_and_ingredients, .settings = {{"creative_mode", "true"}}, .multiplayer = multiplayer});
+    TestWorld world({.mods = load_all_mods, .settings = {{"creative_mode", "true"}}, .multiplayer = multiplayer});
     TestPlayer& ann = world.join("ann");
     drink(ann, "pep:regen");
     EXPECT_EQ(ann.count("pep:regen"), multiplayer ? 0 : 1);

@@ -1,3 +1,4 @@
+#include "mods/building/vessels/vessels.hpp"
 #include "tests/mods/nature/butterflies/creatures_test.hpp"
 
 namespace terravox {
@@ -9,14 +10,13 @@ constexpr char net[] = "fireflies:bug_net";
 constexpr char bottle[] = "fireflies:firefly_bottle";
 constexpr char glass_bottle[] = "vessels:glass_bottle";
 
-/// The empty bottle belongs to a group of its own, which a stand-in takes the place of.
-void define_glass_bottle(Game& game) {
-  game.items.define_node(glass_bottle, {.item = {.group_ratings = {{"vessel", 1}}}, .is_solid = false});
-}
-
 class FireflyTest : public CreatureTest {
  protected:
-  FireflyTest() : CreatureTest([](ModLoader& mods) { mods.load("vessels", define_glass_bottle); }) {}
+  FireflyTest()
+      : CreatureTest([](ModLoader& mods) {
+          const DefaultMod& base = *mods.find<DefaultMod>();
+          mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
+        }) {}
 
   /// A firefly that shows at night, caught with a fresh net.
   void catch_firefly_at(NodePos pos) {
