@@ -2,6 +2,7 @@
 
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/beds/beds.hpp"
+#include "mods/building/doors/doors.hpp"
 #include "mods/building/painting/painting.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
@@ -110,6 +111,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("painting", [&dye](Game& game) { define_paintings(game, dye); });
   mods.load("basic_materials", define_basic_materials);
   mods.load("screwdriver", define_screwdriver);
+  mods.load<Doors>("doors");
   mods.load<Signs>("signs");
   mods.load<Beds>("beds", base, bodies);
 
