@@ -3,6 +3,7 @@
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/doors/doors.hpp"
+#include "mods/building/itemframes/itemframes.hpp"
 #include "mods/building/painting/painting.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
@@ -113,6 +114,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("screwdriver", define_screwdriver);
   mods.load<Doors>("doors");
   mods.load<Signs>("signs");
+  mods.load("itemframes", [&stoppers](Game& game) { define_itemframes(game, &stoppers); });
   mods.load<Beds>("beds", base, bodies);
 
   mods.load<Voltic>("voltics");
