@@ -3,15 +3,29 @@
 #include "builtin/game/handlers.hpp"
 #include "mods/mechanisms/voltic/circuit_settings.hpp"
 #include "mods/mechanisms/voltic/saved_actions.hpp"
+#include "platform/server/server.hpp"
+#include "platform/server/settings.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr double default_resume_time = 4;
+constexpr int delay_steps = 2;
+/// Outside a single-player game devices wait three times as long.
+constexpr int multiplayer_delay_factor = 3;
+
+double signal_delay(const Game& game) {
+  const double delay = setting(game.settings, "delaytime", delay_steps * game.server.step_seconds());
+  return game.settings.single_player_game() ? delay : delay * multiplayer_delay_factor;
+}
 
 }  // namespace
 
-Voltic::Voltic(Game& game) : game_(game), resume_time_(setting(game.settings, "resumetime", default_resume_time)) {
+Voltic::Voltic(Game& game)
+    : map(game),
+      propagation(game, queue, map, signal_delay(game)),
+      game_(game),
+      resume_time_(setting(game.settings, "resumetime", default_resume_time)) {
   queue.set_actions(read_saved_actions(game));
   game.handlers.add_tick_callback([this](double seconds) { step_queue(seconds); });
   game.handlers.add_shutdown_handler([this] { write_saved_actions(game_, queue.actions()); });

@@ -2,10 +2,13 @@
 
 #include "builtin/game.hpp"
 #include "mods/mechanisms/voltic/action_queue.hpp"
+#include "mods/mechanisms/voltic/circuit_map.hpp"
+#include "mods/mechanisms/voltic/signal_propagation.hpp"
 
 namespace terravox {
 
-/// The circuit core: the action queue that all circuit work runs through, kept over restarts.
+/// The circuit core: the action queue that all circuit work runs through, kept over restarts, and the propagation
+/// of power through the map.
 class Voltic {
  public:
   explicit Voltic(Game& game);
@@ -14,6 +17,8 @@ class Voltic {
   Voltic& operator=(const Voltic&) = delete;
 
   ActionQueue queue;
+  CircuitMap map;
+  SignalPropagation propagation;
 
   /// How long after start the queue begins to run; until then actions collect and do not age.
   double resume_time() const { return resume_time_; }

@@ -1,0 +1,255 @@
+#include "mods/mechanisms/voltic/signal_propagation.hpp"
+
+#include <deque>
+#include <utility>
+
+#include "mods/mechanisms/voltic/action_values.hpp"
+#include "platform/map/map.hpp"
+
+namespace terravox {
+namespace {
+
+/// A position that the walk still has to visit, and the input rule of its node that points back to the sender.
+struct FrontierEntry {
+  NodePos pos;
+  CircuitRule link;
+};
+
+/// The one rule of an action's parameters, or nothing when they hold no rule first.
+std::optional<CircuitRule> first_rule(std::span<const Value> params) {
+  return params.empty() ? std::nullopt : rule_from_value(params[0]);
+}
+
+/// Nothing when parameters are given but hold no rule list.
+std::optional<RuleList> rules_param(std::span<const Value> params) {
+  if (params.empty()) return default_rules();
+  return rules_from_value(params[0]);
+}
+
+}  // namespace
+
+SignalPropagation::SignalPropagation(Game& game, ActionQueue& queue, CircuitMap& map, double signal_delay)
+    : game_(game), queue_(queue), map_(map), signal_delay_(signal_delay) {
+  add_queue_functions();
+}
+
+void SignalPropagation::add_queue_functions() {
+  queue_.add_function("receptor_on", [this](NodePos pos, std::span<const Value> params) {
+    if (const std::optional<RuleList> rules = rules_param(params)) run_receptor_on(pos, *rules);
+  });
+  queue_.add_function("receptor_off", [this](NodePos pos, std::span<const Value> params) {
+    if (const std::optional<RuleList> rules = rules_param(params)) run_receptor_off(pos, *rules);
+  });
+  queue_.add_function("activate", [this](NodePos pos, std::span<const Value> params) {
+    const std::optional<CircuitRule> rule = first_rule(params);
+    const std::optional<Node> node = map_.get_node_force(pos);
+    const Effector* effector = node ? get_effector(*node) : nullptr;
+    if (rule && effector && effector->action_on) effector->action_on(game_, pos, *node, *rule);
+  });
+  queue_.add_function("deactivate", [this](NodePos pos, std::span<const Value> params) {
+    const std::optional<CircuitRule> rule = first_rule(params);
+    const std::optional<Node> node = map_.get_node_force(pos);
+    const Effector* effector = node ? get_effector(*node) : nullptr;
+    if (rule && effector && effector->action_off) effector->action_off(game_, pos, *node, *rule);
+  });
+  queue_.add_function("change", [this](NodePos pos, std::span<const Value> params) {
+    const std::optional<CircuitRule> rule = first_rule(params);
+    const std::optional<PowerState> state = params.size() > 1 ? power_state_from_value(params[1]) : std::nullopt;
+    const std::optional<Node> node = map_.get_node_force(pos);
+    const Effector* effector = node ? get_effector(*node) : nullptr;
+    if (rule && state && effector && effector->action_change) {
+      effector->action_change(game_, pos, *node, *rule, *state);
+    }
+  });
+}
+
+FlatRules SignalPropagation::rules_link_rule_all(NodePos output, const CircuitRule& rule) {
+  const NodePos input = output + rule.offset;
+  const std::optional<Node> node = map_.get_node_force(input);
+  const std::optional<NodeRules> inputs = node ? get_any_inputrules(*node) : std::nullopt;
+  FlatRules links;
+  if (!inputs) return links;
+
+  inputs->for_each([&](const CircuitRule& candidate) {
+    if (input + candidate.offset == output) links.push_back(candidate);
+  });
+  return links;
+}
+
+FlatRules SignalPropagation::rules_link_rule_all_inverted(NodePos input, const CircuitRule& rule) {
+  const NodePos output = input + rule.offset;
+  const std::optional<Node> node = map_.get_node_force(output);
+  const std::optional<NodeRules> outputs = node ? get_any_outputrules(*node) : std::nullopt;
+  FlatRules links;
+  if (!outputs) return links;
+
+  outputs->for_each([&](const CircuitRule& candidate) {
+    if (output + candidate.offset == input) links.push_back(invert_rule(candidate));
+  });
+  return links;
+}
+
+std::vector<NodePos> SignalPropagation::is_powered(NodePos pos, const CircuitRule* rule) {
+  std::vector<NodePos> sources;
+  const std::optional<Node> node = map_.get_node_force(pos);
+  const std::optional<NodeRules> inputs = node ? get_any_inputrules(*node) : std::nullopt;
+  if (!inputs) return sources;
+
+  const auto look_along = [&](const CircuitRule& candidate) {
+    for (const CircuitRule& link : rules_link_rule_all_inverted(pos, candidate)) {
+      const NodePos sender = pos + link.offset;
+      const std::optional<Node> sending = map_.get_node_force(sender);
+      const CircuitRule back = invert_rule(link);
+      if (sending && (is_conductor_on(*sending, &back) || is_receptor_on(*sending))) sources.push_back(sender);
+    }
+  };
+  if (rule) {
+    look_along(*rule);
+  } else {
+    inputs->for_each(look_along);
+  }
+  return sources;
+}
+
+bool SignalPropagation::is_power_on(NodePos pos, const CircuitRule* rule) {
+  const std::optional<Node> node = map_.get_node_force(pos);
+  return node && (is_conductor_on(*node, rule) || is_receptor_on(*node));
+}
+
+bool SignalPropagation::is_power_off(NodePos pos, const CircuitRule* rule) {
+  const std::optional<Node> node = map_.get_node_force(pos);
+  return node && (is_conductor_off(*node, rule) || is_receptor_off(*node));
+}
+
+void SignalPropagation::activate(NodePos pos, Node node, const CircuitRule* rule, int depth) {
+  queue_effector(pos, node, rule, depth, "activate");
+}
+
+void SignalPropagation::deactivate(NodePos pos, Node node, const CircuitRule* rule, int depth) {
+  queue_effector(pos, node, rule, depth, "deactivate");
+}
+
+void SignalPropagation::changesignal(NodePos pos, Node node, const CircuitRule* rule, PowerState new_state, int depth) {
+  if (!rule) {
+    effector_get_rules(node).for_each(
+        [&](const CircuitRule& each) { changesignal(pos, node, &each, new_state, depth + 1); });
+    return;
+  }
+  // The tag keeps a change from replacing an activation of the same rule, and the reverse.
+  queue_.add_action(
+      pos, "change", {rule_value(*rule), power_state_value(new_state)},
+      {.time = signal_delay_, .overwrite_check = Value::list({"change", rule_value(*rule)}), .priority = 1.0 / depth});
+}
+
+void SignalPropagation::queue_effector(NodePos pos, Node node, const CircuitRule* rule, int depth,
+                                       std::string_view func) {
+  if (!rule) {
+    effector_get_rules(node).for_each(
+        [&](const CircuitRule& each) { queue_effector(pos, node, &each, depth + 1, func); });
+    return;
+  }
+  queue_.add_action(pos, func, {rule_value(*rule)},
+                    {.time = signal_delay_, .overwrite_check = rule_value(*rule), .priority = 1.0 / depth});
+}
+
+void SignalPropagation::turnon(NodePos pos, const CircuitRule& link) {
+  std::deque<FrontierEntry> frontier{{pos, link}};
+  for (int depth = 1; !frontier.empty(); ++depth) {
+    const FrontierEntry entry = std::move(frontier.front());
+    frontier.pop_front();
+    const std::optional<Node> node = map_.get_node_force(entry.pos);
+    if (!node) continue;
+
+    if (is_conductor_off(*node, &entry.link)) {
+      const NodeRules rules = conductor_get_rules(*node);
+      for (const CircuitRule& rule : rules.group_of(entry.link)) {
+        for (CircuitRule& next : rules_link_rule_all(entry.pos, rule)) {
+          frontier.push_back({entry.pos + rule.offset, std::move(next)});
+        }
+      }
+      if (const auto twin = get_conductor_on(*node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
+    } else if (get_effector(*node)) {
+      changesignal(entry.pos, *node, &entry.link, PowerState::on, depth);
+      if (is_effector_off(*node)) activate(entry.pos, *node, &entry.link, depth);
+    }
+  }
+}
+
+bool SignalPropagation::turnoff(NodePos pos, const CircuitRule& link) {
+  std::deque<FrontierEntry> frontier{{pos, link}};
+  std::vector<Signal> signals;
+  for (int depth = 1; !frontier.empty(); ++depth) {
+    const FrontierEntry entry = std::move(frontier.front());
+    frontier.pop_front();
+    const std::optional<Node> node = map_.get_node_force(entry.pos);
+    if (!node) continue;
+
+    if (is_conductor_on(*node, &entry.link)) {
+      const NodeRules rules = conductor_get_rules(*node);
+      for (const CircuitRule& rule : rules.group_of(entry.link)) {
+        if (is_source_along(entry.pos, rule)) return false;
+        for (CircuitRule& next : rules_link_rule_all(entry.pos, rule)) {
+          frontier.push_back({entry.pos + rule.offset, std::move(next)});
+        }
+      }
+      if (const auto twin = get_conductor_off(*node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
+    } else if (get_effector(*node)) {
+      signals.push_back({entry.pos, *node, entry.link, depth});
+    }
+  }
+
+  // Only now, so that a walk that gives way queues nothing; and against the wires as this walk left them.
+  for (const Signal& signal : signals) {
+    changesignal(signal.pos, signal.node, &signal.link, PowerState::off, signal.depth);
+    if (is_effector_on(signal.node) && is_powered(signal.pos).empty()) {
+      deactivate(signal.pos, signal.node, &signal.link, signal.depth);
+    }
+  }
+  return true;
+}
+
+bool SignalPropagation::is_source_along(NodePos pos, const CircuitRule& rule) {
+  if (rules_link_rule_all_inverted(pos, rule).empty()) return false;
+  const std::optional<Node> neighbour = map_.get_node_force(pos + rule.offset);
+  return neighbour && is_receptor_on(*neighbour);
+}
+
+void SignalPropagation::receptor_on(NodePos pos, std::optional<RuleList> rules) {
+  queue_receptor(pos, rules, "receptor_on");
+}
+
+void SignalPropagation::receptor_off(NodePos pos, std::optional<RuleList> rules) {
+  queue_receptor(pos, rules, "receptor_off");
+}
+
+void SignalPropagation::queue_receptor(NodePos pos, const std::optional<RuleList>& rules, std::string_view func) {
+  if (!rules) return queue_.add_action(pos, func);
+  const Value listed = rules_value(*rules);
+  queue_.add_action(pos, func, {listed}, {.overwrite_check = listed});
+}
+
+void SignalPropagation::run_receptor_on(NodePos pos, const RuleList& rules) {
+  map_.vm_begin();
+  for (const CircuitRule& rule : flatten_rules(rules)) {
+    for (const CircuitRule& link : rules_link_rule_all(pos, rule)) turnon(pos + rule.offset, link);
+  }
+  map_.vm_commit();
+}
+
+void SignalPropagation::run_receptor_off(NodePos pos, const RuleList& rules) {
+  for (const CircuitRule& rule : flatten_rules(rules)) {
+    const NodePos neighbour = pos + rule.offset;
+    for (const CircuitRule& link : rules_link_rule_all(pos, rule)) {
+      map_.vm_begin();
+      // The change is queued whether the walk gives way or not.
+      changesignal(neighbour, game_.map.read_node(neighbour), &link, PowerState::off, 2);
+      if (turnoff(neighbour, link)) {
+        map_.vm_commit();
+      } else {
+        map_.vm_abort();
+      }
+    }
+  }
+}
+
+}  // namespace terravox
