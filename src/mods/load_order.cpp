@@ -3,6 +3,8 @@
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/doors/doors.hpp"
+#include "mods/building/furniture/plankwork.hpp"
+#include "mods/building/furniture/upholstered.hpp"
 #include "mods/building/itemframes/itemframes.hpp"
 #include "mods/building/painting/painting.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
@@ -116,6 +118,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Signs>("signs");
   mods.load("itemframes", [&stoppers](Game& game) { define_itemframes(game, &stoppers); });
   mods.load<Beds>("beds", base, bodies);
+  mods.load<Plankwork>("plankwork", bodies);
+  mods.load<UpholsteredFurniture>("3d_furniture", dye, bodies);
 
   mods.load<Voltic>("voltics");
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
