@@ -1,0 +1,45 @@
+#include "mods/computers/laptop/device_image.hpp"
+
+#include "support/value_text.hpp"
+
+namespace terravox {
+
+Value StoreSlot::encode_record(RecordWriter record) {
+  return deserialize_value(std::move(record).finish());
+}
+
+DeviceImage DeviceImage::from_value(const Value& stored) {
+  DeviceImage image;
+  if (!stored.is_table()) return image;
+  for (const Value& item : stored.items()) image.others_.append(item);
+  for (const ValueField& field : stored.fields()) {
+    if (const auto* name = std::get_if<std::string>(&field.key)) {
+      image.stores_.emplace(*name, StoreSlot(field.value));
+    } else {
+      image.others_.set(field.key, field.value);
+    }
+  }
+  return image;
+}
+
+DeviceImage DeviceImage::read(std::string_view text) {
+  return from_value(deserialize_value(text));
+}
+
+StoreSlot& DeviceImage::slot(std::string_view name) {
+  auto found = stores_.find(name);
+  if (found == stores_.end()) found = stores_.emplace(std::string(name), StoreSlot()).first;
+  return found->second;
+}
+
+Value DeviceImage::value() const {
+  Value image = others_;
+  for (const auto& [name, store] : stores_) image.set(name, store.value());
+  return image;
+}
+
+std::string DeviceImage::write() const {
+  return serialize_value(value());
+}
+
+}  // namespace terravox
