@@ -13,6 +13,7 @@
 #include "mods/building/vessels/vessels.hpp"
 #include "mods/building/walls/walls.hpp"
 #include "mods/building/xpanes/xpanes.hpp"
+#include "mods/computers/laptop/laptop.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
@@ -123,6 +124,8 @@ void load_all_mods(ModLoader& mods) {
 
   mods.load<Voltic>("voltics");
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
+
+  mods.load<Laptop>("laptop");
 }
 
 }  // namespace terravox

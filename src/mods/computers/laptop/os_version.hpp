@@ -22,9 +22,7 @@ struct OsVersionRange {
   std::optional<OsVersion> lowest;
   std::optional<OsVersion> highest;
 
-  bool admits(OsVersion version) const {
-    return (!lowest || version >= *lowest) && (!highest || version <= *highest);
-  }
+  bool admits(OsVersion version) const { return (!lowest || version >= *lowest) && (!highest || version <= *highest); }
 };
 
 /// Parses a version given in the program's own tables, where a mistake is a fault of the program.

@@ -106,7 +106,7 @@ void Theme::get_tableoptions(FormMarkup& form, bool show_select_bar) const {
       joined("border=", reads_as_true(field("table_border")) ? "true" : "false"),
   };
   const std::array<std::string_view, std::size(options)> views{options[0], options[1], options[2], options[3],
-                                                                options[4]};
+                                                               options[4]};
   form.form_table_options(views);
 }
 

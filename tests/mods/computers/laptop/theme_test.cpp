@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "mods/computers/laptop/theme_table.hpp"
 #include "mods/computers/laptop/themes.hpp"
 #include "platform/forms/parsed_form.hpp"
 #include "support/color.hpp"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 namespace terravox {
 namespace {

@@ -1,0 +1,34 @@
+#include "mods/computers/laptop/system_apps.hpp"
+
+#include <memory>
+
+#include "mods/computers/laptop/apps.hpp"
+#include "mods/computers/laptop/kernova.hpp"
+#include "mods/computers/laptop/launcher_app.hpp"
+#include "mods/computers/laptop/power_off_view.hpp"
+#include "mods/computers/laptop/settings_app.hpp"
+
+namespace terravox {
+namespace {
+
+const OsVersionRange from_first_release{.lowest = os_version("5.00")};
+
+}  // namespace
+
+void register_system_apps(Apps& apps) {
+  apps.register_app(std::string(launcher_app_name),
+                    {.app_name = "Main launcher",
+                     .app_info = "Desktop Enviroment",
+                     .fullscreen = true,
+                     .versions = from_first_release},
+                    std::make_shared<LauncherApp>());
+  apps.register_app(std::string(settings_app_name),
+                    {.app_name = "Settings",
+                     .app_icon = "laptop_setting_wrench.png",
+                     .app_info = "Desktop settings.",
+                     .versions = from_first_release},
+                    std::make_shared<SettingsApp>());
+  apps.register_view(std::string(power_off_view), {.fullscreen = true}, std::make_shared<PowerOffView>());
+}
+
+}  // namespace terravox

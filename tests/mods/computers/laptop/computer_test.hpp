@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "mods/computers/laptop/kernova.hpp"
+#include "mods/computers/laptop/laptop.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace terravox {
+
+/// A world with the computers and two test machines of their own: the laptop "computer_fixture:lid" cycles closed
+/// (off), open (off) and open_on (resume) on version "10.00"; the desktop "computer_fixture:box" cycles off and on
+/// (a cold start) on version "5.02", without network.
+class ComputerTest : public ::testing::Test {
+ protected:
+  ComputerTest();
+
+  static void load_computers(ModLoader& mods);
+
+  /// Of the game as it is now, also after a restart.
+  std::shared_ptr<Kernova> os(NodePos pos) { return world.mod<Laptop>().os_get(pos); }
+  std::optional<std::string> current_app(NodePos pos) { return os(pos)->sysram().current_app; }
+  /// Punches until the node is the variant.
+  void punch_to(NodePos pos, std::string_view variant);
+  /// Opens the form and presses the button.
+  void press(NodePos pos, std::string_view button);
+  /// The names of the buttons on the form.
+  std::vector<std::string> buttons(NodePos pos);
+  /// The app at the top of the window frame, or on the desktop the launcher.
+  std::string title(NodePos pos);
+
+  TestWorld world{{.mods = load_computers, .on_disk = true}};
+  /// Only until a restart.
+  Laptop& laptop = world.mod<Laptop>();
+  TestPlayer& ann = world.join("ann");
+};
+
+}  // namespace terravox
