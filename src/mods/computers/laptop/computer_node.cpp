@@ -15,7 +15,7 @@ void start_computer(Laptop& laptop, NodePos pos) {
   const std::shared_ptr<Kernova> os = laptop.os_get(pos);
   if (!os) return;
   if (const auto& theme = os->hwdef().hardware->custom_theme) os->set_theme(*theme);
-  os->switch_power(os->hwdef().hw_state.value_or(PowerState::power_off));
+  os->switch_power(os->hwdef().hw_state.value_or(HardwareState::power_off));
 }
 
 /// Swaps the wielded medium with the one in the computer.

@@ -11,12 +11,12 @@
 namespace terravox {
 
 /// What a node variant of a computer stands for: the operating system's method that switching to it runs.
-enum class PowerState { power_off, power_on, resume };
+enum class HardwareState { power_off, power_on, resume };
 
 /// One node of a computer: its node fields and its power state.
 struct HardwareVariant {
   NodeTypeDef node;
-  std::optional<PowerState> hw_state;
+  std::optional<HardwareState> hw_state;
 };
 
 /// A computer, made of node variants through which punching cycles.
@@ -46,7 +46,7 @@ struct NodeConfig {
   std::string name;
   std::string nodename;
   std::shared_ptr<const HardwareDef> hardware;
-  std::optional<PowerState> hw_state;
+  std::optional<HardwareState> hw_state;
   Param2Mode param2_mode = Param2Mode::no_param2;
   /// Unset when the hardware has one variant.
   std::optional<std::string> next_node;

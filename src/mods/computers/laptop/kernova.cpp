@@ -85,13 +85,13 @@ void Kernova::swap_node(std::optional<std::string_view> new_node_name) {
   state_.node = laptop_->game.map.read_node(pos_);
 }
 
-void Kernova::switch_power(PowerState state, std::optional<std::string_view> new_node_name) {
+void Kernova::switch_power(HardwareState state, std::optional<std::string_view> new_node_name) {
   switch (state) {
-    case PowerState::power_on:
+    case HardwareState::power_on:
       return power_on(new_node_name);
-    case PowerState::resume:
+    case HardwareState::resume:
       return resume(new_node_name);
-    case PowerState::power_off:
+    case HardwareState::power_off:
       return power_off(new_node_name);
   }
 }

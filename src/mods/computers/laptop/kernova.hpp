@@ -53,7 +53,7 @@ class Kernova : public std::enable_shared_from_this<Kernova> {
   /// Switches the node to another variant, or only restyles it without a name.
   void swap_node(std::optional<std::string_view> new_node_name = std::nullopt);
   /// The method that a variant stands for.
-  void switch_power(PowerState state, std::optional<std::string_view> new_node_name = std::nullopt);
+  void switch_power(HardwareState state, std::optional<std::string_view> new_node_name = std::nullopt);
   /// A cold start: empty memory and a fresh desktop.
   void power_on(std::optional<std::string_view> new_node_name = std::nullopt);
   /// Back to the app on top of the stack, with its timer.

@@ -7,7 +7,7 @@
 namespace terravox {
 namespace {
 
-HardwareVariant variant(std::optional<PowerState> state, double light = 0) {
+HardwareVariant variant(std::optional<HardwareState> state, double light = 0) {
   return {.node = {.render_style = RenderStyle::box_shape,
                    .light_param_mode = LightParamMode::stores_light,
                    .light_emission = light,
@@ -20,9 +20,9 @@ void define_test_machines(Laptop& laptop) {
                                                        .description = "Lid Book",
                                                        .infotext = "Lid Book",
                                                        .sequence = {"closed", "open", "open_on"},
-                                                       .node_defs = {{"closed", variant(PowerState::power_off)},
-                                                                     {"open", variant(PowerState::power_off)},
-                                                                     {"open_on", variant(PowerState::resume, 4)}},
+                                                       .node_defs = {{"closed", variant(HardwareState::power_off)},
+                                                                     {"open", variant(HardwareState::power_off)},
+                                                                     {"open_on", variant(HardwareState::resume, 4)}},
                                                        .custom_theme = "Red",
                                                        .hw_capabilities = {"hdd", "usb", "net"},
                                                    });
@@ -30,8 +30,8 @@ void define_test_machines(Laptop& laptop) {
                                                        .description = "Box PC",
                                                        .infotext = "Box PC",
                                                        .sequence = {"off", "on"},
-                                                       .node_defs = {{"off", variant(PowerState::power_off)},
-                                                                     {"on", variant(PowerState::power_on, 4)}},
+                                                       .node_defs = {{"off", variant(HardwareState::power_off)},
+                                                                     {"on", variant(HardwareState::power_on, 4)}},
                                                        .os_version = "5.02",
                                                        .hw_capabilities = {"hdd", "floppy"},
                                                    });
