@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "mods/building/itemframes/frame_display.hpp"
+#include "mods/building/itemframes/display_data.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

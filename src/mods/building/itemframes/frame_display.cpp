@@ -5,12 +5,12 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
+#include "mods/building/itemframes/display_data.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/log.hpp"
 #include "support/position_text.hpp"
-#include "support/text.hpp"
 
 namespace terravox {
 namespace {
@@ -69,16 +69,6 @@ std::vector<ObjectHandle> displays_at(Game& game, NodePos pos) {
 }
 
 }  // namespace
-
-std::optional<std::string> read_display_data(std::string_view static_data) {
-  const std::vector<std::string_view> fields = split_text(static_data, ';');
-  if (fields.size() < 2) return std::nullopt;
-  return std::string(fields[1]);
-}
-
-std::string write_display_data(const std::optional<std::string>& item_name) {
-  return " ;" + item_name.value_or(nothing_shown);
-}
 
 void define_frame_display(Game& game) {
   const ObjectProperties properties{

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "builtin/game.hpp"
@@ -11,11 +9,6 @@ namespace terravox {
 
 inline constexpr std::string_view item_frame = "itemframes:frame";
 inline constexpr char framed_item_key[] = "item";
-
-/// The item name in a display's stored data: its second field between semicolons, empty ones not counted.
-std::optional<std::string> read_display_data(std::string_view static_data);
-/// Nothing shown is stored as "air".
-std::string write_display_data(const std::optional<std::string>& item_name);
 
 /// The entity that shows a frame's item. It keeps the item's name, and leaves when its frame has gone.
 void define_frame_display(Game& game);
