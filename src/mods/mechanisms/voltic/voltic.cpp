@@ -24,6 +24,7 @@ double signal_delay(const Game& game) {
 Voltic::Voltic(Game& game)
     : map(game),
       propagation(game, queue, map, signal_delay(game)),
+      services(game, queue, propagation),
       game_(game),
       resume_time_(setting(game.settings, "resumetime", default_resume_time)) {
   queue.set_actions(read_saved_actions(game));

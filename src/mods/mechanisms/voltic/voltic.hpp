@@ -3,12 +3,13 @@
 #include "builtin/game.hpp"
 #include "mods/mechanisms/voltic/action_queue.hpp"
 #include "mods/mechanisms/voltic/circuit_map.hpp"
+#include "mods/mechanisms/voltic/circuit_services.hpp"
 #include "mods/mechanisms/voltic/signal_propagation.hpp"
 
 namespace terravox {
 
-/// The circuit core: the action queue that all circuit work runs through, kept over restarts, and the propagation
-/// of power through the map.
+/// The circuit core: the action queue that all circuit work runs through, kept over restarts, the propagation of
+/// power through the map, and the services that tie both to the nodes that are placed and dug.
 class Voltic {
  public:
   explicit Voltic(Game& game);
@@ -19,6 +20,7 @@ class Voltic {
   ActionQueue queue;
   CircuitMap map;
   SignalPropagation propagation;
+  CircuitServices services;
 
   /// How long after start the queue begins to run; until then actions collect and do not age.
   double resume_time() const { return resume_time_; }

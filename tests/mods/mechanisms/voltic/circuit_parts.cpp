@@ -14,7 +14,8 @@ std::string at(NodePos pos) {
 }
 
 NodeTypeDef part(CircuitSpec spec) {
-  return {.item = {.extensions = Extensions::of(std::move(spec))}};
+  return {.item = {.group_ratings = {{"crumbly", 3}}, .extensions = Extensions::of(std::move(spec))},
+          .is_solid = false};
 }
 
 }  // namespace
