@@ -127,10 +127,14 @@ TEST_F(SignTest, ProtectionKeepsTheEditorShut) {
   EXPECT_FALSE(bob.client().open_form());
 }
 
-TEST_F(SignTest, CutsLongTextBetweenCharacters) {
+TEST_F(SignTest, CutsLongTextBetweenCharactersAndShowsMarkupAsWritten) {
   const NodePos sign = ann.place("signs:sign", {0, 0, 1});
   write(ann, sign, std::string(255, 'a') + "\xc3\xa9" + "tail");
   EXPECT_EQ(world.meta(sign, "sign_text"), std::string(255, 'a'));
+
+  write(ann, sign, "x]y;z\\");
+  ann.right_click(sign);
+  EXPECT_EQ(ann.form().find_field("Dtext")->value, "x]y;z\\");
 }
 
 TEST_F(SignTest, KeepsExactlyOneTextWhileThereIsText) {
@@ -150,6 +154,11 @@ TEST_F(SignTest, KeepsExactlyOneTextWhileThereIsText) {
   EXPECT_EQ(world.meta(sign, "sign_texture"), "blank.png");
   ann.punch(sign);
   EXPECT_THAT(texts(), IsEmpty());
+
+  // A sign turned where no text can hang keeps what it had.
+  world.map().exchange_node(sign, "signs:sign", 5);
+  write(ann, sign, "turned");
+  EXPECT_EQ(world.meta(sign, "sign_text"), "");
 
   // A text left where its sign has gone takes itself away.
   world.game().objects.spawn_entity(NodePos{5, 0, 5}.center(), text_entity);
