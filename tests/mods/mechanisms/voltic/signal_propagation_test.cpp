@@ -127,6 +127,20 @@ TEST_F(SignalPropagationTest, ALaterSwitchOfTheSameSourceReplacesAPendingOne) {
   EXPECT_THAT(queued(), ElementsAre("receptor_off"));
 }
 
+TEST_F(SignalPropagationTest, ActionsWhoseParametersDoNotFitDoNothing) {
+  world.put({1, 0, 0}, "parts:wire_off");
+  world.put({2, 0, 0}, "parts:lamp_off");
+  ActionQueue& queue = circuit().queue;
+  queue.add_action({2, 0, 0}, "activate", {"east"});
+  queue.add_action({2, 0, 0}, "change", {Value::record({{"x", -1}, {"y", 0}, {"z", 0}}), "dim"});
+  queue.add_action({0, 0, 0}, "receptor_on", {5});
+  queue.add_action({0, 0, 0}, "receptor_off", {Value::list({Value::record({{"x", 1}})})});
+  world.run_for(0.3s);
+  EXPECT_THAT(trace(), IsEmpty());
+  EXPECT_EQ(world.name_at({1, 0, 0}), "parts:wire_off");
+  EXPECT_THAT(queued(), IsEmpty());
+}
+
 TEST_F(SignalPropagationTest, AWalkLoadsTheBlocksThatItEnters) {
   line({1, 0, 0}, 80);
   world.restart();
