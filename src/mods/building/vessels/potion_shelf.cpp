@@ -8,6 +8,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
 #include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/shelf_rules.hpp"
 #include "mods/world/default/slot_cells.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
@@ -49,12 +50,7 @@ FormMarkup make_shelf_form(Game& game, FormMarkup form, std::string_view title, 
 
   const ItemTypeDef* cell = game.items.find_item(slot_cell_item);
   const std::string cell_picture = cell ? cell->icon_texture : "";
-  for (int slot = 0; slot < shelf_slots; ++slot) {
-    const FormRect place{static_cast<double>(slot % shelf_columns), slot / shelf_columns + 1.0, 1, 1};
-    form.form_image(place, cell_picture);
-    if (vessels[slot].pile_is_empty()) form.form_image(place, "vessels_shelf_slot.png");
-  }
-  return form;
+  return add_shelf_slot_pictures(form, vessels, shelf_columns, cell_picture, "vessels_shelf_slot.png");
 }
 
 void update_shelf(Game& game, const FormMarkup& gui, NodePos pos) {
@@ -85,15 +81,6 @@ std::vector<ItemPile> blast_shelf(Game& game, NodePos pos) {
   return blast_container(game, pos, {vessels_list, split_list}, shelf_name);
 }
 
-int permit_put(Game&, NodePos, const InventoryTransfer& put) {
-  if (put.pile.rating("vessel") == 0) return 0;
-  return put.list == split_list ? 1 : put.pile.pile_count();
-}
-
-int permit_move(Game&, NodePos, const InventoryMove& move) {
-  return move.to_list == split_list ? 1 : move.count;
-}
-
 void define_shelf_recipes(Game& game) {
   constexpr char wood[] = "group:wood";
   constexpr char vessel[] = "group:vessel";
@@ -120,8 +107,9 @@ void define_potion_shelf(Game& game, const DefaultMod& base) {
       .handle_construct = [&base](Game& game, NodePos pos) { construct_shelf(game, base.gui, pos); },
       .check_can_dig = is_empty_shelf,
       .handle_blast = blast_shelf,
-      .permit_inventory_move = permit_move,
-      .permit_inventory_put = permit_put,
+      .permit_inventory_move = [](Game&, NodePos, const InventoryMove& move) { return permit_shelf_move(move); },
+      .permit_inventory_put = [](Game&, NodePos,
+                                 const InventoryTransfer& put) { return permit_shelf_put(put, "vessel"); },
       .handle_inventory_move = update,
       .handle_inventory_put = update,
       .handle_inventory_take = update,

@@ -10,6 +10,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
 #include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/shelf_rules.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
@@ -29,15 +30,7 @@ FormMarkup make_shelf_form(FormMarkup form, std::string_view title, std::span<co
       .form_list(loc_this_node, split_list, {8, 3.14, 1, 1})
       .form_list_ring(loc_this_node, books_list)
       .form_list_ring(loc_viewer, "main");
-
-  for (int slot = 0; slot < shelf_slots; ++slot) {
-    const int column = slot % shelf_columns;
-    const int row = slot / shelf_columns;
-    const FormRect place{static_cast<double>(column), row + 1.0, 1, 1};
-    form.form_image(place, "formspec_cell.png");
-    if (books[slot].pile_is_empty()) form.form_image(place, "default_bookshelf_slot.png");
-  }
-  return form;
+  return add_shelf_slot_pictures(form, books, shelf_columns, "formspec_cell.png", "default_bookshelf_slot.png");
 }
 
 std::string describe_shelf(const Translator& translate, std::span<const ItemPile> books) {
@@ -86,15 +79,6 @@ std::vector<ItemPile> blast_bookshelf(Game& game, NodePos pos) {
   return blast_container(game, pos, {books_list, split_list}, bookshelf);
 }
 
-int permit_put(Game&, NodePos, const InventoryTransfer& put) {
-  if (put.pile.rating("book") == 0) return 0;
-  return put.list == split_list ? 1 : put.pile.pile_count();
-}
-
-int permit_move(Game&, NodePos, const InventoryMove& move) {
-  return move.to_list == split_list ? 1 : move.count;
-}
-
 }  // namespace
 
 void define_bookshelf(Game& game, const DefaultMod& base) {
@@ -113,8 +97,9 @@ void define_bookshelf(Game& game, const DefaultMod& base) {
       .check_can_dig = holds_no_books,
       .handle_after_dig = drop_split_books,
       .handle_blast = blast_bookshelf,
-      .permit_inventory_move = permit_move,
-      .permit_inventory_put = permit_put,
+      .permit_inventory_move = [](Game&, NodePos, const InventoryMove& move) { return permit_shelf_move(move); },
+      .permit_inventory_put = [](Game&, NodePos,
+                                 const InventoryTransfer& put) { return permit_shelf_put(put, "book"); },
       .handle_inventory_move = update,
       .handle_inventory_put = update,
       .handle_inventory_take = update,
