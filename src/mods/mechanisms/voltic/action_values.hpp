@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "mods/protocols/circuit_spec.hpp"
 #include "platform/items/item_table.hpp"
@@ -27,6 +28,15 @@ Value node_value(Node node);
 std::optional<Node> node_from_value(const Value& value, ItemTable& items);
 
 Value power_state_value(PowerState state);
+
+/// The values moved into a list: an initializer list would copy each whole tree.
+template <typename... Values>
+std::vector<Value> value_list(Values... values) {
+  std::vector<Value> list;
+  list.reserve(sizeof...(values));
+  (list.push_back(std::move(values)), ...);
+  return list;
+}
 std::optional<PowerState> power_state_from_value(const Value& value);
 
 }  // namespace terravox

@@ -98,7 +98,8 @@ void CircuitServices::execute_autoconnect_hooks_now(NodePos pos, Node node) {
 }
 
 void CircuitServices::execute_autoconnect_hooks_queue(NodePos pos, Node node) {
-  for (const auto& [name, hook] : hooks_) queue_.add_action(pos, hook_function_name(name), {node_value(node)});
+  for (const auto& [name, hook] : hooks_)
+    queue_.add_action(pos, hook_function_name(name), value_list(node_value(node)));
 }
 
 void CircuitServices::register_node(std::string_view name, NodeTypeDef common, const TwinChange& off_change,

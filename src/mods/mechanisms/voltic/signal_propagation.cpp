@@ -136,9 +136,10 @@ void SignalPropagation::changesignal(NodePos pos, Node node, const CircuitRule* 
     return;
   }
   // The tag keeps a change from replacing an activation of the same rule, and the reverse.
-  queue_.add_action(
-      pos, "change", {rule_value(*rule), power_state_value(new_state)},
-      {.time = signal_delay_, .overwrite_check = Value::list({"change", rule_value(*rule)}), .priority = 1.0 / depth});
+  queue_.add_action(pos, "change", value_list(rule_value(*rule), power_state_value(new_state)),
+                    {.time = signal_delay_,
+                     .overwrite_check = Value::list(value_list(Value("change"), rule_value(*rule))),
+                     .priority = 1.0 / depth});
 }
 
 void SignalPropagation::queue_effector(NodePos pos, Node node, const CircuitRule* rule, int depth,
@@ -148,7 +149,7 @@ void SignalPropagation::queue_effector(NodePos pos, Node node, const CircuitRule
         [&](const CircuitRule& each) { queue_effector(pos, node, &each, depth + 1, func); });
     return;
   }
-  queue_.add_action(pos, func, {rule_value(*rule)},
+  queue_.add_action(pos, func, value_list(rule_value(*rule)),
                     {.time = signal_delay_, .overwrite_check = rule_value(*rule), .priority = 1.0 / depth});
 }
 
@@ -224,8 +225,9 @@ void SignalPropagation::receptor_off(NodePos pos, std::optional<RuleList> rules)
 
 void SignalPropagation::queue_receptor(NodePos pos, const std::optional<RuleList>& rules, std::string_view func) {
   if (!rules) return queue_.add_action(pos, func);
-  const Value listed = rules_value(*rules);
-  queue_.add_action(pos, func, {listed}, {.overwrite_check = listed});
+  Value listed = rules_value(*rules);
+  Value check = listed;
+  queue_.add_action(pos, func, value_list(std::move(listed)), {.overwrite_check = std::move(check)});
 }
 
 void SignalPropagation::run_receptor_on(NodePos pos, const RuleList& rules) {
