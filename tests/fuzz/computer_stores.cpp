@@ -1,9 +1,11 @@
-// The stores that a computer keeps in its node, on a medium and in the world's shared storage.
+// The stores that a computer keeps in its node, on a medium, in the world's shared storage and in the item of a dug
+// computer.
 
 #include <cstdlib>
 
 #include "mods/computers/laptop/device_image.hpp"
 #include "mods/computers/laptop/os_records.hpp"
+#include "support/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {
@@ -22,10 +24,21 @@ void check_image(std::string_view stored) {
   if (again.write() != decoded) std::abort();
 }
 
+/// The memory and hard disk that a dug computer carries in its item read as images of their own.
+void check_carried_record(std::string_view stored) {
+  const Value record = deserialize_value(stored);
+  for (const std::string_view device : {"ram_disk", "hard_disk"}) {
+    const std::string written = DeviceImage::from_value(record[device]).write();
+    if (DeviceImage::read(written).write() != written) std::abort();
+  }
+}
+
 }  // namespace
 }  // namespace terravox
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  terravox::check_image(terravox::fuzz_text(data, size));
+  const std::string_view text = terravox::fuzz_text(data, size);
+  terravox::check_image(text);
+  terravox::check_carried_record(text);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "mods/computers/laptop/computer_node.hpp"
+#include "mods/computers/laptop/hardware_nodes.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/os_versions.hpp"
 #include "mods/computers/laptop/system_apps.hpp"
@@ -22,6 +23,7 @@ Laptop::Laptop(Game& game)
       local_time([&game](std::string_view format) { return local_time_text(game.clock.wall_seconds(), format); }) {
   register_system_themes(themes);
   register_system_apps(apps);
+  define_computers(*this);
 
   game.handlers.add_metadata_wanted_handler([this](NodePos pos) { kernova_cache.sync_and_free_at(pos); });
   game.handlers.add_checkpoint_handler([this] { kernova_cache.sync_all(); });
