@@ -22,6 +22,7 @@
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -122,7 +123,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Plankwork>("plankwork", bodies);
   mods.load<UpholsteredFurniture>("3d_furniture", dye, bodies);
 
-  mods.load<Voltic>("voltics");
+  auto& circuit = mods.load<Voltic>("voltics");
+  mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Laptop>("laptop");

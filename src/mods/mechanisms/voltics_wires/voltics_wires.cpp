@@ -1,0 +1,87 @@
+#include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
+
+#include <fmt/format.h>
+
+#include "builtin/game/item_registry.hpp"
+#include "builtin/tongulib/tongulib.hpp"
+#include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_wires/wire_hook.hpp"
+#include "mods/mechanisms/voltics_wires/wire_shape.hpp"
+#include "mods/protocols/rotation.hpp"
+#include "mods/world/default/node_sounds.hpp"
+#include "platform/items/crafts.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr char blank_wire[] = "voltics:wire_00000000_off";
+constexpr int wires_from_ore = 8;
+
+constexpr Box wire_outline{-0.5, -0.5, -0.5, 0.5, -0.25, 0.5};
+
+/// What both states of every shape share.
+NodeTypeDef common_wire(const WireShape& shape, const Translator& S) {
+  NodeTypeDef wire{.item = {.item_title = S("Bluestone"),
+                            .icon_texture = "bluestone_dust.png",
+                            .held_texture = "bluestone_dust.png"},
+                   .render_style = RenderStyle::box_shape,
+                   .shape_boxes = shape.boxes(),
+                   .select_boxes = NodeBoxes::fixed({wire_outline}),
+                   .light_param_mode = LightParamMode::stores_light,
+                   .passes_sunlight = true,
+                   // Re-shaping writes 0; the byte is never read.
+                   .param2_mode = Param2Mode::turn_facing,
+                   .is_solid = false,
+                   .is_ground_material = false,
+                   .dig_yield = std::string(blank_wire),
+                   .node_sound_set = node_sound_defaults()};
+  wire.item.extensions.set(VolticWire{});
+  wire.item.extensions.set(Rotation{.on_rotate = RotateRefused{}});
+  return wire;
+}
+
+GroupRatings wire_groups(bool in_creative_inventory) {
+  GroupRatings groups{{"dig_immediate", 3}, {"voltic_conductor_craftable", 1}};
+  if (!in_creative_inventory) groups.set("not_in_creative_inventory", 1);
+  return groups;
+}
+
+TwinChange off_wire(const WireShape& shape) {
+  return [shape](NodeTypeDef& wire) {
+    wire.face_textures = {"voltics_wire_off.png"};
+    // Every wire drops the blank one, so that is the only one players hold.
+    wire.item.group_ratings = wire_groups(shape == WireShape{});
+    wire.item.extensions.set(CircuitSpec{.conductor = Conductor{
+                                             .state = PowerState::off,
+                                             .onstate = wire_name(shape.id(), PowerState::on),
+                                             .rules = shape.rules(),
+                                         }});
+  };
+}
+
+TwinChange on_wire(const WireShape& shape) {
+  return [shape](NodeTypeDef& wire) {
+    wire.face_textures = {"voltics_wire_on.png"};
+    wire.item.group_ratings = wire_groups(false);
+    wire.item.extensions.set(CircuitSpec{.conductor = Conductor{
+                                             .state = PowerState::on,
+                                             .offstate = wire_name(shape.id(), PowerState::off),
+                                             .rules = shape.rules(),
+                                         }});
+  };
+}
+
+}  // namespace
+
+void define_wires(Game& game, Voltic& circuit) {
+  const Translator& S = game.tongulib.translator_for("voltics_wires");
+  for (const WireShape& shape : WireShape::all()) {
+    circuit.services.register_node(":voltics:wire_" + shape.id(), common_wire(shape, S), off_wire(shape),
+                                   on_wire(shape));
+  }
+  circuit.services.register_autoconnect_hook("wire", WireHook(game));
+  game.crafts.define_recipe(
+      SmeltingRecipe{fmt::format("{} {}", blank_wire, wires_from_ore), "default:stone_with_bluestone"});
+}
+
+}  // namespace terravox

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "mods/building/screwdriver/screwdriver.hpp"
+#include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
+#include "mods/player/creative/creative.hpp"
+#include "tests/mods/mechanisms/voltic/circuit_parts.hpp"
+#include "tests/mods/world/default/content_test.hpp"
+
+namespace terravox {
+
+inline constexpr char blank_wire[] = "voltics:wire_00000000_off";
+
+inline void load_wires(ModLoader& mods) {
+  load_base_world(mods);
+  mods.load<Creative>("creative");
+  mods.load("screwdriver", define_screwdriver);
+  mods.load<CircuitParts>("parts");
+  auto& circuit = mods.load<Voltic>("voltics");
+  mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
+}
+
+/// Ann on a flat world with the wires and the test parts, a queue that runs from the start, and digs that drop into
+/// the inventory.
+class WiresTest : public testing::Test {
+ protected:
+  WiresTest()
+      : world({.mods = load_wires, .settings = {{"node_drop", "false"}, {"voltic.resumetime", "0"}}, .on_disk = true}) {
+  }
+
+  Voltic& circuit() { return world.mod<Voltic>(); }
+
+  /// Ann places it from two nodes away, standing on the floor, on whatever lies below.
+  void place(std::string_view item, NodePos pos) {
+    ann.go(pos + NodePos{0, 0, -2});
+    ann.give(item);
+    ann.place(item, pos);
+  }
+  void dig(NodePos pos) {
+    ann.go(pos + NodePos{0, 0, -2});
+    ann.dig(pos);
+  }
+  /// Lets the queue run its walks and the devices act.
+  void settle() { world.run_for(1s); }
+
+  TestWorld world;
+  Game& game = world.game();
+  TestPlayer& ann = world.join("ann");
+};
+
+}  // namespace terravox
