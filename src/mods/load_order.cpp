@@ -22,6 +22,7 @@
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
@@ -125,6 +126,7 @@ void load_all_mods(ModLoader& mods) {
 
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
+  mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Laptop>("laptop");

@@ -4,6 +4,7 @@
 
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "tests/mods/mechanisms/voltic/circuit_parts.hpp"
@@ -20,10 +21,11 @@ inline void load_wires(ModLoader& mods) {
   mods.load<CircuitParts>("parts");
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
+  mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
 }
 
-/// Ann on a flat world with the wires and the test parts, a queue that runs from the start, and digs that drop into
-/// the inventory.
+/// Ann on a flat world with the wires, the delayers and the test parts, a queue that runs from the start, and digs that
+/// drop into the inventory.
 class WiresTest : public testing::Test {
  protected:
   WiresTest()
