@@ -40,6 +40,17 @@ TEST_F(HatchTest, AnOwnedTrapdoorAnswersOnlyItsOwnerButThePowerMovesIt) {
   EXPECT_FALSE(bob.dig(trapdoor));
   EXPECT_TRUE(world.map().read_node(trapdoor).definition()->handle_blast(game, trapdoor).empty());
 
+  const int facing = param2_at(trapdoor);
+  const AimTarget aim = AimTarget::at_node(trapdoor, trapdoor.above());
+  bob.hold("screwdriver:screwdriver");
+  bob.use(aim);
+  EXPECT_EQ(param2_at(trapdoor), facing) << "the screwdriver asks the dig check";
+  EXPECT_EQ(bob.wielded(), "screwdriver:screwdriver");
+  ann.hold("screwdriver:screwdriver");
+  ann.use(aim);
+  EXPECT_EQ(param2_at(trapdoor), (facing + 1) % 4);
+  ann.hold("");
+
   power(trapdoor, PowerState::on);
   EXPECT_EQ(world.name_at(trapdoor), "doors:trapdoor_steel_open");
   EXPECT_EQ(doors().trapdoor_toggle(trapdoor, std::nullopt, ann.handle()), std::nullopt) << "a toggle gives nothing";
