@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "support/color.hpp"
 #include "support/overloaded.hpp"
 #include "support/position_text.hpp"
 #include "support/text.hpp"
@@ -38,8 +39,10 @@ void print_list(Stage& stage, const Client& client, const ParsedForm::List& list
 }
 
 void print_button(Screen& screen, const ParsedForm::Button& button) {
-  // A picture cannot be seen here, so its tooltip or its name stands in for a missing caption.
-  const std::string& words = button.caption.empty() ? button.tooltip : button.caption;
+  // A picture cannot be seen here, so its tooltip or its name stands in for a missing caption. A caption of colour
+  // codes alone shows nothing either.
+  const bool has_caption = !strip_color_codes(button.caption).empty();
+  const std::string& words = has_caption ? button.caption : button.tooltip;
   const bool is_named_for_item = button.name.starts_with(button.picture);
   const bool is_texture = text_contains(button.picture, ".png");
 

@@ -168,6 +168,17 @@ TEST_F(ConsoleTest, SubmitSendsWhatARealClientWould) {
             (NameMap<std::string>{{"hidden", "kept"}, {"quit", "true"}, {"save", "Save"}, {"text", "a \"b\"\nc=\\"}}));
 }
 
+TEST_F(ConsoleTest, APictureButtonWithoutReadableCaptionShowsItsTooltip) {
+  further_mod = [](Game& game) {
+    game.handlers.add_player_join_handler([](PlayerHandle player) {
+      FormMarkup form;
+      form.form_image_button({0, 0, 1, 1}, {.texture = "icon.png", .name = "go", .caption = color_text("#000000", "")});
+      player.show_form("icons", form.form_tooltip("go", "Start the game"));
+    });
+  };
+  EXPECT_THAT(play("form\n").answers, HasSubstr("  button go \"Start the game\"\n"));
+}
+
 TEST_F(ConsoleTest, AHandlersErrorIsLoggedWithItsModAndEndsTheRunInOrder) {
   further_mod = [](Game& game) {
     game.handlers.add_player_death_handler([](PlayerHandle) { throw std::runtime_error("out of flowers"); });
