@@ -35,6 +35,14 @@ void define_test_machines(Laptop& laptop) {
                                                        .os_version = "5.02",
                                                        .hw_capabilities = {"hdd", "floppy"},
                                                    });
+  laptop.register_hardware("computer_fixture:reader", {
+                                                          .description = "Reader",
+                                                          .infotext = "Reader",
+                                                          .sequence = {"off", "on"},
+                                                          .node_defs = {{"off", variant(HardwareState::power_off)},
+                                                                        {"on", variant(HardwareState::power_on)}},
+                                                          .hw_capabilities = {"hdd", "crumbly", "liveboot"},
+                                                      });
 }
 
 }  // namespace
