@@ -20,6 +20,11 @@ class BenchGame {
   explicit BenchGame(const BenchOptions& options = {});
 
   Game& game() { return host_.game(); }
+  /// A loaded mod; null when it is not.
+  template <typename Mod>
+  Mod* mod() const {
+    return host_.mods().find<Mod>();
+  }
   Client& join(std::string_view name);
 
  private:
