@@ -101,6 +101,17 @@ TEST_F(WiresTest, PowerRunsAlongPlacedWiresAndAReshapeKeepsIt) {
   EXPECT_EQ(world.name_at({3, 0, 0}), "parts:lamp_off");
 }
 
+TEST_F(WiresTest, PowerClimbsOntoANodeBesideTheWireAndComesDownAgain) {
+  world.put({0, 0, 0}, "parts:source_on");
+  world.put({2, 0, 0}, "default:stone");
+  place(blank_wire, {1, 0, 0});
+  place(blank_wire, {2, 1, 0});
+  place(blank_wire, {3, 0, 0});
+  EXPECT_EQ(world.name_at({1, 0, 0}), "voltics:wire_10101000_on");
+  EXPECT_EQ(world.name_at({2, 1, 0}), "voltics:wire_10100000_on");
+  EXPECT_EQ(world.name_at({3, 0, 0}), "voltics:wire_00100010_on");
+}
+
 TEST_F(WiresTest, DiggingTheMiddleOfALineLeavesTwoLoneWiresAndDropsABlankOne) {
   for (int x = 0; x < 3; ++x) place(blank_wire, {x, 0, 0});
   ASSERT_EQ(world.name_at({1, 0, 0}), "voltics:wire_10100000_off");
