@@ -73,7 +73,8 @@ FormMarkup LauncherApp::window_frame(const AppContext& app, Kernova& os) const {
 
 void LauncherApp::receive_fields(AppContext&, Kernova& os, PlayerHandle, const FormFields& fields) const {
   const std::vector<const AppDefinition*> entries = desktop_entries(os);
-  for (const auto& [name, value] : fields.values) {
+  for (const auto& field : fields.values) {
+    const std::string& name = field.first;
     const bool listed = std::ranges::any_of(entries, [&](const AppDefinition* app) { return app->name == name; });
     if (listed) return os.set_app(name);
   }
