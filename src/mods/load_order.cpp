@@ -21,8 +21,11 @@
 #include "mods/creatures/mobs_npc/mobs_npc.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
+#include "mods/mechanisms/bluestone_button/bluestone_button.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
+#include "mods/mechanisms/voltics_pressureplates/voltics_pressureplates.hpp"
+#include "mods/mechanisms/voltics_walllever/voltics_walllever.hpp"
 #include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
@@ -127,6 +130,9 @@ void load_all_mods(ModLoader& mods) {
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
   mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
+  mods.load("bluestone_button", [&circuit](Game& game) { define_buttons(game, circuit); });
+  mods.load("voltics_walllever", [&circuit](Game& game) { define_wall_lever(game, circuit); });
+  mods.load("voltics_pressureplates", [&circuit](Game& game) { define_pressure_plates(game, circuit); });
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Laptop>("laptop");
