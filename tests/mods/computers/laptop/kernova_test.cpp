@@ -18,6 +18,12 @@ struct Ticks {
   static void saved_fields(auto field) { field("count", &Ticks::count); }
 };
 
+/// Keeps whatever form the computer shows.
+class SilentApp : public App {
+ public:
+  std::optional<FormMarkup> formspec(AppContext&, Kernova&) const override { return std::nullopt; }
+};
+
 /// Counts the expiries of a timer of two seconds, which its button starts, and opens the other app.
 class TickingApp : public App {
  public:
@@ -47,6 +53,7 @@ class KernovaTest : public ComputerTest {
                              std::make_shared<TickingApp>());
     laptop.apps.register_app("other", {.app_name = "Other", .app_info = "Other app", .versions = {os_version("5.51")}},
                              std::make_shared<App>());
+    laptop.apps.register_app("silent", {.app_name = "Silent"}, std::make_shared<SilentApp>());
   }
 
   const NodePos lid = ann.place("computer_fixture:lid_closed", {1, 0, 0});
@@ -61,8 +68,8 @@ TEST_F(KernovaTest, APlacedComputerIsOffAndTwoPunchesOpenTheDesktopInItsTheme) {
 
   punch_to(lid, "computer_fixture:lid_open_on");
   EXPECT_EQ(current_app(lid), "launcher");
-  EXPECT_THAT(buttons(lid), ElementsAre("launcher_settings", "launcher_settings", "other", "other", "ticking",
-                                        "ticking", "os_clock", "close_window"));
+  EXPECT_THAT(buttons(lid), ElementsAre("launcher_settings", "launcher_settings", "other", "other", "silent", "silent",
+                                        "ticking", "ticking", "os_clock", "close_window"));
   EXPECT_THAT(world.meta(lid, node_form), HasSubstr("laptop_theme_red_desktop_background.png"));
   EXPECT_THAT(world.meta(lid, node_form), HasSubstr("time %c"));
   EXPECT_EQ(world.map().read_node(lid).definition()->light_emission, 4);
@@ -104,6 +111,9 @@ TEST_F(KernovaTest, EachAppKeepsItsTimerWhileSwitchedOffAndAColdStartForgetsIt) 
   punch_to(lid, "computer_fixture:lid_open_on");
   press(lid, "ticking");
   press(lid, "start");
+  os(lid)->set_app("ticking");
+  EXPECT_TRUE(world.map().node_timer_at(lid).timer_is_armed());
+  EXPECT_THAT(os(lid)->sysram().stack, IsEmpty());
   world.run_for(5s);
   EXPECT_EQ(TickingApp::ticks(*os(lid)).count, 2);
   EXPECT_EQ(os(lid)->sysram().current_player, std::nullopt);
@@ -183,6 +193,37 @@ TEST_F(KernovaTest, TheCacheIsWrittenAtCheckpointsAndBeforeTheNodeGoes) {
   EXPECT_EQ(laptop.kernova_cache.get(lid), nullptr);
   world.run_for(20s);
   EXPECT_EQ(world.meta(lid, "laptop_ram"), "");
+}
+
+}  // namespace
+}  // namespace terravox
+
+namespace terravox {
+namespace {
+
+TEST_F(KernovaTest, AnAppWithoutAFormKeepsTheScreenAndOneWithAnEmptyFormShowsOnlyTheFrame) {
+  punch_to(lid, "computer_fixture:lid_open_on");
+  const std::string desktop = world.meta(lid, node_form);
+  press(lid, "silent");
+  EXPECT_EQ(current_app(lid), "silent");
+  EXPECT_EQ(world.meta(lid, node_form), desktop);
+
+  os(lid)->set_app("other");
+  EXPECT_EQ(title(lid), "Other app");
+  EXPECT_THAT(buttons(lid), ElementsAre("os_back", "os_exit"));
+}
+
+TEST_F(KernovaTest, WhatTheCacheHeldAtTheLastCheckpointSurvivesACrash) {
+  punch_to(lid, "computer_fixture:lid_open_on");
+  press(lid, "ticking");
+  TickingApp::ticks(*os(lid)).count = 5;
+  for (int second = 0; second < 8; ++second) {
+    ann.press("keep");
+    world.run_for(1s);
+  }
+  ann.forget_client();
+  world.crash_and_restart();
+  EXPECT_EQ(TickingApp::ticks(*os(lid)).count, 5);
 }
 
 }  // namespace
