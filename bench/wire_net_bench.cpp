@@ -15,26 +15,20 @@ constexpr int row_length = 98;
 constexpr int row_spacing = 3;
 constexpr int lamps_per_row = 10;
 constexpr int lamp_spacing = 10;
-/// Two wires lead from the switch to the first row.
+/// Two wires lead from the lever to the first row.
 constexpr int lead_length = 2;
 constexpr int wire_count = rows * row_length + (rows - 1) * (row_spacing - 1) + lead_length;
 static_assert(wire_count == 1000);
 
 constexpr char blank_wire[] = "voltics:wire_00000000_off";
-constexpr char switch_base[] = "bench:switch";
-constexpr char lamp_base[] = "bench:lamp";
+constexpr char lever[] = "voltics_walllever:wall_lever_off";
+/// The lever's back is to +x.
+constexpr int lever_facing = 1;
 
-/// A switch that powers its neighbours as a lever does, and a lamp that lights as power comes and goes.
-void load_mods_and_devices(ModLoader& mods) {
+/// A lamp that lights as power comes and goes, as the game's own does.
+void load_mods_and_lamps(ModLoader& mods) {
   load_all_mods(mods);
   mods.load("bench", [&mods](Game&) {
-    Voltic& circuit = *mods.find<Voltic>();
-    const auto powered = [](PowerState state) {
-      return
-          [state](NodeTypeDef& node) { node.item.extensions.set(CircuitSpec{.receptor = Receptor{.state = state}}); };
-    };
-    circuit.services.register_node(":bench:switch", {}, powered(PowerState::off), powered(PowerState::on));
-
     const auto lamp = [](PowerState state) {
       return [state](NodeTypeDef& node) {
         const auto flip = [](Game& game, NodePos pos, Node node, const CircuitRule&) { flipstate(game, pos, node); };
@@ -44,17 +38,17 @@ void load_mods_and_devices(ModLoader& mods) {
         node.light_emission = state == PowerState::on ? LIGHT_LEVEL_MAX : 0;
       };
     };
-    circuit.services.register_node(":bench:lamp", {.light_param_mode = LightParamMode::stores_light},
-                                   lamp(PowerState::off), lamp(PowerState::on));
+    mods.find<Voltic>()->services.register_node(":bench:lamp", {.light_param_mode = LightParamMode::stores_light},
+                                                lamp(PowerState::off), lamp(PowerState::on));
   });
 }
 
-/// A net of wire on the floor of a flat world: rows along x joined end to end into one line, fed by a switch at its
-/// start, with lamps beside each row. A player stands by it, so that its blocks stay loaded.
+/// A net of wire on the floor of a flat world: rows along x joined end to end into one line, fed by a lever at its
+/// start, with lamps beside each row. Its player stands by it, so that its blocks stay loaded.
 class WireNet {
  public:
   WireNet() {
-    bench_.join("builder").go_to(Vec3{row_length / 2.0, 1, rows * row_spacing / 2.0});
+    builder_.go_to(lever_pos_.center() + Vec3{0, 0, -2});
     for (int count = 0; count < steps_per_second; ++count) game_.server.step();
     build();
     // The queue starts only a while after the game, and runs what the placements queued.
@@ -65,16 +59,7 @@ class WireNet {
   Game& game() { return game_; }
   void step() { game_.server.step(); }
 
-  /// As a lever does when it is used.
-  void flip_switch() {
-    const Node node = game_.map.read_node(switch_pos_);
-    const std::optional<PowerState> state = flipstate(game_, switch_pos_, node);
-    if (state == PowerState::on) {
-      circuit_.propagation.receptor_on(switch_pos_);
-    } else {
-      circuit_.propagation.receptor_off(switch_pos_);
-    }
-  }
+  void flip_lever() { builder_.right_click(AimTarget::at_node(lever_pos_, lever_pos_ + NodePos{-1, 0, 0})); }
 
   int lit_lamps() const {
     return static_cast<int>(
@@ -83,8 +68,11 @@ class WireNet {
 
  private:
   void build() {
-    place(switch_pos_, "bench:switch_off");
-    for (int x = 1; x <= lead_length; ++x) place(switch_pos_ + NodePos{x, 0, 0}, blank_wire);
+    // The lever powers the wire on top of the stone it is fixed to, which comes down to the floor beside it.
+    place(lever_pos_ + NodePos{1, 0, 0}, "default:stone");
+    place(lever_pos_, lever, lever_facing);
+    place(lever_pos_ + NodePos{1, 1, 0}, blank_wire);
+    place(lever_pos_ + NodePos{2, 0, 0}, blank_wire);
     for (int row = 0; row < rows; ++row) {
       const int z = row * row_spacing;
       for (int x = 0; x < row_length; ++x) place(corner_ + NodePos{x, 0, z}, blank_wire);
@@ -101,39 +89,40 @@ class WireNet {
   }
 
   /// As a player places it: the node, then the circuit's place hooks.
-  void place(NodePos pos, std::string_view name) {
+  void place(NodePos pos, std::string_view name, int param2 = 0) {
     game_.blocks.load_block(BlockPos::of(pos));
-    game_.map.write_node(pos, name);
+    game_.map.write_node(pos, name, static_cast<std::uint8_t>(param2));
     circuit_.services.on_placenode(pos, game_.map.read_node(pos));
   }
 
-  BenchGame bench_{{.settings = {{"mg_name", "flat"}}, .mods = load_mods_and_devices}};
+  BenchGame bench_{{.settings = {{"mg_name", "flat"}}, .mods = load_mods_and_lamps}};
   Game& game_ = bench_.game();
+  Client& builder_ = bench_.join("builder");
   Voltic& circuit_ = *bench_.mod<Voltic>();
-  /// On the floor; the first row begins beside the last lead wire.
+  /// On the floor; the first row begins beside the lead wire that comes down.
   const NodePos corner_{lead_length + 1, 0, 0};
-  const NodePos switch_pos_{0, 0, 0};
+  const NodePos lever_pos_{0, 0, 0};
   std::vector<NodePos> lamps_;
 };
 
-/// Two minutes of a net that stays as it is (argument 0) or whose switch flips every second (argument 1).
+/// Two minutes of a net that stays as it is (argument 0) or whose lever is flipped every second (argument 1).
 void wire_net(benchmark::State& state) {
   StepMeter meter;
   WireNet net;
   meter.watch_checkpoints(net.game());
   const bool is_switching = state.range(0) != 0;
   int step = 0;
-  int lit_after_switch_on = 0;
+  int lit_after_lever_on = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    if (is_switching && step % steps_per_second == 0) net.flip_switch();
+    if (is_switching && step % steps_per_second == 0) net.flip_lever();
     meter.time_step(state, [&] { net.step(); });
-    // Just before the switch goes off again.
-    if (step % (2 * steps_per_second) == steps_per_second - 1) lit_after_switch_on += net.lit_lamps();
+    // Just before the lever goes off again.
+    if (step % (2 * steps_per_second) == steps_per_second - 1) lit_after_lever_on += net.lit_lamps();
     ++step;
   }
   meter.report(state);
   state.counters["wires"] = wire_count;
-  state.counters["lit_lamps"] = lit_after_switch_on / std::max(1.0, step / (2.0 * steps_per_second));
+  state.counters["lit_lamps"] = lit_after_lever_on / std::max(1.0, step / (2.0 * steps_per_second));
 }
 
 BENCHMARK(wire_net)->Arg(0)->Arg(1)->Iterations(120 * steps_per_second)->UseManualTime()->Unit(benchmark::kMillisecond);
