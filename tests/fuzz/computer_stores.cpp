@@ -5,11 +5,18 @@
 
 #include "mods/computers/laptop/device_image.hpp"
 #include "mods/computers/laptop/os_records.hpp"
+#include "mods/computers/laptop/settings_app.hpp"
 #include "support/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {
 namespace {
+
+/// Each store under the name that its owner gives it.
+void decode_known_stores(DeviceImage& image) {
+  image.store<OsRuntime>(os_store);
+  image.store<LauncherSettings>(settings_app_name);
+}
 
 /// An image is written back as it was read, also after its owners have decoded their stores from it.
 void check_image(std::string_view stored) {
@@ -17,10 +24,10 @@ void check_image(std::string_view stored) {
   const std::string untouched = image.write();
   if (DeviceImage::read(untouched).write() != untouched) std::abort();
 
-  image.store<OsRuntime>(os_store);
+  decode_known_stores(image);
   const std::string decoded = image.write();
   DeviceImage again = DeviceImage::read(decoded);
-  again.store<OsRuntime>(os_store);
+  decode_known_stores(again);
   if (again.write() != decoded) std::abort();
 }
 
