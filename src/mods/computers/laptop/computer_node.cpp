@@ -67,22 +67,16 @@ void after_transfer(Kernova& os, const InventoryTransfer& transfer) {
   if (transfer.list == medium_list) os.bdev().forget_removable_disk();
 }
 
-void give_event_handlers(Laptop& laptop, NodeTypeDef& node) {
-  Laptop* const computers = &laptop;
-  const auto with_os = [computers](NodePos pos, const auto& action) {
+/// Calls the action with the computer's operating system, where a computer stands.
+auto with_os_of(Laptop& laptop) {
+  return [computers = &laptop](NodePos pos, const auto& action) {
     if (const std::shared_ptr<Kernova> os = computers->os_get(pos)) action(*os);
   };
-  node.handle_construct = [computers](Game&, NodePos pos) { start_computer(*computers, pos); };
-  node.handle_node_punch = [computers](Game&, NodePos pos, Node, PlayerHandle puncher, const AimTarget&) {
-    punch_computer(*computers, pos, puncher);
-  };
-  node.handle_form_fields = [with_os](Game&, NodePos pos, const FormFields& fields, PlayerHandle sender) {
-    with_os(pos, [&](Kernova& os) { receive_fields(os, sender, fields); });
-  };
-  node.handle_node_timer = [computers](Game&, NodePos pos, double elapsed) {
-    const std::shared_ptr<Kernova> os = computers->os_get(pos);
-    return os && timer_expired(*os, elapsed);
-  };
+}
+
+void give_inventory_handlers(Laptop& laptop, NodeTypeDef& node) {
+  Laptop* const computers = &laptop;
+  const auto with_os = with_os_of(laptop);
   node.permit_inventory_move = [computers](Game&, NodePos pos, const InventoryMove& move) {
     const std::shared_ptr<Kernova> os = computers->os_get(pos);
     return os ? ask_move(*os, move).value_or(0) : 0;
@@ -108,6 +102,22 @@ void give_event_handlers(Laptop& laptop, NodeTypeDef& node) {
       taken(os, take);
     });
   };
+}
+
+void give_node_handlers(Laptop& laptop, NodeTypeDef& node) {
+  Laptop* const computers = &laptop;
+  const auto with_os = with_os_of(laptop);
+  node.handle_construct = [computers](Game&, NodePos pos) { start_computer(*computers, pos); };
+  node.handle_node_punch = [computers](Game&, NodePos pos, Node, PlayerHandle puncher, const AimTarget&) {
+    punch_computer(*computers, pos, puncher);
+  };
+  node.handle_form_fields = [with_os](Game&, NodePos pos, const FormFields& fields, PlayerHandle sender) {
+    with_os(pos, [&](Kernova& os) { receive_fields(os, sender, fields); });
+  };
+  node.handle_node_timer = [computers](Game&, NodePos pos, double elapsed) {
+    const std::shared_ptr<Kernova> os = computers->os_get(pos);
+    return os && timer_expired(*os, elapsed);
+  };
   node.handle_after_place = [computers](Game&, NodePos pos, PlayerHandle, ItemPile& pile, const AimTarget&) {
     return restore_carried_computer(*computers, pos, pile);
   };
@@ -131,7 +141,8 @@ void give_computer_handlers(Laptop& laptop, NodeTypeDef& node, std::optional<std
     node.color_palette = default_palette;
   }
   node.item.max_pile_size = 1;
-  give_event_handlers(laptop, node);
+  give_node_handlers(laptop, node);
+  give_inventory_handlers(laptop, node);
 }
 
 }  // namespace terravox

@@ -133,10 +133,6 @@ void Kernova::set_theme(std::string_view name) {
   save();
 }
 
-OsAttributes Kernova::get_os_attr() const {
-  return version_attributes(*hwdef().hardware);
-}
-
 void Kernova::appstack_add(std::string name) {
   sysram().stack.push_back(std::move(name));
 }

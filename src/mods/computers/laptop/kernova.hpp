@@ -43,6 +43,7 @@ class Kernova : public std::enable_shared_from_this<Kernova> {
   OsRuntime& sysram();
   /// The system record on the boot device; null when that device gives none.
   OsSystem* sysdata();
+  /// The version's attributes, with what the hardware overrides.
   const OsAttributes& os_attr() const { return state_.os_attr; }
   const Theme& theme() const { return state_.theme; }
   NodeTimer timer();
@@ -65,7 +66,6 @@ class Kernova : public std::enable_shared_from_this<Kernova> {
   Theme get_theme(std::optional<std::string_view> name = std::nullopt);
   /// Only a registered theme is taken; it is stored as the chosen one, and the computer is restyled and saved.
   void set_theme(std::string_view name);
-  OsAttributes get_os_attr() const;
 
   void appstack_add(std::string name);
   std::optional<std::string> appstack_pop();

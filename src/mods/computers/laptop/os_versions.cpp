@@ -29,9 +29,4 @@ const NameMap<OsAttributes>& os_version_attr() {
   return versions;
 }
 
-const NameMap<std::string>& supported_textcolors() {
-  static const NameMap<std::string> colors{{"GREEN", "#00FF33"}, {"AMBER", "#FFB000"}, {"WHITE", "#FFFFFF"}};
-  return colors;
-}
-
 }  // namespace terravox

@@ -29,7 +29,4 @@ inline constexpr std::string_view default_os_version = "10.00";
 /// The known versions by key: "5.02", "6.33" and "10.00".
 const NameMap<OsAttributes>& os_version_attr();
 
-/// Text colours of terminals by style.
-const NameMap<std::string>& supported_textcolors();
-
 }  // namespace terravox
