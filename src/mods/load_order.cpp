@@ -22,9 +22,14 @@
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
 #include "mods/mechanisms/bluestone_button/bluestone_button.hpp"
+#include "mods/mechanisms/bluestone_lamp/bluestone_lamp.hpp"
+#include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
+#include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
+#include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
 #include "mods/mechanisms/voltics_pressureplates/voltics_pressureplates.hpp"
+#include "mods/mechanisms/voltics_solarpanel/voltics_solarpanel.hpp"
 #include "mods/mechanisms/voltics_walllever/voltics_walllever.hpp"
 #include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
@@ -133,6 +138,11 @@ void load_all_mods(ModLoader& mods) {
   mods.load("bluestone_button", [&circuit](Game& game) { define_buttons(game, circuit); });
   mods.load("voltics_walllever", [&circuit](Game& game) { define_wall_lever(game, circuit); });
   mods.load("voltics_pressureplates", [&circuit](Game& game) { define_pressure_plates(game, circuit); });
+  mods.load("bluestone_lamp", [&circuit](Game& game) { define_lamp(game, circuit); });
+  mods.load("bluestone_materials", [&circuit](Game& game) { define_bluestone_materials(game, circuit); });
+  mods.load("bluestone_torch", [&circuit](Game& game) { define_signal_torch(game, circuit); });
+  mods.load("voltics_solarpanel", [&circuit](Game& game) { define_solar_panel(game, circuit); });
+  mods.load("voltics_noteblock", [&circuit](Game& game) { define_noteblock(game, circuit); });
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Laptop>("laptop");
