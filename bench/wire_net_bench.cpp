@@ -1,6 +1,5 @@
 #include "bench/bench_game.hpp"
 #include "bench/step_meter.hpp"
-#include "builtin/game/item_registry.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
@@ -22,26 +21,9 @@ static_assert(wire_count == 1000);
 
 constexpr char blank_wire[] = "voltics:wire_00000000_off";
 constexpr char lever[] = "voltics_walllever:wall_lever_off";
+constexpr char lamp_off[] = "bluestone_lamp:lightstone_off";
 /// The lever's back is to +x.
 constexpr int lever_facing = 1;
-
-/// A lamp that lights as power comes and goes, as the game's own does.
-void load_mods_and_lamps(ModLoader& mods) {
-  load_all_mods(mods);
-  mods.load("bench", [&mods](Game&) {
-    const auto lamp = [](PowerState state) {
-      return [state](NodeTypeDef& node) {
-        const auto flip = [](Game& game, NodePos pos, Node node, const CircuitRule&) { flipstate(game, pos, node); };
-        Effector effector;
-        (state == PowerState::off ? effector.action_on : effector.action_off) = flip;
-        node.item.extensions.set(CircuitSpec{.effector = effector});
-        node.light_emission = state == PowerState::on ? LIGHT_LEVEL_MAX : 0;
-      };
-    };
-    mods.find<Voltic>()->services.register_node(":bench:lamp", {.light_param_mode = LightParamMode::stores_light},
-                                                lamp(PowerState::off), lamp(PowerState::on));
-  });
-}
 
 /// A net of wire on the floor of a flat world: rows along x joined end to end into one line, fed by a lever at its
 /// start, with lamps beside each row. Its player stands by it, so that its blocks stay loaded.
@@ -62,8 +44,8 @@ class WireNet {
   void flip_lever() { builder_.right_click(AimTarget::at_node(lever_pos_, lever_pos_ + NodePos{-1, 0, 0})); }
 
   int lit_lamps() const {
-    return static_cast<int>(
-        std::ranges::count_if(lamps_, [this](NodePos pos) { return game_.map.read_node(pos).is("bench:lamp_on"); }));
+    return static_cast<int>(std::ranges::count_if(
+        lamps_, [this](NodePos pos) { return game_.map.read_node(pos).is("bluestone_lamp:lightstone_on"); }));
   }
 
  private:
@@ -78,7 +60,7 @@ class WireNet {
       for (int x = 0; x < row_length; ++x) place(corner_ + NodePos{x, 0, z}, blank_wire);
       for (int lamp = 0; lamp < lamps_per_row; ++lamp) {
         const NodePos pos = corner_ + NodePos{lamp * lamp_spacing + lamp_spacing / 2, 0, z + 1};
-        place(pos, "bench:lamp_off");
+        place(pos, lamp_off);
         lamps_.push_back(pos);
       }
       if (row == rows - 1) break;
@@ -95,7 +77,7 @@ class WireNet {
     circuit_.services.on_placenode(pos, game_.map.read_node(pos));
   }
 
-  BenchGame bench_{{.settings = {{"mg_name", "flat"}}, .mods = load_mods_and_lamps}};
+  BenchGame bench_{flat_world()};
   Game& game_ = bench_.game();
   Client& builder_ = bench_.join("builder");
   Voltic& circuit_ = *bench_.mod<Voltic>();
