@@ -1,7 +1,6 @@
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/protocols/circuit_roles.hpp"
-#include "platform/items/crafts.hpp"
 #include "tests/mods/mechanisms/voltics_wires/wires_test.hpp"
 
 namespace terravox {
@@ -64,19 +63,15 @@ TEST_F(DelayerTest, ARightClickMovesToTheNextDelayOutsideAnotherPlayersArea) {
   EXPECT_EQ(world.name_at({0, 0, 0}), "voltics_delayer:delayer_off_1");
 }
 
-TEST_F(DelayerTest, EveryDelayerDropsTheFirstUnpoweredOne) {
+TEST_F(DelayerTest, EveryDelayerDropsTheFirstUnpoweredOneThatTorchesOverCobbleMake) {
   place(delayer_name(PowerState::off, 3), {0, 0, 0});
   dig({0, 0, 0});
   EXPECT_EQ(ann.count("voltics_delayer:delayer_off_1"), 1);
   EXPECT_EQ(ann.count("voltics_delayer:delayer_off_3"), 0);
 
-  const auto recipes = game.crafts.recipes_producing("voltics_delayer:delayer_off_1");
-  ASSERT_EQ(recipes.size(), 1);
-  const ShapedRecipe& recipe = std::get<ShapedRecipe>(*recipes[0]);
-  constexpr char torch[] = "voltics_torch:voltic_torch_on";
+  constexpr char torch[] = "bluestone_torch:torch";
   constexpr char cobble[] = "default:cobble";
-  EXPECT_EQ(recipe.recipe_input[0].cells, (std::vector<std::string>{torch, "", torch}));
-  EXPECT_EQ(recipe.recipe_input[1].cells, (std::vector<std::string>{cobble, cobble, cobble}));
+  EXPECT_EQ(ann.craft({torch, "", torch, cobble, cobble, cobble, "", "", ""}), "voltics_delayer:delayer_off_1");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mods/building/screwdriver/screwdriver.hpp"
+#include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
@@ -21,11 +22,12 @@ inline void load_wires(ModLoader& mods) {
   mods.load<CircuitParts>("parts");
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
+  mods.load("bluestone_torch", [&circuit](Game& game) { define_signal_torch(game, circuit); });
   mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
 }
 
-/// Ann on a flat world with the wires, the delayers and the test parts, a queue that runs from the start, and digs that
-/// drop into the inventory.
+/// Ann on a flat world with the wires, the signal torch, the delayers and the test parts, a queue that runs from the
+/// start, and digs that drop into the inventory.
 class WiresTest : public testing::Test {
  protected:
   WiresTest()
