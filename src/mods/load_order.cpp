@@ -25,6 +25,7 @@
 #include "mods/mechanisms/bluestone_lamp/bluestone_lamp.hpp"
 #include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
 #include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
+#include "mods/mechanisms/boats/boats.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
@@ -144,6 +145,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load("voltics_solarpanel", [&circuit](Game& game) { define_solar_panel(game, circuit); });
   mods.load("voltics_noteblock", [&circuit](Game& game) { define_noteblock(game, circuit); });
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
+
+  mods.load<Boats>("boats", bodies);
 
   mods.load<Laptop>("laptop");
 }

@@ -8,6 +8,10 @@
 
 namespace terravox {
 
+/// Entities are pointed at by a selection box of their own, apart from the box they collide with. Vehicles that were
+/// made for platforms without it seat their riders higher.
+inline constexpr bool independent_selection_box_flag = true;
+
 enum class VisualKind { billboard, upright_billboard, textured_cube, mesh_model, held_item_model };
 
 /// The body and the look of a player or an entity.
