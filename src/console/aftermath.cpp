@@ -17,10 +17,15 @@ std::string pile_or_nothing(const ItemPile& pile) {
   return pile.pile_is_empty() ? "nothing" : pile.pile_to_text();
 }
 
-std::string describe_node_change(NodePos pos, std::string_view before, std::string_view after) {
-  if (before == "air") return fmt::format("placed {} at {}", after, format_position(pos));
-  if (after == "air") return fmt::format("{} at {} is gone", before, format_position(pos));
-  return fmt::format("{} at {} became {}", before, format_position(pos), after);
+std::optional<std::string> describe_node_change(const Glance::AimedNode& before, const Glance::AimedNode& after) {
+  const std::string pos = format_position(before.pos);
+  if (before.name == after.name) {
+    if (before.param2 == after.param2) return std::nullopt;
+    return fmt::format("{} at {} changed param2 to {}", after.name, pos, after.param2);
+  }
+  if (before.name == "air") return fmt::format("placed {} at {}", after.name, pos);
+  if (after.name == "air") return fmt::format("{} at {} is gone", before.name, pos);
+  return fmt::format("{} at {} became {}", before.name, pos, after.name);
 }
 
 std::optional<std::string> describe_form_change(const std::optional<OpenForm>& before,
@@ -83,7 +88,10 @@ Glance glance(Stage& stage, const AimTarget& aim) {
       .aimed = aim.aim_object,
   };
   if (const Entity* entity = aim.aim_object.obj_entity_table()) seen.aimed_shows = entity->describe_contents();
-  for (const NodePos pos : aimed_nodes(aim)) seen.nodes.emplace_back(pos, stage.game().map.read_node(pos).name());
+  for (const NodePos pos : aimed_nodes(aim)) {
+    const Node node = stage.game().map.read_node(pos);
+    seen.nodes.push_back({pos, node.name(), node.param2});
+  }
   for (const Entity* entity : stage.game().objects.live_entity_tables()) {
     seen.entities.push_back(entity->entity_object_handle());
   }
@@ -96,9 +104,7 @@ Glance glance(Stage& stage, const AimTarget& aim) {
 std::string describe_change(const Glance& before, const Glance& after) {
   std::vector<std::string> changes;
   for (std::size_t index = 0; index < before.nodes.size() && index < after.nodes.size(); ++index) {
-    const auto& [pos, was] = before.nodes[index];
-    const std::string& is = after.nodes[index].second;
-    if (was != is) changes.push_back(describe_node_change(pos, was, is));
+    if (auto change = describe_node_change(before.nodes[index], after.nodes[index])) changes.push_back(*change);
   }
   describe_new_entities(before, after, changes);
   describe_seat_change(before, after, changes);

@@ -14,7 +14,13 @@ namespace terravox {
 /// the aimed one shows of itself, the wielded pile, what "main" holds, health, the open form and what the player sits
 /// on. One taken before an action and one after tell what came of it.
 struct Glance {
-  std::vector<std::pair<NodePos, std::string>> nodes;
+  struct AimedNode {
+    NodePos pos;
+    std::string name;
+    /// A click may change only this, such as the pitch of a note or the way a node faces.
+    int param2 = 0;
+  };
+  std::vector<AimedNode> nodes;
   /// In the order of their creation.
   std::vector<ObjectHandle> entities;
   std::string wielded;

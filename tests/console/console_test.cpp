@@ -16,6 +16,7 @@
 #include "console/screen.hpp"
 #include "console/terminal_input.hpp"
 #include "platform/forms/form_markup.hpp"
+#include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "support/color.hpp"
@@ -295,6 +296,19 @@ TEST_F(ConsoleTest, AClickThatChangesOnlyWhatAnObjectTellsOfItselfSaysSo) {
                                                     "#2 further:lantern changed: lit\n"
                                                     "#2 further:lantern changed: dark\n"
                                                     "nothing happened\n"));
+}
+
+TEST_F(ConsoleTest, AClickThatChangesOnlyANodesSecondByteSaysWhatItBecame) {
+  further_mod = [](Game& game) {
+    const auto turn = [](Game& game, NodePos pos, Node node, PlayerHandle, ItemPile&, const AimTarget&) {
+      game.map.exchange_node(pos, node.with_param2(node.param2 + 1));
+      return PileResult{};
+    };
+    game.items.define_node("further:dial", {.handle_node_right_click = turn});
+  };
+  const Transcript transcript = play("put 0,0,2 further:dial\nplace 0,0,2\nplace 0,0,2");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("further:dial at (0,0,2) changed param2 to 1\n"
+                                                    "further:dial at (0,0,2) changed param2 to 2\n"));
 }
 
 TEST_F(ConsoleTest, ALineTooLongIsRefusedBeforeAnythingRepeatsItAndTheScriptGoesOn) {
