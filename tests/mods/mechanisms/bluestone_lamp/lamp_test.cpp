@@ -33,6 +33,27 @@ TEST_F(LampTest, ALampStaysLitUntilNeitherOfItsSourcesIsLeft) {
   EXPECT_EQ(ann.count(lamp_off), 1);
 }
 
+TEST_F(LampTest, ALeverLightsALampOverWiresOnItsWallAndDiggingAWirePutsItOut) {
+  constexpr char wire[] = "voltics:wire_00000000_off";
+  world.put({1, 0, 0}, "default:stone");
+  place("voltics_walllever:wall_lever_off", {0, 0, 0}, {1, 0, 0});
+  ann.go({2, 0, -2});
+  place(wire, {1, 1, 0}, {0, -1, 0});
+  place(wire, {2, 1, 0}, {-1, 0, 0});
+  place(lamp_off, {3, 1, 0}, {-1, 0, 0});
+  EXPECT_EQ(world.name_at({1, 1, 0}), "voltics:wire_10100000_off");
+  EXPECT_EQ(world.name_at({2, 1, 0}), "voltics:wire_10100000_off");
+
+  ann.right_click({0, 0, 0});
+  settle();
+  EXPECT_EQ(world.name_at({2, 1, 0}), "voltics:wire_10100000_on");
+  EXPECT_EQ(world.name_at({3, 1, 0}), lamp_on);
+
+  ann.dig({2, 1, 0});
+  settle();
+  EXPECT_EQ(world.name_at({3, 1, 0}), lamp_off);
+}
+
 TEST_F(LampTest, ALitLampLightsTheCaveAroundIt) {
   constexpr NodePos lamp{0, -4, 0};
   constexpr NodePos cave{0, -4, 1};
