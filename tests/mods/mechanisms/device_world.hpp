@@ -8,6 +8,7 @@
 #include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
 #include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
 #include "mods/mechanisms/voltics_pressureplates/voltics_pressureplates.hpp"
 #include "mods/mechanisms/voltics_solarpanel/voltics_solarpanel.hpp"
@@ -25,6 +26,7 @@ inline void load_circuit_devices(ModLoader& mods) {
   mods.load<CircuitParts>("parts");
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
+  mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
   mods.load("bluestone_button", [&circuit](Game& game) { define_buttons(game, circuit); });
   mods.load("voltics_walllever", [&circuit](Game& game) { define_wall_lever(game, circuit); });
   mods.load("voltics_pressureplates", [&circuit](Game& game) { define_pressure_plates(game, circuit); });

@@ -75,5 +75,32 @@ TEST_F(NoteblockTest, PowerPlaysTheNoteEachTimeItComes) {
   EXPECT_EQ(world.name_at(block), noteblock);
 }
 
+TEST_F(NoteblockTest, ADoorbellRingsOnceAboutASecondAfterAStepOnItsPlate) {
+  constexpr char wire[] = "voltics:wire_00000000_off";
+  constexpr NodePos plate{-2, 0, 2};
+  constexpr NodePos delayer{0, 0, 2};
+  constexpr NodePos bell{2, 0, 2};
+  world.put(bell.below(), "default:steelblock");
+  ann.go({0, 0, 0});
+  place("voltics_pressureplates:pressure_plate_stone_off", plate, {0, -1, 0});
+  place(wire, plate + NodePos{1, 0, 0}, {0, -1, 0});
+  place("voltics_delayer:delayer_off_1", delayer, {0, -1, 0});
+  place(wire, delayer + NodePos{1, 0, 0}, {0, -1, 0});
+  place(noteblock, bell, {0, -1, 0});
+  for (int click = 0; click < 3; ++click) ann.right_click(delayer);
+  ann.right_click(bell);
+  ann.right_click(bell);
+  EXPECT_EQ(world.name_at(delayer), "voltics_delayer:delayer_off_4");
+  heard();
+
+  ann.go(plate);
+  world.run_for(1s);
+  EXPECT_THAT(heard(), testing::IsEmpty());
+  world.run_for(1s);
+  EXPECT_THAT(heard(), testing::ElementsAre("voltics_noteblock_dsharp2"));
+  world.run_for(2s);
+  EXPECT_THAT(heard(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace terravox
