@@ -28,6 +28,7 @@
 #include "mods/mechanisms/boats/boats.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
+#include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
 #include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
 #include "mods/mechanisms/voltics_pressureplates/voltics_pressureplates.hpp"
 #include "mods/mechanisms/voltics_solarpanel/voltics_solarpanel.hpp"
@@ -144,6 +145,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("bluestone_torch", [&circuit](Game& game) { define_signal_torch(game, circuit); });
   mods.load("voltics_solarpanel", [&circuit](Game& game) { define_solar_panel(game, circuit); });
   mods.load("voltics_noteblock", [&circuit](Game& game) { define_noteblock(game, circuit); });
+  mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Boats>("boats", bodies);

@@ -5,7 +5,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "builtin/game.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
 #include "support/name_map.hpp"
@@ -25,6 +27,18 @@ struct StackEntry {
   /// These two are filled only once the move goes ahead.
   ExportedMetadata meta;
   std::optional<RunningTimer> node_timer;
+};
+
+/// A node type whose nodes drag others along when they are pushed or pulled, as an extension of its item definition.
+struct StickyNode {
+  /// The positions that must move together with the node at `pos`.
+  std::function<std::vector<NodePos>(Game&, NodePos pos, Node)> mvps_sticky;
+};
+
+/// Tells a node type that one of its nodes was pushed or pulled, as an extension of its item definition.
+struct MoveListener {
+  /// After the move; `meta` is what the node carried along.
+  std::function<void(Game&, NodePos pos, Node, NodePos old_pos, const ExportedMetadata& meta)> on_mvps_move;
 };
 
 /// The nodes that refuse to be pushed or pulled. One stopper holds the whole stack that it is in.
