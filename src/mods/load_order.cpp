@@ -26,6 +26,7 @@
 #include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
 #include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/boats/boats.hpp"
+#include "mods/mechanisms/throwing/throwing.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
@@ -149,6 +150,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Boats>("boats", bodies);
+  mods.load<Throwing>("throwing");
 
   mods.load<Laptop>("laptop");
 }
