@@ -31,6 +31,7 @@
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
 #include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
+#include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "mods/mechanisms/voltics_pressureplates/voltics_pressureplates.hpp"
 #include "mods/mechanisms/voltics_solarpanel/voltics_solarpanel.hpp"
 #include "mods/mechanisms/voltics_walllever/voltics_walllever.hpp"
@@ -146,7 +147,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load("bluestone_torch", [&circuit](Game& game) { define_signal_torch(game, circuit); });
   mods.load("voltics_solarpanel", [&circuit](Game& game) { define_solar_panel(game, circuit); });
   mods.load("voltics_noteblock", [&circuit](Game& game) { define_noteblock(game, circuit); });
-  mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
+  auto& stacks = mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
+  mods.load<Pistons>("voltics_pistons", circuit, stacks);
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Boats>("boats", bodies);

@@ -8,8 +8,11 @@
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/furniture/upholstered.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
+#include "mods/mechanisms/bluestone_button/bluestone_button.hpp"
+#include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
+#include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/player/player_api/player_api.hpp"
@@ -21,7 +24,7 @@
 
 namespace terravox {
 
-/// What pistons move in play: furniture, doors, beds, chests, wires and the circuit's test parts.
+/// What pistons move in play: furniture, doors, beds, chests, wires, buttons and the circuit's test parts.
 inline void load_movable_world(ModLoader& mods) {
   auto& stoppers = mods.provide<MoveStoppers>();
   auto& base = mods.load<DefaultMod>("default");
@@ -35,7 +38,10 @@ inline void load_movable_world(ModLoader& mods) {
   mods.load<CircuitParts>("parts");
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
-  mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
+  mods.load("bluestone_button", [&circuit](Game& game) { define_buttons(game, circuit); });
+  mods.load("bluestone_materials", [&circuit](Game& game) { define_bluestone_materials(game, circuit); });
+  auto& stacks = mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
+  mods.load<Pistons>("voltics_pistons", circuit, stacks);
 }
 
 /// Ann on a flat world of movable things, with a circuit queue that runs from the start and digs that drop into the
