@@ -8,6 +8,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/signs/sign_display.hpp"
 #include "mods/building/signs/sign_texture.hpp"
+#include "mods/protocols/move_stoppers.hpp"
 #include "mods/world/default/container_rules.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/crafts.hpp"
@@ -95,6 +96,8 @@ Signs::Signs(Game& game) : game_(game), translate_(game.tongulib.translator_for(
   for (NodeTypeDef* sign : {&floor, &wall}) {
     sign->handle_destruct = [](Game& game, NodePos pos) { remove_sign_displays(game, pos); };
     sign->handle_node_punch = restore_display;
+    // Clearing the sign for a push took its text away.
+    sign->item.extensions.set(MoveListener{restore_display});
     sign->handle_node_right_click = [this](Game&, NodePos pos, Node, PlayerHandle clicker, ItemPile&,
                                            const AimTarget&) -> PileResult {
       show_editor(pos, clicker);

@@ -1,4 +1,5 @@
 #include "builtin/game/item_registry.hpp"
+#include "mods/building/signs/sign_display.hpp"
 #include "tests/mods/mechanisms/voltics_mvps/stacks_test.hpp"
 
 namespace terravox {
@@ -72,6 +73,21 @@ TEST_F(MovableStacksTest, ADoorTakesOnlyItsOwnCellAlongAndWhatStandsAboveItStays
   ASSERT_TRUE(stacks().mvps_push(pushed, east, maximum, ann_moves));
   EXPECT_EQ(world.name_at(pushed + east), "doors:door_wood_a");
   EXPECT_EQ(world.name_at(pushed.above()), "default:stone") << "a sideways push leaves it in place";
+}
+
+TEST_F(MovableStacksTest, APushedSignShowsItsTextAtItsNewPlace) {
+  const NodePos sign{4, 0, 4};
+  world.put(sign, "signs:sign");
+  world.map().node_metadata_at(sign).meta_put_text("sign_text", "Mine");
+  restore_sign_display(game, sign);
+  ASSERT_EQ(world.entities("signs:sign_text").size(), 1);
+
+  ASSERT_TRUE(stacks().mvps_push(sign, east, maximum, ann_moves));
+  world.step();
+  const std::vector<ObjectHandle> texts = world.entities("signs:sign_text");
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_NEAR(texts[0].obj_position().x, sign.x + 1, 0.5);
+  EXPECT_EQ(world.meta(sign + east, "sign_text"), "Mine");
 }
 
 TEST_F(MovableStacksTest, TooLongARowOrAStopperAnywhereInItMovesNothing) {

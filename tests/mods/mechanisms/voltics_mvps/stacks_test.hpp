@@ -8,6 +8,7 @@
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/furniture/upholstered.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
+#include "mods/building/signs/signs.hpp"
 #include "mods/mechanisms/bluestone_button/bluestone_button.hpp"
 #include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
@@ -24,7 +25,7 @@
 
 namespace terravox {
 
-/// What pistons move in play: furniture, doors, beds, chests, wires, buttons and the circuit's test parts.
+/// What pistons move in play: furniture, doors, signs, beds, chests, wires, buttons and the circuit's test parts.
 inline void load_movable_world(ModLoader& mods) {
   auto& stoppers = mods.provide<MoveStoppers>();
   auto& base = mods.load<DefaultMod>("default");
@@ -33,6 +34,7 @@ inline void load_movable_world(ModLoader& mods) {
   mods.load<Creative>("creative");
   mods.load("screwdriver", define_screwdriver);
   mods.load<Doors>("doors");
+  mods.load<Signs>("signs");
   mods.load<Beds>("beds", base, bodies);
   mods.load<UpholsteredFurniture>("3d_furniture", dye, bodies);
   mods.load<CircuitParts>("parts");
