@@ -132,6 +132,14 @@ TEST_F(PistonsTest, AStickyPistonWithAStrangerInItsPushersCellPullsItselfTowards
   EXPECT_EQ(world.name_at(piston - east * 2), "default:dirt");
 }
 
+TEST_F(PistonsTest, AStickyPullWithNothingToPullStillDrawsAPlayerAtItsFaceTowardsThePiston) {
+  const NodePos piston = put_piston({0, 0, 6}, sticky_piston);
+  extend(piston);
+  ann.handle().obj_place_at(Vec3{1.8, -0.5, 6});
+  retract(piston);
+  EXPECT_DOUBLE_EQ(ann.handle().obj_position().x, 0.8);
+}
+
 TEST_F(PistonsTest, APistonMovesNothingThatItsOwnerMayNotChange) {
   protect_for_bob(3);
   const NodePos anns = put_piston({0, 0, 10}, normal_piston);
