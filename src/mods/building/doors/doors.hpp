@@ -104,6 +104,15 @@ class Doors {
     std::optional<SoundSpec> placed_sound;
   };
 
+  /// A trapdoor or gate: the closed node and the open one.
+  struct HatchNames {
+    std::string closed;
+    std::string open;
+  };
+
+  HatchNames prepare_hatch(std::string_view given_name, NodeTypeDef& node) const;
+  void define_hatch(const HatchNames& names, NodeTypeDef open, NodeTypeDef closed, const DoorSounds& sounds,
+                    NameSet& registry);
   std::optional<bool> swap_open_and_closed(NodePos pos, std::optional<Node> node, PlayerHandle clicker) const;
   PileResult place_door(const DoorItem& door, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) const;
   void give_circuit_role(NodeTypeDef& node) const;

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int trapdoors_per_recipe = 2;
 
-void hide_from_creative(NodeTypeDef& node) {
-  node.item.group_ratings.set("not_in_creative_inventory", 1);
-}
-
 Tile with_culled_back_faces(Tile tile) {
   TileOptions options = tile.options.value_or(TileOptions{});
   if (!options.cull_back_faces) options.cull_back_faces = true;
@@ -24,15 +20,13 @@ Tile with_culled_back_faces(Tile tile) {
 
 }  // namespace
 
-void Doors::register_trapdoor(std::string_view given_name, TrapdoorDef def) {
+/// Trapdoors and gates open by hand and by power alike, and the node's name says whether they stand open.
+Doors::HatchNames Doors::prepare_hatch(std::string_view given_name, NodeTypeDef& node) const {
   const std::string closed_name = with_door_prefix(given_name);
-  const std::string open_name = closed_name + std::string(open_suffix);
-  NodeTypeDef node = std::move(def.node);
   node.item.item_title = translate_(node.item.item_title);
-
   node.handle_node_right_click = [this](Game&, NodePos pos, Node pointed, PlayerHandle clicker, ItemPile& pile,
                                         const AimTarget&) -> PileResult {
-    trapdoor_toggle(pos, pointed, clicker);
+    swap_open_and_closed(pos, pointed, clicker);
     return pile;
   };
   give_circuit_role(node);
@@ -40,6 +34,25 @@ void Doors::register_trapdoor(std::string_view given_name, TrapdoorDef def) {
   node.light_param_mode = LightParamMode::stores_light;
   node.param2_mode = Param2Mode::turn_facing;
   node.is_ground_material = false;
+  return {closed_name, closed_name + std::string(open_suffix)};
+}
+
+/// The open node is dug as the closed one, and only the closed one is offered in the creative inventory.
+void Doors::define_hatch(const HatchNames& names, NodeTypeDef open, NodeTypeDef closed, const DoorSounds& sounds,
+                         NameSet& registry) {
+  open.dig_yield = names.closed;
+  open.item.group_ratings.set("not_in_creative_inventory", 1);
+  game_.items.define_node(names.open, std::move(open));
+  game_.items.define_node(names.closed, std::move(closed));
+  for (const std::string& name : {names.open, names.closed}) {
+    registry.insert(name);
+    sounds_[name] = sounds;
+  }
+}
+
+void Doors::register_trapdoor(std::string_view given_name, TrapdoorDef def) {
+  NodeTypeDef node = std::move(def.node);
+  const HatchNames names = prepare_hatch(given_name, node);
   if (def.is_protected) {
     // A creative placer keeps the item.
     node.handle_after_place = [this, title = node.item.item_title](Game& game, NodePos pos, PlayerHandle placer,
@@ -49,7 +62,7 @@ void Doors::register_trapdoor(std::string_view given_name, TrapdoorDef def) {
       return game.operations.creative_for(name);
     };
   }
-  guard_owned(node, def.is_protected, closed_name);
+  guard_owned(node, def.is_protected, names.closed);
   node.node_sound_set = def.node_sound_set.value_or(node_sound_wood_defaults());
 
   const std::string bottom = def.tile_bottom.value_or(def.tile_front);
@@ -63,44 +76,24 @@ void Doors::register_trapdoor(std::string_view given_name, TrapdoorDef def) {
                         side + "^[transform1",
                         def.tile_front + "^[transform46",
                         bottom + "^[transform6"};
-  open.dig_yield = closed_name;
-  hide_from_creative(open);
 
   NodeTypeDef closed = std::move(node);
   closed.shape_boxes = def.node_box_close.value_or(closed_trapdoor_shape());
   closed.select_boxes = closed_trapdoor_outline();
   closed.face_textures = {def.tile_front, bottom + "^[transformFY", side, side, side, side};
-
-  game_.items.define_node(open_name, std::move(open));
-  game_.items.define_node(closed_name, std::move(closed));
-  for (const std::string& name : {open_name, closed_name}) {
-    registered_trapdoors.insert(name);
-    sounds_[name] = {closed_name, def.sound_close, def.sound_open};
-  }
+  define_hatch(names, std::move(open), std::move(closed), {names.closed, def.sound_close, def.sound_open},
+               registered_trapdoors);
 
   const std::string& material = def.material;
-  game_.crafts.define_recipe(ShapedRecipe{fmt::format("{} {}", closed_name, trapdoors_per_recipe),
+  game_.crafts.define_recipe(ShapedRecipe{fmt::format("{} {}", names.closed, trapdoors_per_recipe),
                                           {{material, material, material}, {material, material, material}}});
-  if (def.fuel) game_.crafts.define_recipe(BurnableRecipe{closed_name, *def.fuel});
+  if (def.fuel) game_.crafts.define_recipe(BurnableRecipe{names.closed, *def.fuel});
 }
 
 void Doors::register_fencegate(std::string_view given_name, FenceGateDef def) {
-  const std::string closed_name = with_door_prefix(given_name);
-  const std::string open_name = closed_name + std::string(open_suffix);
   NodeTypeDef node = std::move(def.node);
-  node.item.item_title = translate_(node.item.item_title);
-
-  node.handle_node_right_click = [this](Game&, NodePos pos, Node pointed, PlayerHandle clicker, ItemPile& pile,
-                                        const AimTarget&) -> PileResult {
-    fencegate_toggle(pos, pointed, clicker);
-    return pile;
-  };
-  give_circuit_role(node);
-  node.render_style = RenderStyle::box_shape;
-  node.light_param_mode = LightParamMode::stores_light;
-  node.param2_mode = Param2Mode::turn_facing;
+  const HatchNames names = prepare_hatch(given_name, node);
   node.passes_sunlight = true;
-  node.is_ground_material = false;
   // Fences and walls join a gate only at its two ends.
   node.join_sides = {NodeSide::left, NodeSide::right};
   node.item.group_ratings.set("fence", 1);
@@ -109,24 +102,17 @@ void Doors::register_fencegate(std::string_view given_name, FenceGateDef def) {
   NodeTypeDef open = node;
   open.shape_boxes = open_gate_shape();
   open.select_boxes = open_gate_outline();
-  open.dig_yield = closed_name;
-  hide_from_creative(open);
 
   NodeTypeDef closed = std::move(node);
   closed.shape_boxes = closed_gate_shape();
   closed.select_boxes = closed_gate_outline();
   closed.collide_boxes = closed_gate_collision();
-
-  game_.items.define_node(open_name, std::move(open));
-  game_.items.define_node(closed_name, std::move(closed));
-  for (const std::string& name : {open_name, closed_name}) {
-    registered_fencegates.insert(name);
-    sounds_[name] = {closed_name, def.sound_close, def.sound_open};
-  }
+  define_hatch(names, std::move(open), std::move(closed), {names.closed, def.sound_close, def.sound_open},
+               registered_fencegates);
 
   constexpr char stick[] = "default:stick";
   const std::string& material = def.material;
-  game_.crafts.define_recipe(ShapedRecipe{closed_name, {{stick, material, stick}, {stick, material, stick}}});
+  game_.crafts.define_recipe(ShapedRecipe{names.closed, {{stick, material, stick}, {stick, material, stick}}});
 }
 
 }  // namespace terravox

@@ -1,6 +1,5 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
-#include "platform/items/crafts.hpp"
 #include "tests/mods/building/doors/doors_test.hpp"
 
 namespace terravox {
@@ -227,13 +226,10 @@ TEST_F(DoorTest, DoorsOfEveryWoodAreMadeAndBurnWhileMetalAndGlassDoorsDoNot) {
   EXPECT_EQ(ann.craft({glass, glass, "", glass, glass, "", "default:cherry_blossom_wood", glass, ""}),
             "doors:door_blossom_wood_room_glass_big");
 
-  const auto burns = [&](std::string_view item) {
-    return game.crafts.evaluate_recipe(CraftMethod::burnable, world.pile(item)).seconds;
-  };
-  EXPECT_EQ(burns("doors:door_wood"), 14);
-  EXPECT_EQ(burns("doors:door_wood_room_medium"), 6);
-  EXPECT_EQ(burns("doors:door_glass"), 0);
-  EXPECT_EQ(burns("doors:door_grill"), 0);
+  EXPECT_EQ(burn_seconds("doors:door_wood"), 14);
+  EXPECT_EQ(burn_seconds("doors:door_wood_room_medium"), 6);
+  EXPECT_EQ(burn_seconds("doors:door_glass"), 0);
+  EXPECT_EQ(burn_seconds("doors:door_grill"), 0);
   EXPECT_EQ(game.items.item_group_rating("doors:door_gold", "level"), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/protocols/circuit_spec.hpp"
+#include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "tests/mods/world/default/content_test.hpp"
 
@@ -26,6 +27,10 @@ class DoorsTest : public testing::Test {
 
   Doors& doors() { return world.mod<Doors>(); }
   int param2_at(NodePos pos) { return world.map().read_node(pos).param2; }
+  /// 0 for an item that burns in no fuel recipe.
+  double burn_seconds(std::string_view item) {
+    return game.crafts.evaluate_recipe(CraftMethod::burnable, world.pile(item)).seconds;
+  }
 
   /// What the circuit does when power comes to the node or goes.
   void power(NodePos pos, PowerState state) {

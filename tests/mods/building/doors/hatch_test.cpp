@@ -1,4 +1,3 @@
-#include "platform/items/crafts.hpp"
 #include "tests/mods/building/doors/doors_test.hpp"
 
 namespace terravox {
@@ -96,13 +95,10 @@ TEST_F(HatchTest, AGateSwingsForAnyoneAndItsOpenPassageIsFree) {
 }
 
 TEST_F(HatchTest, WoodenHatchesBurnButTheIceGateDoesNot) {
-  const auto burns = [&](std::string_view item) {
-    return game.crafts.evaluate_recipe(CraftMethod::burnable, world.pile(item)).seconds;
-  };
-  EXPECT_EQ(burns("doors:trapdoor_birch_wood"), 7);
-  EXPECT_EQ(burns("doors:trapdoor_gold"), 0);
-  EXPECT_EQ(burns("doors:gate_cherry_blossom_wood"), 10);
-  EXPECT_EQ(burns("doors:gate_ice"), 0);
+  EXPECT_EQ(burn_seconds("doors:trapdoor_birch_wood"), 7);
+  EXPECT_EQ(burn_seconds("doors:trapdoor_gold"), 0);
+  EXPECT_EQ(burn_seconds("doors:gate_cherry_blossom_wood"), 10);
+  EXPECT_EQ(burn_seconds("doors:gate_ice"), 0);
   EXPECT_EQ(game.items.item_group_rating("doors:gate_ice", "flammable"), 2);
   EXPECT_EQ(game.items.make_node("doors:gate_wood_closed").name(), "doors:gate_wood");
 }
