@@ -30,8 +30,6 @@ class Pistons {
   Pistons(const Pistons&) = delete;
   Pistons& operator=(const Pistons&) = delete;
 
-  const PistonSettings& settings() const { return settings_; }
-
   /// Extends or retracts as the piston at the position is powered now.
   void piston_switch(NodePos pos);
   /// What power coming or going does: a queued switch, which replaces one that is pending, or one at once.
