@@ -53,4 +53,15 @@ std::optional<int> parse_integer(std::string_view text) {
   return number ? exact_int(*number) : std::nullopt;
 }
 
+std::optional<std::int64_t> parse_whole_number(std::string_view text) {
+  text = trim_text(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+  std::int64_t number = 0;
+  const char* const text_end = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), text_end, number);
+  if (error != std::errc{} || end != text_end) return std::nullopt;
+  return number;
+}
+
 }  // namespace terravox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ std::optional<double> parse_number(std::string_view text);
 
 /// As `parse_number`, but only a whole number that fits an int ("5" and "5.0", not "5.5").
 std::optional<int> parse_integer(std::string_view text);
+
+/// Only digits with an optional sign, blanks around them aside, and exact over the whole 64-bit range, which a double
+/// is not.
+std::optional<std::int64_t> parse_whole_number(std::string_view text);
 
 /// Only a whole number that fits an int.
 inline std::optional<int> exact_int(double number) {

@@ -40,6 +40,14 @@ TEST(Numbers, OnlyAWholeFiniteDecimalTextIsANumber) {
   EXPECT_FALSE(parse_integer("2147483648"));
 }
 
+TEST(Numbers, WholeNumbersKeepEveryDigitOfTheirSixtyFourBits) {
+  EXPECT_EQ(parse_whole_number(" +9007199254740993 "), std::int64_t{9007199254740993});
+  EXPECT_EQ(parse_whole_number("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+  for (const char* text : {"", "5.0", "1e3", "9223372036854775808", "+-1"}) {
+    EXPECT_FALSE(parse_whole_number(text)) << text;
+  }
+}
+
 TEST(PositionText, IsRoundedWithoutTrailingOrNegativeZeros) {
   EXPECT_EQ(format_position(Vec3{1.25, -0.04, 3}, 1), "(1.3,0,3)");
   EXPECT_EQ(format_position(Vec3{1.25, -0.04, 3}), "(1.25,-0.04,3)");

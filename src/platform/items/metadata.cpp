@@ -33,6 +33,10 @@ double Metadata::meta_read_number(std::string_view key) const {
   return parse_number(meta_read_text(key)).value_or(0);
 }
 
+std::int64_t Metadata::meta_read_int64(std::string_view key) const {
+  return parse_whole_number(meta_read_text(key)).value_or(0);
+}
+
 void Metadata::meta_put_text(std::string_view key, std::string_view text) {
   const auto place = place_of(fields_, key);
   const bool exists = place != fields_.end() && place->key == key;
@@ -46,6 +50,10 @@ void Metadata::meta_put_text(std::string_view key, std::string_view text) {
 }
 
 void Metadata::meta_put_int(std::string_view key, int number) {
+  meta_put_text(key, std::to_string(number));
+}
+
+void Metadata::meta_put_int64(std::string_view key, std::int64_t number) {
   meta_put_text(key, std::to_string(number));
 }
 

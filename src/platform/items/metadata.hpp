@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +26,12 @@ class Metadata {
   std::string_view meta_read_text(std::string_view key) const;
   int meta_read_int(std::string_view key) const;
   double meta_read_number(std::string_view key) const;
+  /// For numbers beyond the int range, such as the ids of effects. A text that is no whole number reads as 0.
+  std::int64_t meta_read_int64(std::string_view key) const;
 
   void meta_put_text(std::string_view key, std::string_view text);
   void meta_put_int(std::string_view key, int number);
+  void meta_put_int64(std::string_view key, std::int64_t number);
   /// The number survives exactly.
   void meta_put_number(std::string_view key, double number);
 

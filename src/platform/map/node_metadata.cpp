@@ -36,6 +36,11 @@ double NodeMetadata::meta_read_number(std::string_view key) const {
   return fields ? fields->meta_read_number(key) : 0;
 }
 
+std::int64_t NodeMetadata::meta_read_int64(std::string_view key) const {
+  const Metadata* fields = find_fields();
+  return fields ? fields->meta_read_int64(key) : 0;
+}
+
 void NodeMetadata::meta_put_text(std::string_view key, std::string_view text) const {
   const Metadata* fields = find_fields();
   const bool is_unchanged = fields ? fields->meta_read_text(key) == text : text.empty();
@@ -46,6 +51,10 @@ void NodeMetadata::meta_put_text(std::string_view key, std::string_view text) co
 }
 
 void NodeMetadata::meta_put_int(std::string_view key, int number) const {
+  meta_put_text(key, std::to_string(number));
+}
+
+void NodeMetadata::meta_put_int64(std::string_view key, std::int64_t number) const {
   meta_put_text(key, std::to_string(number));
 }
 

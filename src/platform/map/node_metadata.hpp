@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -33,9 +34,11 @@ class NodeMetadata {
   std::string meta_read_text(std::string_view key) const;
   int meta_read_int(std::string_view key) const;
   double meta_read_number(std::string_view key) const;
+  std::int64_t meta_read_int64(std::string_view key) const;
 
   void meta_put_text(std::string_view key, std::string_view text) const;
   void meta_put_int(std::string_view key, int number) const;
+  void meta_put_int64(std::string_view key, std::int64_t number) const;
   void meta_put_number(std::string_view key, double number) const;
 
   /// Such keys are stored, but never shown to clients.
