@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/numbers.hpp"
@@ -87,11 +85,7 @@ class FurnaceFire {
   void finish_item(const CraftResult& cooked) {
     inventory_.inv_insert(furnace_output_list, cooked.item);
     source_time_ -= cook_time_;
-
-    const ItemPile& rest = cooked.decremented_input.front();
-    const ItemPile leftover = leftover_of(cooked);
-    inventory_.inv_set_slot(furnace_source_list, 0, rest.pile_is_empty() ? leftover : rest);
-    if (!rest.pile_is_empty()) put_out(leftover);
+    replace_cooked_source(game_, pos_, inventory_, cooked);
   }
 
   /// Takes new fuel only for something to cook. False when the fire goes out.
@@ -107,23 +101,8 @@ class FurnaceFire {
     }
 
     fuel_total_time_ = fuel.seconds - overrun;
-    inventory_.inv_set_slot(furnace_fuel_list, 0, fuel.decremented_input.front());
-    put_out(leftover_of(fuel));
+    replace_burnt_fuel(game_, pos_, inventory_, fuel);
     return true;
-  }
-
-  static ItemPile leftover_of(const CraftResult& result) {
-    return result.leftovers.empty() ? ItemPile{} : result.leftovers.front();
-  }
-
-  /// Into the output slot, or else into the air above the furnace.
-  void put_out(const ItemPile& leftover) const {
-    if (leftover.pile_is_empty()) return;
-    const ItemPile rest = inventory_.inv_insert(furnace_output_list, leftover);
-    if (rest.pile_is_empty()) return;
-
-    const auto opening = game_.map.find_nearby_node(pos_.above(), 1, game_.items.make_matcher({"air"}));
-    toss_item(game_, opening.value_or(pos_.above()).center(), rest);
   }
 
   Game& game_;

@@ -4,13 +4,10 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
+#include "mods/world/default/cooking_leftovers.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {
-
-inline constexpr std::string_view furnace_source_list = "src";
-inline constexpr std::string_view furnace_fuel_list = "fuel";
-inline constexpr std::string_view furnace_output_list = "dst";
 
 /// How a furnace stands after a run.
 struct FurnaceStatus {
