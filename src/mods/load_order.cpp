@@ -2,6 +2,7 @@
 
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/beds/beds.hpp"
+#include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/furniture/plankwork.hpp"
 #include "mods/building/furniture/upholstered.hpp"
@@ -129,6 +130,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("painting", [&dye](Game& game) { define_paintings(game, dye); });
   mods.load("basic_materials", define_basic_materials);
   mods.load("screwdriver", define_screwdriver);
+  mods.load<CasalineCommon>("casaline_common", base);
   mods.load<Doors>("doors");
   mods.load<Signs>("signs");
   mods.load("itemframes", [&stoppers](Game& game) { define_itemframes(game, &stoppers); });
