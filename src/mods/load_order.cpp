@@ -3,6 +3,7 @@
 #include "mods/building/basic_materials/basic_materials.hpp"
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
+#include "mods/building/casaline_kitchen/casaline_kitchen.hpp"
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/furniture/plankwork.hpp"
 #include "mods/building/furniture/upholstered.hpp"
@@ -130,7 +131,8 @@ void load_all_mods(ModLoader& mods) {
   mods.load("painting", [&dye](Game& game) { define_paintings(game, dye); });
   mods.load("basic_materials", define_basic_materials);
   mods.load("screwdriver", define_screwdriver);
-  mods.load<CasalineCommon>("casaline_common", base);
+  auto& casaline = mods.load<CasalineCommon>("casaline_common", base);
+  mods.load("casaline_kitchen", [&casaline](Game& game) { define_casaline_kitchen(game, casaline); });
   mods.load<Doors>("doors");
   mods.load<Signs>("signs");
   mods.load("itemframes", [&stoppers](Game& game) { define_itemframes(game, &stoppers); });

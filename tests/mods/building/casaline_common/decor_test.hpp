@@ -26,6 +26,8 @@ class DecorTest : public testing::Test {
 
   explicit DecorTest(const Content& content, WorldOptions options = {.multiplayer = true})
       : world(with_content(content, std::move(options))) {}
+  /// A world whose mods load the package themselves.
+  explicit DecorTest(WorldOptions options) : world(std::move(options)) {}
 
   static WorldOptions with_content(const Content& content, WorldOptions options) {
     options.mods = [content](ModLoader& mods) {
