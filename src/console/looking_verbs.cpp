@@ -93,7 +93,11 @@ void node(Stage& stage, Arguments& arguments) {
 std::string describe_object(ObjectHandle object) {
   const std::string position = format_position(object.obj_position(), shown_decimals);
   if (const Entity* entity = object.obj_entity_table()) {
-    return fmt::format("{} {} {}", entity->registered_name(), position, entity->describe_contents());
+    // A vehicle's speed is what its rider plays with.
+    const Vec3 velocity = object.obj_velocity();
+    const std::string motion =
+        velocity == Vec3{} ? "" : fmt::format("moving {} ", format_position(velocity, shown_decimals));
+    return fmt::format("{} {} {}{}", entity->registered_name(), position, motion, entity->describe_contents());
   }
   return fmt::format("player {} {}", position, object.as_player().player_login_name());
 }

@@ -28,6 +28,7 @@
 #include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
 #include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/boats/boats.hpp"
+#include "mods/mechanisms/carts/carts.hpp"
 #include "mods/mechanisms/throwing/throwing.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
@@ -155,6 +156,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Pistons>("voltics_pistons", circuit, stacks);
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
+  mods.load<Carts>("carts", circuit, bodies);
   mods.load<Boats>("boats", bodies);
   mods.load<Throwing>("throwing");
 
