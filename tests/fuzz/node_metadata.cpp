@@ -1,7 +1,8 @@
-// The fields that a node keeps in its metadata, as its own type reads them back: when its timer runs, when it is
-// punched and right-clicked, and when it is dug. The first line names the node; each further line is a field, its key
-// before the first "=" and its text after it.
+// The fields that a node keeps in its metadata, as its own type reads them back: when its timer and its periodic
+// actions run, when it is punched and right-clicked, and when it is dug. The first line names the node; each further
+// line is a field, its key before the first "=" and its text after it.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "builtin/game.hpp"
@@ -9,6 +10,7 @@
 #include "builtin/game/operations.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
+#include "platform/map/node_actions.hpp"
 #include "platform/server/server.hpp"
 #include "support/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
@@ -44,6 +46,15 @@ void run_timer(std::string_view name, std::string_view fields) {
   definition->handle_node_timer(game, site(), timer_elapsed_seconds);
 }
 
+void run_periodic_actions(std::string_view name, std::string_view fields) {
+  Game& game = fuzz_game();
+  for (const PeriodicNodeAction& action : game.platform.node_actions.periodic_node_action_list()) {
+    if (std::ranges::find(action.match_nodes, name) == action.match_nodes.end()) continue;
+    if (!put_with_fields(name, fields)) return;
+    action.periodic_action_fn(game, {site(), game.map.read_node(site())});
+  }
+}
+
 void punch_and_click(std::string_view name, std::string_view fields) {
   if (!put_with_fields(name, fields)) return;
   const AimTarget aim = AimTarget::at_node(site(), site().above());
@@ -60,6 +71,7 @@ void dig(std::string_view name, std::string_view fields) {
 void visit(std::string_view name, std::string_view fields) {
   Game& game = fuzz_game();
   run_timer(name, fields);
+  run_periodic_actions(name, fields);
   punch_and_click(name, fields);
   dig(name, fields);
   game.server.step();
