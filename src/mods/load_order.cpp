@@ -30,6 +30,7 @@
 #include "mods/mechanisms/boats/boats.hpp"
 #include "mods/mechanisms/carts/carts.hpp"
 #include "mods/mechanisms/throwing/throwing.hpp"
+#include "mods/mechanisms/tnt/tnt.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
@@ -154,6 +155,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("voltics_noteblock", [&circuit](Game& game) { define_noteblock(game, circuit); });
   auto& stacks = mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
   mods.load<Pistons>("voltics_pistons", circuit, stacks);
+  mods.load("tnt", define_tnt);
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Carts>("carts", circuit, bodies);
