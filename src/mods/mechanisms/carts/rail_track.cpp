@@ -38,8 +38,10 @@ RailDirection velocity_to_dir(Vec3 velocity) {
 Node RailTrack::read_even_unloaded(NodePos pos) const {
   const Node node = game_.map.read_node(pos);
   if (!node.is_ignore()) return node;
-  BulkMapBuffer buffer = open_bulk_map_buffer(game_.platform, {pos, pos});
-  return Node{&game_.items.table().type_of(buffer.mapbuf_content_ids().front())};
+  // The buffer holds the whole block around the position.
+  const BulkMapBuffer buffer = open_bulk_map_buffer(game_.platform, {pos, pos});
+  const ContentId content = buffer.mapbuf_content_ids()[RegionIndexer(buffer.mapbuf_bounds()).index(pos)];
+  return Node{&game_.items.table().type_of(content)};
 }
 
 bool RailTrack::is_rail(NodePos pos, std::optional<int> railtype) const {

@@ -99,6 +99,17 @@ TEST_F(CartRideTest, APoweredLineSpeedsACartUpToTwelveAndNoFurther) {
   EXPECT_DOUBLE_EQ(fastest, Carts::speed_max);
 }
 
+TEST_F(CartRideTest, TheDriversOwnPunchCountsOnlyUpToEightNodesASecond) {
+  Cart& cart = place_cart({0, 0, 0});
+  ann.right_click(cart.entity_object_handle());
+  for (const auto& [speed, pushed] : {std::pair{5.0, true}, std::pair{9.0, false}}) {
+    cart.entity_object_handle().obj_set_velocity({speed, 0, 0});
+    cart.handle_entity_punch({.puncher = ann.handle()}, 0);
+    world.step();
+    EXPECT_EQ(velocity(cart).x > speed + 1, pushed) << speed;
+  }
+}
+
 TEST_F(CartRideTest, FrictionStopsACartRatherThanRollingItBack) {
   Cart& cart = place_cart({0, 0, 0});
   nudge(cart);
@@ -108,6 +119,7 @@ TEST_F(CartRideTest, FrictionStopsACartRatherThanRollingItBack) {
   EXPECT_GT(stop.x, 10);
   world.run_for(2s);
   EXPECT_EQ(position(cart), stop);
+  EXPECT_TRUE(ann.heard("carts_cart_moving"));
 }
 
 TEST_F(CartRideTest, UphillTakesSpeedAndAHaltingRailStopsTheCart) {
@@ -126,6 +138,19 @@ TEST_F(CartRideTest, UphillTakesSpeedAndAHaltingRailStopsTheCart) {
   world.run_for(3s);
   EXPECT_EQ(velocity(cart), Vec3{});
   EXPECT_EQ(position(cart), (Vec3{5, 0, 2}));
+}
+
+TEST_F(CartRideTest, OnASlopeTheCartTiltsAndTheRiderLeansWithIt) {
+  world.put({1, 0, 0}, "air");
+  world.put({1, 1, 0}, "carts:rail");
+  Cart& cart = place_cart({0, 0, 0});
+  ann.right_click(cart.entity_object_handle());
+  nudge(cart);
+  world.step();
+  const ObjectHandle body = cart.entity_object_handle();
+  EXPECT_DOUBLE_EQ(body.obj_heading(), 3 * std::numbers::pi / 2);
+  EXPECT_EQ(body.obj_animation().frames, (FrameRange{2, 2}));
+  EXPECT_EQ(ann.handle().player_view().first_person_offset, (Vec3{0, -4, -8}));
 }
 
 TEST_F(CartRideTest, ADetectorRailLightsALampBesideItForAboutHalfASecond) {
@@ -275,6 +300,32 @@ TEST_F(MultiplayerCartTest, ACartThatCarriesItemsIsNeverDroppedByTheTimer) {
   nudge(cart);
   world.run_for(200s);
   EXPECT_EQ(world.entities("carts:cart").size(), 1U);
+}
+
+TEST(CartPlacingTest, OnlyACreativePlayerInAGameOfHisOwnKeepsTheCartItem) {
+  for (const bool multiplayer : {false, true}) {
+    TestWorld world({.mods = load_carts, .settings = {{"creative_mode", "true"}}, .multiplayer = multiplayer});
+    TestPlayer& ann = world.join("ann");
+    world.put({0, 0, 2}, "carts:rail");
+    ann.hold("carts:cart");
+    ann.client().right_click(AimTarget::at_node({0, 0, 2}, {0, 1, 2}));
+    EXPECT_EQ(world.entities("carts:cart").size(), 1U);
+    EXPECT_EQ(ann.count("carts:cart"), multiplayer ? 0 : 1) << multiplayer;
+
+    // Picking it up gives no second one to a creative player who still has one.
+    ann.client().hold_keys({.sneak = true});
+    ann.punch(world.entities("carts:cart").front());
+    EXPECT_EQ(ann.count("carts:cart"), 1);
+  }
+}
+
+TEST(RailReadingTest, ARailInABlockThatIsNotLoadedIsReadFromTheStoredBlock) {
+  TestWorld world({.mods = load_carts, .on_disk = true});
+  constexpr NodePos far_rail{3000, 0, 0};
+  world.put(far_rail, "carts:rail");
+  world.restart();
+  ASSERT_TRUE(world.map().read_node(far_rail).is_ignore());
+  EXPECT_TRUE(world.mod<Carts>().track.is_rail(far_rail));
 }
 
 }  // namespace
