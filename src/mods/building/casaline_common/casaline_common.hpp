@@ -7,6 +7,8 @@
 #include "mods/building/casaline_common/decor_node_def.hpp"
 #include "mods/building/casaline_common/oven_def.hpp"
 #include "platform/forms/form_markup.hpp"
+#include "platform/items/item_pile.hpp"
+#include "support/node_pos.hpp"
 
 namespace terravox {
 
@@ -23,6 +25,13 @@ class CasalineCommon {
   void register_node(std::string_view name, DecorNodeDef definition) const;
   /// Defines the idle oven of that name, its burning twin with "_active" appended, and their cooking.
   void register_furnace(std::string_view name, OvenDef oven) const;
+
+  /// Completes a bed just placed at the position: clears the space for its headboard, joins it with a single bed
+  /// beside it into a wide one, or, when asked, stacks it into a bunk bed, which takes another item. True when the bed
+  /// was refused for want of room.
+  bool bed_expansion(NodePos pos, PlayerHandle placer, ItemPile& pile, bool try_bunks) const;
+  /// Turns the bunk bed below the position back into a single one.
+  void unextend_bed(NodePos pos) const;
 
   const Translator& S;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builtin/game/facing.hpp"
+#include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/placing.hpp"
@@ -46,6 +47,10 @@ NodePos offset_to(SecondCell where, int facing) {
   return {0, 1, 0};
 }
 
+int facing_of(PlayerHandle placer) {
+  return facing_from_direction(placer.player_look_vector());
+}
+
 void write_second_cell(Game& game, NodePos pos, std::string_view name, int facing) {
   if (name == "air" || name == expansion_placeholder) {
     game.map.clear_node(pos);
@@ -61,22 +66,26 @@ void run_after_place(Game& game, NodePos pos, std::string_view name, PlayerHandl
 }
 
 /// Placement fails silently: the pile stays as it is and nobody is told. Gives the pile to wield once placed.
+PileResult place_pair(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim, NodePos base,
+                      std::string_view node, std::string_view second_node, SecondCell where) {
+  const int facing = facing_of(placer);
+  const NodePos second = base + offset_to(where, facing);
+  const std::string& name = placer.player_login_name();
+  if (!is_buildable_to(game, name, base) || !is_buildable_to(game, name, second)) return std::nullopt;
+
+  game.map.write_node(base, node, facing);
+  write_second_cell(game, second, second_node, facing);
+  run_after_place(game, base, node, placer, pile, aim);
+  if (!game.operations.creative_for(name)) pile.pile_take();
+  return pile;
+}
+
 PileResult stack(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim, std::string_view node,
                  std::string_view second_node, SecondCell where) {
   if (auto answer = let_pointed_node_answer(game, pile, placer, aim, Sneaking::is_ignored)) return answer;
   const std::optional<NodePos> base = select_node(game, aim);
   if (!base) return std::nullopt;
-
-  const int facing = facing_from_direction(placer.player_look_vector());
-  const NodePos second = *base + offset_to(where, facing);
-  const std::string& name = placer.player_login_name();
-  if (!is_buildable_to(game, name, *base) || !is_buildable_to(game, name, second)) return std::nullopt;
-
-  game.map.write_node(*base, node, facing);
-  write_second_cell(game, second, second_node, facing);
-  run_after_place(game, *base, node, placer, pile, aim);
-  if (!game.operations.creative_for(name)) pile.pile_take();
-  return pile;
+  return place_pair(game, pile, placer, aim, *base, node, second_node, where);
 }
 
 }  // namespace
@@ -90,6 +99,37 @@ PileResult stack_sideways(Game& game, ItemPile& pile, PlayerHandle placer, const
                           std::string_view beside, SideCell side) {
   return stack(game, pile, placer, aim, node, beside,
                side == SideCell::right ? SecondCell::right : SecondCell::forward);
+}
+
+PileResult stack_wing(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim, const WingPair& left,
+                      const WingPair& right) {
+  if (auto answer = let_pointed_node_answer(game, pile, placer, aim, Sneaking::is_ignored)) return answer;
+  const std::optional<NodePos> base = select_node(game, aim);
+  if (!base) return std::nullopt;
+
+  const bool beside_left_wing = game.map.read_node(*base + fdir_to_left[facing_of(placer)]).is(left.lower);
+  const WingPair& wing = placer.player_controls().sneak || beside_left_wing ? right : left;
+  return place_pair(game, pile, placer, aim, *base, wing.lower, wing.upper, SecondCell::above);
+}
+
+std::optional<CeilingTarget> find_ceiling(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
+  const std::optional<Node> pointed = game.map.read_node_if_loaded(aim.aim_node_pos);
+  if (!pointed) return std::nullopt;
+  if (let_pointed_node_answer(game, pile, placer, aim, Sneaking::is_ignored)) return std::nullopt;
+
+  const std::optional<Node> in_front = game.map.read_node_if_loaded(aim.aim_place_pos);
+  if (!in_front) return std::nullopt;
+  const bool builds_over_pointed = is_known_and_loaded(pointed) && pointed->traits().is_replaceable;
+  const NodePos target = builds_over_pointed ? aim.aim_node_pos : aim.aim_place_pos;
+  const Node target_node = builds_over_pointed ? *pointed : *in_front;
+
+  const std::string& name = placer.player_login_name();
+  if (game.operations.position_protected(target, name)) {
+    game.handlers.report_protection_violation(target, name);
+    return std::nullopt;
+  }
+  if (!target_node.definition() || !target_node.traits().is_replaceable) return std::nullopt;
+  return CeilingTarget{.is_ceiling = aim.aim_place_pos.y < aim.aim_node_pos.y, .pos = target};
 }
 
 }  // namespace terravox

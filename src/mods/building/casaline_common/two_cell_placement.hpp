@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "builtin/game.hpp"
 #include "platform/items/item_type_def.hpp"
+#include "support/node_pos.hpp"
 
 namespace terravox {
 
@@ -22,5 +24,26 @@ PileResult stack_vertically(Game& game, ItemPile& pile, PlayerHandle placer, con
 /// The same, with the second cell beside the base cell.
 PileResult stack_sideways(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim, std::string_view node,
                           std::string_view beside, SideCell side);
+
+/// The two nodes of one wing of a door two cells tall.
+struct WingPair {
+  std::string_view lower;
+  std::string_view upper;
+};
+
+/// Places a door wing as `stack_vertically` does: the right wing when the placer sneaks or a left wing stands at his
+/// left hand, else the left one.
+PileResult stack_wing(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim, const WingPair& left,
+                      const WingPair& right);
+
+/// Where a node placed at the aim would go, and whether it would hang under a ceiling.
+struct CeilingTarget {
+  bool is_ceiling = false;
+  NodePos pos;
+};
+
+/// Nothing when the placement cannot go ahead: a cell is not loaded, the pointed node took the click, or the target is
+/// taken or protected (which is reported).
+std::optional<CeilingTarget> find_ceiling(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim);
 
 }  // namespace terravox
