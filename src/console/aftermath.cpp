@@ -63,6 +63,15 @@ void describe_seat_change(const Glance& before, const Glance& after, std::vector
   if (!after.seated_on.empty()) changes.push_back("seated on " + after.seated_on);
 }
 
+/// A move that comes with taking a seat on an object or leaving it goes without saying.
+void describe_move(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
+  if (before.seated_on == after.seated_on && before.position != after.position) {
+    changes.push_back("moved to " + format_position(after.position, shown_decimals));
+  }
+  if (before.is_held_still != after.is_held_still)
+    changes.push_back(after.is_held_still ? "held still" : "free to move");
+}
+
 /// The aimed entity's own account of itself changes only by what the action did, since no time passes in between.
 void describe_aimed_change(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
   const Entity* entity = after.aimed.obj_entity_table();
@@ -85,6 +94,8 @@ Glance glance(Stage& stage, const AimTarget& aim) {
       .health = player.obj_health(),
       .form = stage.client().open_form(),
       .seated_on = object_seated_on(player),
+      .position = player.obj_position(),
+      .is_held_still = player.player_movement_factors().speed == 0,
       .aimed = aim.aim_object,
   };
   if (const Entity* entity = aim.aim_object.obj_entity_table()) seen.aimed_shows = entity->describe_contents();
@@ -108,6 +119,7 @@ std::string describe_change(const Glance& before, const Glance& after) {
   }
   describe_new_entities(before, after, changes);
   describe_seat_change(before, after, changes);
+  describe_move(before, after, changes);
   describe_aimed_change(before, after, changes);
   if (std::optional<std::string> form = describe_form_change(before.form, after.form)) changes.push_back(*form);
   if (after.wielded != before.wielded) changes.push_back("now wielding " + after.wielded);

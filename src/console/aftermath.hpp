@@ -11,8 +11,8 @@
 namespace terravox {
 
 /// What the acting player sees of the things an action may change: the aimed nodes, the entities in the world and what
-/// the aimed one shows of itself, the wielded pile, what "main" holds, health, the open form and what the player sits
-/// on. One taken before an action and one after tell what came of it.
+/// the aimed one shows of itself, the wielded pile, what "main" holds, health, the open form, what the player sits on,
+/// where he is and whether he may walk. One taken before an action and one after tell what came of it.
 struct Glance {
   struct AimedNode {
     NodePos pos;
@@ -30,6 +30,9 @@ struct Glance {
   /// Such as "#5 mobs_horse:horse_brown", named as it was then, since a mount may be gone afterwards; empty when
   /// the player is attached to nothing.
   std::string seated_on;
+  /// A click may move the player, as a bed or a chair does, and hold him there.
+  Vec3 position;
+  bool is_held_still = false;
   ObjectHandle aimed;
   /// What the aimed entity tells an observer, such as its health and what it does.
   std::string aimed_shows;

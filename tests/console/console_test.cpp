@@ -311,6 +311,21 @@ TEST_F(ConsoleTest, AClickThatChangesOnlyANodesSecondByteSaysWhatItBecame) {
                                                     "further:dial at (0,0,2) changed param2 to 2\n"));
 }
 
+TEST_F(ConsoleTest, AClickThatSeatsThePlayerOrLetsHimUpSaysWhereHeIsAndWhetherHeMayWalk) {
+  further_mod = [](Game& game) {
+    const auto sit_or_stand = [](Game&, NodePos pos, Node, PlayerHandle clicker, ItemPile&, const AimTarget&) {
+      const bool sits = clicker.player_movement_factors().speed > 0;
+      clicker.obj_shift_to(sits ? pos.center() : pos.center() + Vec3{0, 0, -2});
+      clicker.player_set_movement_factors({.speed = sits ? 0.0 : 1.0});
+      return PileResult{};
+    };
+    game.items.define_node("further:stool", {.handle_node_right_click = sit_or_stand});
+  };
+  const Transcript transcript = play("put 0,0,2 further:stool\nplace 0,0,2\nplace 0,0,2");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("moved to (0,0,2); held still\n"
+                                                    "moved to (0,0,0); free to move\n"));
+}
+
 TEST_F(ConsoleTest, ALineTooLongIsRefusedBeforeAnythingRepeatsItAndTheScriptGoesOn) {
   const std::string too_long_for_chat = "/" + std::string(2000, 'x');
   const std::string too_long_for_the_console(1 << 20, 'x');
