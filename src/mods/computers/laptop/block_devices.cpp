@@ -84,6 +84,15 @@ BootDisk BlockDevices::get_boot_disk() {
   return medium.holds_medium() && medium.os_format() == MediumFormat::boot ? BootDisk::removable : BootDisk::hdd;
 }
 
+Value* BlockDevices::get_store_tree(DiskType type, std::string_view name) {
+  if (type == DiskType::cloud) {
+    StoreSlot* slot = get_cloud_disk(name);
+    return slot ? &slot->tree() : nullptr;
+  }
+  DeviceImage* image = device(type);
+  return image ? &image->tree(name) : nullptr;
+}
+
 DeviceImage* BlockDevices::device(DiskType type) {
   switch (type) {
     case DiskType::ram:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace terravox {
 
 /// The kinds of device that apps ask for stores on. "system" is whichever device the computer started from.
 enum class DiskType { ram, hdd, removable, system, cloud };
+
+constexpr std::array<std::string_view, 5> stored_names(DiskType) {
+  return {"ram", "hdd", "removable", "system", "cloud"};
+}
 
 /// The node keys of the memory and the hard disk: kept private, never sent to clients.
 inline constexpr std::string_view ram_disk_key = "laptop_ram";
@@ -54,6 +59,9 @@ class BlockDevices {
     DeviceImage* image = device(type);
     return image ? &image->store<Store>(name) : nullptr;
   }
+
+  /// The same store as a plain tree, for browsing stores whose struct is unknown; null when the device is missing.
+  Value* get_store_tree(DiskType type, std::string_view name);
 
   /// Replace what a carried computer brings with it.
   void replace_ram_disk(DeviceImage image) { ram_disk_ = std::move(image); }

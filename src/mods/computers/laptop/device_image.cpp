@@ -8,6 +8,15 @@ Value StoreSlot::encode_record(RecordWriter record) {
   return deserialize_value(std::move(record).finish());
 }
 
+Value& StoreSlot::tree() {
+  if (decoded_) {
+    stored_ = decoded_->encode();
+    decoded_.reset();
+  }
+  if (!stored_.is_table()) stored_ = Value::record();
+  return stored_;
+}
+
 DeviceImage DeviceImage::from_value(const Value& stored) {
   DeviceImage image;
   if (!stored.is_table()) return image;

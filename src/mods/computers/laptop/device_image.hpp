@@ -13,6 +13,9 @@ namespace terravox {
 
 /// One named store: kept as read until its owner asks for it, then decoded into the owner's struct, which is what
 /// is written back. Reading runs no code, and a store that nobody asks for is written as it was read.
+///
+/// A browser that knows no struct, such as the file dialog, takes the store as a plain tree instead. Switching
+/// between the struct and the tree writes one into the other, and leaves what the other gave invalid.
 class StoreSlot {
  public:
   explicit StoreSlot(Value stored = Value::record()) : stored_(std::move(stored)) {}
@@ -29,6 +32,9 @@ class StoreSlot {
     if (!held) throw std::logic_error("A store is asked for as two different types");
     return held->store;
   }
+
+  /// The live store as a tree, always a table.
+  Value& tree();
 
   /// What is written back.
   Value value() const { return decoded_ ? decoded_->encode() : stored_; }
@@ -69,6 +75,8 @@ class DeviceImage {
   Store& store(std::string_view name) {
     return slot(name).as<Store>();
   }
+  /// The store of that name as a tree, created empty when missing.
+  Value& tree(std::string_view name) { return slot(name).tree(); }
   bool has_store(std::string_view name) const { return stores_.contains(name); }
   bool has_stores() const { return !stores_.empty(); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mods/computers/laptop/print_records.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {
@@ -53,12 +54,31 @@ struct OsRuntime {
   }
 };
 
-/// What the operating system keeps on the device it started from.
+/// What the operating system keeps on the device it started from; the print fields serve a printer's firmware.
 struct OsSystem {
   /// The chosen theme.
   std::optional<std::string> theme;
 
-  static void saved_fields(auto field) { field("theme", &OsSystem::theme); }
+  /// Oldest first.
+  std::vector<PrintJob> print_queue;
+  PrinterTray selected_view = PrinterTray::output;
+  int paper_count = 0;
+  /// Black dye in tenths of an item: the items in the printer and what is left of the one in use, exact to the page.
+  int dye_count = 0;
+  /// Steps done on the current page.
+  int print_progress = 0;
+  /// The output tray's pile as text while another tray is shown or a printed page waits in it.
+  std::optional<std::string> out_stack_save;
+
+  static void saved_fields(auto field) {
+    field("theme", &OsSystem::theme);
+    field("print_queue", &OsSystem::print_queue);
+    field("selected_view", &OsSystem::selected_view);
+    field("paper_count", &OsSystem::paper_count);
+    field("dye_count", &OsSystem::dye_count);
+    field("print_progress", &OsSystem::print_progress);
+    field("out_stack_save", &OsSystem::out_stack_save);
+  }
 };
 
 /// The store of the operating system, in memory and on its boot device.

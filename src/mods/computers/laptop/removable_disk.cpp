@@ -42,6 +42,14 @@ void RemovableDisk::reload(const ItemPile& pile) {
   storage_ = DeviceImage::read(meta.meta_read_text(storage_key));
 }
 
+void RemovableDisk::replace_stack(const ItemPile& pile) {
+  if (pile.pile_is_empty()) {
+    stack_.pile_clear();
+  } else {
+    reload(pile);
+  }
+}
+
 bool RemovableDisk::eject() {
   if (!holds_medium()) return false;
   const Vec3 place = computer_.center() + Vec3{sideways(game_.random), 0, sideways(game_.random)};

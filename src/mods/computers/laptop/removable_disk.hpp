@@ -20,6 +20,10 @@ class RemovableDisk {
 
   /// Takes the pile as the medium; an empty pile leaves the medium as it was.
   void reload(const ItemPile& pile);
+  /// Takes the pile as the medium, an empty one too; the medium's other fields stay as they were then.
+  void replace_stack(const ItemPile& pile);
+  /// What the next write of the devices puts into the item's title.
+  void set_label(std::string label) { label_ = std::move(label); }
   /// Throws the medium out beside the computer. False when there is none or it could not be thrown, and then it stays.
   bool eject();
   /// Makes the medium a new item of its kind, with nothing but the format in its metadata.

@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "mods/computers/laptop/apps.hpp"
+#include "mods/computers/laptop/file_dialog.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/launcher_app.hpp"
 #include "mods/computers/laptop/power_off_view.hpp"
+#include "mods/computers/laptop/print_dialog.hpp"
+#include "mods/computers/laptop/printer_firmware.hpp"
 #include "mods/computers/laptop/settings_app.hpp"
 
 namespace terravox {
@@ -29,6 +32,10 @@ void register_system_apps(Apps& apps) {
                      .versions = from_first_release},
                     std::make_shared<SettingsApp>());
   apps.register_view(std::string(power_off_view), {.fullscreen = true}, std::make_shared<PowerOffView>());
+  apps.register_view(std::string(file_dialog_view), {}, std::make_shared<FileDialogView>());
+  apps.register_view(std::string(print_dialog_view), {.app_info = "Print file"}, std::make_shared<PrintDialogView>());
+  apps.register_view(std::string(printer_firmware_app), {.app_name = "Printer firmware", .fullscreen = true},
+                     std::make_shared<PrinterFirmware>());
 }
 
 }  // namespace terravox
