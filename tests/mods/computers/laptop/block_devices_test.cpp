@@ -123,5 +123,21 @@ TEST_F(BlockDevicesTest, AMediumIsReadFromTheSlotAndWrittenBackIntoIt) {
   EXPECT_FALSE(devices().get_removable_disk().holds_medium());
 }
 
+TEST_F(BlockDevicesTest, AStoreTakenAsATreeAndAsAStructSeesTheChangesOfTheOther) {
+  world.put(computer, "fixture:dirt");
+  BlockDevices first = devices();
+  first.get_app_storage<Notes>(DiskType::hdd, "notes")->text = "typed";
+  Value& tree = *first.get_store_tree(DiskType::hdd, "notes");
+  EXPECT_EQ(tree["text"].text(), "typed");
+  tree.set("text", "browsed");
+  tree.set("marks", Value::list({Value(7)}));
+  const Notes& notes = *first.get_app_storage<Notes>(DiskType::hdd, "notes");
+  EXPECT_EQ(notes.text, "browsed");
+  EXPECT_EQ(notes.marks, (std::vector<int>{7}));
+
+  EXPECT_EQ(devices({"usb"}).get_store_tree(DiskType::hdd, "notes"), nullptr);
+  EXPECT_NE(devices().get_store_tree(DiskType::cloud, "shared"), nullptr);
+}
+
 }  // namespace
 }  // namespace terravox

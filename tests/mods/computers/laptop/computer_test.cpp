@@ -1,5 +1,6 @@
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
+#include "builtin/game/item_registry.hpp"
 #include "platform/forms/parsed_form.hpp"
 #include "support/color.hpp"
 #include "tests/support/fixture_mod.hpp"
@@ -13,6 +14,12 @@ HardwareVariant variant(std::optional<HardwareState> state, double light = 0) {
                    .light_emission = light,
                    .param2_mode = Param2Mode::turn_facing},
           .hw_state = state};
+}
+
+HardwareVariant printer_variant(HardwareState state) {
+  HardwareVariant printer = variant(state);
+  printer.node.item.group_ratings = {{"laptop_printer", 1}, {"dig_immediate", 1}};
+  return printer;
 }
 
 void define_test_machines(Laptop& laptop) {
@@ -43,6 +50,18 @@ void define_test_machines(Laptop& laptop) {
                                                                         {"on", variant(HardwareState::power_on)}},
                                                           .hw_capabilities = {"hdd", "crumbly", "liveboot"},
                                                       });
+  laptop.register_hardware("computer_fixture:printer",
+                           {
+                               .description = "Test Printer",
+                               .infotext = "Test Printer",
+                               .sequence = {"off", "on"},
+                               .node_defs = {{"off", printer_variant(HardwareState::power_off)},
+                                             {"on", printer_variant(HardwareState::power_on)}},
+                               .custom_launcher = "printer_launcher",
+                               .hw_capabilities = {"hdd"},
+                           });
+  laptop.game.items.define_craft_item(":default:paper", {.item_title = "Paper"});
+  laptop.game.items.define_craft_item(":dye:black", {.item_title = "Black Dye"});
 }
 
 }  // namespace

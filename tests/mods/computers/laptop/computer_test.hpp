@@ -12,7 +12,8 @@ namespace terravox {
 /// A world with the computers and two test machines of their own: the laptop "computer_fixture:lid" cycles closed
 /// (off), open (off) and open_on (resume) on version "10.00"; the desktop "computer_fixture:box" cycles off and on
 /// (a cold start) on version "5.02", without network. "computer_fixture:reader" is a desktop that takes crumbly items,
-/// such as "fixture:dirt", as media and may start from them.
+/// such as "fixture:dirt", as media and may start from them. "computer_fixture:printer" cycles off and on (a cold
+/// start) with the printer firmware as its launcher; the paper and the black dye that printers take are defined too.
 class ComputerTest : public ::testing::Test {
  protected:
   ComputerTest();
