@@ -18,7 +18,7 @@ HardwareVariant variant(std::optional<HardwareState> state, double light = 0) {
 
 HardwareVariant printer_variant(HardwareState state) {
   HardwareVariant printer = variant(state);
-  printer.node.item.group_ratings = {{"laptop_printer", 1}, {"dig_immediate", 1}};
+  printer.node.item.group_ratings = {{"laptop_printer", 1}, {"crumbly", 3}};
   return printer;
 }
 

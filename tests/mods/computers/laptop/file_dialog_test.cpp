@@ -61,7 +61,7 @@ class FileDialogTest : public ComputerTest {
       plain.push_back(strip_color_codes(label));
     return plain;
   }
-  FileSelectParam& shown() {
+  FileSelectParam shown() {
     return *os(lid)->bdev().get_app_storage<FileSelectStore>(DiskType::ram, file_dialog_view)->param;
   }
 

@@ -17,7 +17,7 @@ class PrinterTest : public ComputerTest {
  protected:
   PrinterTest() { punch_to(printer, "computer_fixture:printer_on"); }
 
-  OsSystem& state() { return *os(printer)->sysdata(); }
+  OsSystem state() { return *os(printer)->sysdata(); }
   /// Sets the printer up as its firmware keeps it, and shows its screen, which starts printing.
   void set_up(int jobs, int paper, int dye_tenths) {
     const std::shared_ptr<Kernova> computer = os(printer);
