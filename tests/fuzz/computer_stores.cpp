@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "mods/computers/laptop/device_image.hpp"
+#include "mods/computers/laptop/file_dialog_records.hpp"
 #include "mods/computers/laptop/os_records.hpp"
 #include "mods/computers/laptop/settings_app.hpp"
 #include "support/value_text.hpp"
@@ -12,14 +13,22 @@
 namespace terravox {
 namespace {
 
-/// Each store under the name that its owner gives it.
-void decode_known_stores(DeviceImage& image) {
+/// Each store of the memory under the name that its owner gives it.
+void decode_memory_stores(DeviceImage& image) {
   image.store<OsRuntime>(os_store);
   image.store<LauncherSettings>(settings_app_name);
+  image.store<FileSelectStore>(file_dialog_view);
+  image.store<PrintDialogParam>(print_dialog_view);
+}
+
+/// The same for the device that a computer starts from; some names are those of memory stores of other types.
+void decode_boot_stores(DeviceImage& image) {
+  image.store<OsSystem>(os_store);
+  image.store<PrintDialogChoice>(print_dialog_view);
 }
 
 /// An image is written back as it was read, also after its owners have decoded their stores from it.
-void check_image(std::string_view stored) {
+void check_image(std::string_view stored, void (*decode_known_stores)(DeviceImage&)) {
   DeviceImage image = DeviceImage::read(stored);
   const std::string untouched = image.write();
   if (DeviceImage::read(untouched).write() != untouched) std::abort();
@@ -45,7 +54,8 @@ void check_carried_record(std::string_view stored) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = terravox::fuzz_text(data, size);
-  terravox::check_image(text);
+  terravox::check_image(text, terravox::decode_memory_stores);
+  terravox::check_image(text, terravox::decode_boot_stores);
   terravox::check_carried_record(text);
   return 0;
 }

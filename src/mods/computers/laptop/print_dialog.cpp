@@ -141,6 +141,9 @@ std::optional<FormMarkup> PrintDialogView::formspec(AppContext&, Kernova& os) co
 }
 
 void PrintDialogView::receive_fields(AppContext&, Kernova& os, PlayerHandle sender, const FormFields& fields) const {
+  if (const std::optional<std::string_view> heading = fields.text(heading_field)) {
+    param_of(os).label = std::string(*heading);
+  }
   PrintDialogChoice* choice = choice_of(os);
   if (!choice) return;
   if (fields.has("scan")) choice->printers = scan_printers(os);
@@ -149,9 +152,6 @@ void PrintDialogView::receive_fields(AppContext&, Kernova& os, PlayerHandle send
     if (event && event->row >= 1 && event->row <= static_cast<int>(choice->printers.size())) {
       choice->selected_printer = choice->printers[static_cast<std::size_t>(event->row - 1)];
     }
-  }
-  if (const std::optional<std::string_view> heading = fields.text(heading_field)) {
-    param_of(os).label = std::string(*heading);
   }
   if (!fields.has("print") || !choice->selected_printer) return;
   // The button is only there for a printer that is on; it is asked afresh, as it may have changed since.
