@@ -4,6 +4,7 @@
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_kitchen/casaline_kitchen.hpp"
+#include "mods/building/colored/colored.hpp"
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/furniture/plankwork.hpp"
 #include "mods/building/furniture/upholstered.hpp"
@@ -128,7 +129,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Villages>("villages");
 
   mods.load<Walls>("walls");
-  mods.load<Xpanes>("xpanes");
+  auto& panes = mods.load<Xpanes>("xpanes");
   mods.load("trash_can", define_trash_can);
   mods.load("painting", [&dye](Game& game) { define_paintings(game, dye); });
   mods.load("basic_materials", define_basic_materials);
@@ -138,9 +139,10 @@ void load_all_mods(ModLoader& mods) {
   mods.load<Doors>("doors");
   mods.load<Signs>("signs");
   mods.load("itemframes", [&stoppers](Game& game) { define_itemframes(game, &stoppers); });
-  mods.load<Beds>("beds", base, bodies);
+  auto& beds = mods.load<Beds>("beds", base, bodies);
   mods.load<Plankwork>("plankwork", bodies);
   mods.load<UpholsteredFurniture>("3d_furniture", dye, bodies);
+  mods.load("colored", [&dye, &beds, &panes](Game& game) { define_colored_blocks(game, dye, beds, panes); });
 
   auto& circuit = mods.load<Voltic>("voltics");
   mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
