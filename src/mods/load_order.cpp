@@ -30,9 +30,11 @@
 #include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/boats/boats.hpp"
 #include "mods/mechanisms/carts/carts.hpp"
+#include "mods/mechanisms/deprecated/deprecated.hpp"
 #include "mods/mechanisms/throwing/throwing.hpp"
 #include "mods/mechanisms/tnt/tnt.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
+#include "mods/mechanisms/voltics_alias/voltics_alias.hpp"
 #include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
 #include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
@@ -100,7 +102,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load<ArmorStands>("gearward_stand", base, &stoppers);
   auto& homes = mods.load<SetHome>("sethome", base, bodies);
   mods.load<CraftGuide>("craftguide", pages, cliqua);
-  mods.load<Workbench>("workbench", base, pages);
+  auto& workbench = mods.load<Workbench>("workbench", base, pages);
   mods.load<InventoryMod>("inventory", base, pages, bodies, InventoryAddOns{cliqua, &skins, &armor, &homes});
 
   auto& mobs = mods.load<Mobs>("mobs", bodies, &potions, &ranks);
@@ -158,11 +160,13 @@ void load_all_mods(ModLoader& mods) {
   auto& stacks = mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
   mods.load<Pistons>("voltics_pistons", circuit, stacks);
   mods.load("tnt", define_tnt);
+  mods.load("voltics_alias", define_circuit_aliases);
   mods.load("vessels", [&base](Game& game) { define_vessels(game, base); });
 
   mods.load<Carts>("carts", circuit, bodies);
   mods.load<Boats>("boats", bodies);
   mods.load<Throwing>("throwing");
+  mods.load("deprecated", [&workbench](Game& game) { define_deprecated(game, workbench); });
 
   mods.load<Laptop>("laptop");
 }

@@ -39,10 +39,6 @@ bool check_light(Game& game, Voltic& circuit, NodePos pos) {
   return true;
 }
 
-void start_checking(Game& game, NodePos pos) {
-  game.map.node_timer_at(pos).timer_arm(setting(game.settings, "spanel_interval", default_interval));
-}
-
 NodeTypeDef shared_panel(Voltic& circuit) {
   return {
       .item = {.icon_texture = "voltics_solarpanel.png", .held_texture = "voltics_solarpanel.png"},
@@ -53,7 +49,7 @@ NodeTypeDef shared_panel(Voltic& circuit) {
       .param2_mode = Param2Mode::wall_facing,
       .is_ground_material = false,
       .node_sound_set = node_sound_glass_defaults(),
-      .handle_construct = start_checking,
+      .handle_construct = start_panel_timer,
       .handle_node_timer = [&circuit](Game& game, NodePos pos, double) { return check_light(game, circuit, pos); },
   };
 }
@@ -75,6 +71,10 @@ void panel_on(NodeTypeDef& panel) {
 }
 
 }  // namespace
+
+void start_panel_timer(Game& game, NodePos pos) {
+  game.map.node_timer_at(pos).timer_arm(setting(game.settings, "spanel_interval", default_interval));
+}
 
 void define_solar_panel(Game& game, Voltic& circuit) {
   circuit.services.register_node("voltics_solarpanel:solar_panel", shared_panel(circuit), panel_off, panel_on);

@@ -109,7 +109,11 @@ std::span<const CarvedShape> carved_shapes() {
 }
 
 std::string shape_node_name(const CarvedShape& shape, std::string_view block_name) {
-  return fmt::format("stairs:{}_{}", shape.name, replace_all(block_name, ":", "_"));
+  return shape_node_name(shape.name, block_name);
+}
+
+std::string shape_node_name(std::string_view shape_name, std::string_view block_name) {
+  return fmt::format("stairs:{}_{}", shape_name, replace_all(block_name, ":", "_"));
 }
 
 NameSet define_shape_nodes(Game& game, const Translator& translate) {

@@ -37,6 +37,8 @@ std::span<const CarvedShape> carved_shapes();
 
 /// Such as "stairs:slab_default_stone".
 std::string shape_node_name(const CarvedShape& shape, std::string_view block_name);
+/// The same for a shape given by its name, which may be one that the workbench no longer offers.
+std::string shape_node_name(std::string_view shape_name, std::string_view block_name);
 
 /// Defines every shape of every block that is registered by now and can be cut. Gives the names of those blocks.
 NameSet define_shape_nodes(Game& game, const Translator& translate);
