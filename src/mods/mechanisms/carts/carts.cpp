@@ -46,12 +46,11 @@ void define_recipes(Game& game) {
   game.crafts.define_recipe(ShapedRecipe{
       "carts:detectorrail 6",
       {{steel, "", steel}, {steel, stick, steel}, {steel, "voltics_pressureplates:pressure_plate_stone_off", steel}}});
+  // The start-stop rail is gone: its older name leads to the brake rail.
   game.crafts.define_recipe(
       ShapedRecipe{"carts:startstoprail 2",
                    {{steel, stick, steel}, {steel, "voltics_torch:voltic_torch_on", steel}, {steel, stick, steel}}});
   game.crafts.define_recipe(ShapedRecipe{cart_name, {{steel, "", steel}, {steel, steel, steel}}});
-  // The recipe keeps the name of the start-stop rail, which the brake rail replaced.
-  game.items.define_alias("carts:startstoprail", "carts:brakerail");
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ TEST_F(RailsTest, RailsAndTheCartAreCraftedFromSteelGoldAndCircuitParts) {
   EXPECT_EQ(ann.craft({st, st, st, st, sk, st, st, st, st}), "carts:brakerail 6");
   EXPECT_EQ(ann.craft({st, "", st, st, sk, st, st, "voltics_pressureplates:pressure_plate_stone_off", st}),
             "carts:detectorrail 6");
-  EXPECT_EQ(ann.craft({st, sk, st, st, "bluestone_torch:torch", st, st, sk, st}), "carts:brakerail 2");
   EXPECT_EQ(ann.craft({st, "", st, st, st, st}), "carts:cart");
 }
 

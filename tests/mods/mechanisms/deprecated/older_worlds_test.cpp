@@ -15,6 +15,7 @@ constexpr NodePos up_piston{2, 0, 0};
 constexpr NodePos down_pusher{3, 0, 0};
 constexpr NodePos panel{4, 0, 0};
 constexpr NodePos corner{5, 0, 0};
+constexpr NodePos rail{6, 0, 0};
 /// The wall-mount value of a node on the floor.
 constexpr int on_floor = 1;
 
@@ -28,9 +29,11 @@ class OlderWorldTest : public testing::Test {
     world.put(down_pusher, "voltics_pistons:piston_down_pusher_sticky");
     world.put(panel, "voltics_solarpanel:solar_panel_inverted_off", on_floor);
     world.put(corner, "stairs:corner_stone");
+    world.put(rail, "railtrack:superrail");
     world.put(chest, "default:chest");
     const InventoryHandle chest_list = world.map().node_metadata_at(chest).meta_node_inventory();
-    const char* stored[] = {"voltics:voltic_torch 3", "voltics:piston", "default:papyrus 5", "voltics:button"};
+    const char* stored[] = {"voltics:voltic_torch 3", "voltics:piston", "default:papyrus 5", "voltics:button",
+                            "railcart:cart"};
     for (int slot = 0; const char* item : stored) chest_list.inv_set_slot("main", slot++, world.pile(item));
     world.join("ann").inventory().inv_set_slot("main", 0, world.pile("voltics:torch 2"));
 
@@ -53,12 +56,22 @@ TEST_F(OlderWorldTest, StoredNodesAndItemsLoadUnderTheirCurrentNames) {
   EXPECT_EQ(world.slot(chest, "main", 1), "voltics_pistons:piston_normal_off");
   EXPECT_EQ(world.slot(chest, "main", 2), "default:sugarcane 5");
   EXPECT_EQ(world.slot(chest, "main", 3), "voltics_button:button_off") << "a device that is gone stays unknown";
+  EXPECT_EQ(world.slot(chest, "main", 4), "carts:cart");
+  EXPECT_EQ(world.name_at(rail), "carts:powerrail");
 
   // Lookups by name go one step through the aliases, as worlds go to the end.
   const ItemRegistry& items = world.game().items;
   EXPECT_NE(items.find_node("voltics:piston"), nullptr);
   EXPECT_EQ(items.find_node("voltics:torch"), nullptr);
   EXPECT_NE(items.find_node("voltics_torch:voltic_torch_on"), nullptr);
+}
+
+TEST_F(OlderWorldTest, TheStartStopRailOfTheRecipeIsTwoBrakeRails) {
+  TestPlayer& ann = world.join("ann");
+  constexpr char steel[] = "default:steel_ingot";
+  constexpr char stick[] = "default:stick";
+  EXPECT_EQ(ann.craft({steel, stick, steel, steel, "bluestone_torch:torch", steel, steel, stick, steel}),
+            "carts:brakerail 2");
 }
 
 TEST_F(OlderWorldTest, VerticalPistonsAreUpgradedOnceTheirBlockLoads) {
