@@ -8,6 +8,7 @@
 #include "mods/building/casaline_common/oven_def.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/item_pile.hpp"
+#include "platform/items/item_type_def.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {
@@ -26,6 +27,9 @@ class CasalineCommon {
   /// Defines the idle oven of that name, its burning twin with "_active" appended, and their cooking.
   void register_furnace(std::string_view name, OvenDef oven) const;
 
+  /// Places a banister, horizontal or diagonal as the banisters around it lead, and takes the item even from a
+  /// creative player. Its upper cell must be free.
+  PileResult place_banister(ItemPile& pile, PlayerHandle placer, const AimTarget& aim) const;
   /// Completes a bed just placed at the position: clears the space for its headboard, joins it with a single bed
   /// beside it into a wide one, or, when asked, stacks it into a bunk bed, which takes another item. True when the bed
   /// was refused for want of room.

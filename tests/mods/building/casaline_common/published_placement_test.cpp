@@ -10,10 +10,15 @@ constexpr WingPair left_wing{"casaline:wing_a", "casaline:wing_a_top"};
 constexpr WingPair right_wing{"casaline:wing_b", "casaline:wing_b_top"};
 
 void define_content(const CasalineCommon& casaline) {
-  for (const char* name :
-       {"wing_a", "wing_a_top", "wing_b", "wing_b_top", "bed_regular", "bed_kingsize", "bed_extended"}) {
+  for (const char* name : {"wing_a", "wing_a_top", "wing_b", "wing_b_top", "bed_regular", "bed_kingsize",
+                           "bed_extended", "banister_oak_diagonal_left", "banister_oak_diagonal_right"}) {
     casaline.register_node(name, {});
   }
+  casaline.register_node(
+      "banister_oak_horizontal",
+      {.node = {.item = {.handle_place = [&casaline](Game&, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
+                  return casaline.place_banister(pile, placer, aim);
+                }}}});
   casaline.register_node(
       "wing",
       {.node = {.item = {.handle_place = [](Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
@@ -86,6 +91,28 @@ TEST_F(PublishedPlacementTest, ABedTakesItsHeadboardSpaceAndJoinsOrStacksWithOth
   casaline.unextend_bed(bunk.above());
   EXPECT_EQ(world.name_at(bunk), "casaline:bed_regular");
   EXPECT_EQ(param2_at(bunk), along_minus_z);
+}
+
+TEST_F(PublishedPlacementTest, ABanisterFollowsTheDiagonalBesideItOrTurnsWhereItMeetsAWall) {
+  constexpr char banister[] = "casaline:banister_oak_horizontal";
+  world.put({1, 0, 2}, "casaline:banister_oak_diagonal_left", 3);
+  ann.place(banister, {2, 0, 2});
+  EXPECT_EQ(world.name_at({2, 0, 2}), banister);
+  EXPECT_EQ(param2_at({2, 0, 2}), 3);
+  EXPECT_EQ(ann.wielded(), "");
+
+  world.put({-1, 1, 3}, "default:stone");
+  ann.place(banister, {-2, 0, 2});
+  EXPECT_EQ(world.name_at({-2, 0, 2}), "casaline:banister_oak_diagonal_right");
+  world.put({2, 1, 2}, "default:stone");
+  ann.client().hold_keys({.sneak = true});
+  ann.place(banister, {3, 0, 1});
+  EXPECT_EQ(world.name_at({3, 0, 1}), "casaline:banister_oak_diagonal_right");
+
+  world.put({0, 1, 3}, "default:stone");
+  ann.place(banister, {0, 0, 3});
+  EXPECT_EQ(world.name_at({0, 0, 3}), "air");
+  EXPECT_THAT(ann.chat(), ElementsAre("Not enough room - the upper space is occupied!"));
 }
 
 }  // namespace
