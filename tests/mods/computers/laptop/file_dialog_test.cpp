@@ -71,11 +71,16 @@ class FileDialogTest : public ComputerTest {
 };
 
 TEST_F(FileDialogTest, SavingHandsTheTypedNameAndTheBootDeviceBackToTheApp) {
+  write_file(DiskType::hdd, "draft", "old text");
   open_dialog({.store_name = "notes:files", .mode = FileDialogMode::save, .prefix = "doc_"});
   EXPECT_EQ(title(lid), "Save file as");
   EXPECT_THAT(buttons(lid), ElementsAre("os_back", "os_exit", "disksel_system", "mount", "select"));
   EXPECT_EQ(caption("select"), "Save");
   EXPECT_EQ(parse_form(world.meta(lid, node_form)).find_field("filename")->value, "");
+
+  ann.submit({{"filename", "typed"}, {"filesel", "CHG:1:1"}});
+  EXPECT_EQ(parse_form(world.meta(lid, node_form)).find_field("filename")->value, "draft");
+  EXPECT_THAT(buttons(lid), Contains("delete"));
 
   ann.submit({{"filename", "essay"}, {"select", std::nullopt}});
   EXPECT_EQ(current_app(lid), "notes");

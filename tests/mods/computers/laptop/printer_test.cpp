@@ -140,5 +140,26 @@ TEST_F(PrinterTest, DeleteDropsTheOldestJobAndResetEmptiesTheQueue) {
   EXPECT_THAT(parse_form(world.meta(printer, node_form)).tables.at(0).rows, IsEmpty());
 }
 
+TEST_F(PrinterTest, QueueAndTraysLastThroughARestartAndAColdStart) {
+  set_up(2, 3, 15);
+  world.restart();
+  TestPlayer& again = world.join("ann");
+  EXPECT_THAT(state().print_queue, SizeIs(2));
+  EXPECT_EQ(state().paper_count, 3);
+  EXPECT_EQ(state().dye_count, 15);
+
+  again.punch(printer);
+  again.punch(printer);
+  EXPECT_EQ(world.name_at(printer), "computer_fixture:printer_on");
+  EXPECT_THAT(state().print_queue, SizeIs(2));
+  EXPECT_EQ(state().dye_count, 15);
+}
+
+TEST_F(PrinterTest, AppsOnAPrinterGetABareScreenWithoutAWindowFrame) {
+  os(printer)->set_app("launcher_settings");
+  EXPECT_THAT(world.meta(printer, node_form), StartsWith("form_size[10,7]"));
+  EXPECT_THAT(buttons(printer), Not(Contains("os_exit")));
+}
+
 }  // namespace
 }  // namespace terravox
