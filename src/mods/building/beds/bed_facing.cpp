@@ -1,6 +1,5 @@
 #include "mods/building/beds/bed_facing.hpp"
 
-#include <array>
 #include <numbers>
 
 namespace terravox {
@@ -20,6 +19,12 @@ constexpr std::array<BedFacing, facing_count> facings{{
 
 BedFacing bed_facing(int param2) {
   return facings[static_cast<std::size_t>(param2 % facing_count)];
+}
+
+std::array<NodePos, facing_count> bed_reach() {
+  std::array<NodePos, facing_count> reach;
+  for (std::size_t facing = 0; facing < facings.size(); ++facing) reach[facing] = facings[facing].along;
+  return reach;
 }
 
 }  // namespace terravox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/map/map.hpp"
 #include "support/node_pos.hpp"
 
@@ -15,6 +17,9 @@ struct BedFacing {
 };
 
 BedFacing bed_facing(int param2);
+
+/// The cell that a bed reaches, from its own, by its facing 0..3.
+std::array<NodePos, 4> bed_reach();
 
 inline BedFacing bed_facing_at(const Map& map, NodePos bed) {
   return bed_facing(map.read_node(bed).param2);

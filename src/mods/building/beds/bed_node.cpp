@@ -1,69 +1,20 @@
 #include "mods/building/beds/bed_node.hpp"
 
-#include "builtin/game/accounts.hpp"
-#include "builtin/game/facing.hpp"
-#include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/reaching_placement.hpp"
 #include "mods/building/beds/bed_facing.hpp"
 #include "mods/building/beds/sleeping.hpp"
 #include "mods/world/default/node_sounds.hpp"
-#include "platform/map/map.hpp"
-#include "platform/players/effects.hpp"
+#include "mods/world/dye/recoloring.hpp"
 
 namespace terravox {
 namespace {
 
-constexpr int facing_count = 4;
-
-bool takes_item_from(const Game& game, PlayerHandle player) {
-  return !game.operations.creative_for(player.player_login_name());
-}
-
-/// Nothing for an absent placer, who looks nowhere.
-int placing_facing(PlayerHandle placer) {
-  if (!placer) return 0;
-  return facing_from_direction(placer.player_look_vector()) % facing_count;
-}
-
-bool is_free_for_bed(const Map& map, NodePos pos) {
-  const Node node = map.read_node(pos);
-  return node.definition() && !node.is_ignore() && node.traits().is_replaceable;
-}
-
-/// Reports the first of the cells that is protected against the placer.
-bool reports_protection(Game& game, PlayerHandle placer, std::initializer_list<NodePos> cells) {
-  const std::string& name = placer.player_login_name();
-  if (game.accounts.player_has_privileges(name, "protection_bypass")) return false;
-
-  for (const NodePos cell : cells) {
-    if (!game.operations.position_protected(cell, name)) continue;
-    game.handlers.report_protection_violation(cell, name);
-    return true;
-  }
-  return false;
-}
-
 PileResult place_bed(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
-  if (!aim.is_node()) return pile;
-  if (auto answer = let_pointed_node_answer(game, pile, placer, aim)) return answer;
-
-  const bool replaces_pointed = game.map.read_node(aim.aim_node_pos).traits().is_replaceable;
-  const NodePos bed = replaces_pointed ? aim.aim_node_pos : aim.aim_place_pos;
-  const BedFacing facing = bed_facing(placing_facing(placer));
-  const NodePos second_cell = bed + facing.along;
-
-  if (reports_protection(game, placer, {bed, second_cell})) return pile;
-  if (!is_free_for_bed(game.map, second_cell) || !is_free_for_bed(game.map, bed)) return pile;
-
-  const std::string bed_name = pile.pile_item_name();
-  game.map.clear_node(second_cell);
-  game.map.write_node(bed, bed_name, static_cast<std::uint8_t>(facing.facing));
-  game.effects.play_sound({"default_place_node_hard"}, {.at_position = bed.center()});
-
-  if (takes_item_from(game, placer)) pile.pile_take();
-  return pile;
+  return place_reaching_node(game, pile, placer, aim,
+                             {.node = pile.pile_item_name(),
+                              .reach = bed_reach(),
+                              .place_sound = "default_place_node_hard",
+                              .reports_protection = true});
 }
 
 }  // namespace
@@ -107,18 +58,8 @@ NodeTypeDef make_bed_node(const BedDef& bed, Sleeping& sleeping) {
 }
 
 bool dye_bed(Game& game, NodePos pos, Node node, PlayerHandle clicker, ItemPile& pile) {
-  const std::string& clicker_name = clicker.player_login_name();
-  if (game.operations.position_protected(pos, clicker_name)) return false;
-
-  const std::string& item_name = pile.pile_item_name();
-  if (item_name.find("dye:") == std::string::npos) return false;
-
-  const std::string colored_bed = "beds:bed_" + item_name.substr(item_name.find(':') + 1);
-  if (!game.items.find_node(colored_bed)) return false;
-
-  game.map.exchange_node(pos, colored_bed, node.param2);
-  if (takes_item_from(game, clicker)) pile.pile_take();
-  return true;
+  return recolor_with_held_dye(game, pos, node, clicker, pile,
+                               [](std::string_view color) { return "beds:bed_" + std::string(color); });
 }
 
 }  // namespace terravox

@@ -5,7 +5,6 @@
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/furniture/seats.hpp"
-#include "mods/player/player_api/player_api.hpp"
 #include "platform/items/crafts.hpp"
 #include "support/text.hpp"
 
@@ -98,14 +97,10 @@ void Plankwork::register_furniture(const FurnitureWood& wood, std::span<const Fu
 }
 
 void Plankwork::sit(NodePos pos, PlayerHandle player) {
-  if (!player) return;
-  if (bodies_.player_attached(player)) {
-    stand(player);
-    return;
-  }
-  if (vector::length(player.player_motion()) > 0 || is_seat_taken(game_, pos.center(), player)) return;
-
-  sit_player(game_, bodies_, player, pos.center());
+  use_seat(game_, bodies_, player, [&]() -> std::optional<Vec3> {
+    if (is_seat_taken(game_, pos.center(), player)) return std::nullopt;
+    return pos.center();
+  });
 }
 
 void Plankwork::stand(PlayerHandle player) {

@@ -21,8 +21,17 @@ bool is_seat_taken(const Game& game, Vec3 seat, PlayerHandle self) {
   return false;
 }
 
-void sit_player(Game& game, PlayerApi& bodies, PlayerHandle player, Vec3 seat) {
-  player.obj_shift_to(seat);
+void use_seat(Game& game, PlayerApi& bodies, PlayerHandle player, const SeatFinder& free_seat) {
+  if (!player) return;
+  if (bodies.player_attached(player)) {
+    stand_player(bodies, player);
+    return;
+  }
+  if (vector::length(player.player_motion()) > 0) return;
+  const std::optional<Vec3> seat = free_seat();
+  if (!seat) return;
+
+  player.obj_shift_to(*seat);
   player.player_set_camera_offsets(seated_eye_offset, {});
   player.player_set_movement_factors({.speed = 0, .jump = 0, .gravity = 0});
   bodies.set_player_attached(player, true);

@@ -1,0 +1,25 @@
+#include "mods/world/dye/recoloring.hpp"
+
+#include "builtin/game/item_registry.hpp"
+#include "builtin/game/operations.hpp"
+#include "builtin/game/using_up.hpp"
+#include "platform/map/map.hpp"
+
+namespace terravox {
+
+bool recolor_with_held_dye(Game& game, NodePos pos, Node node, PlayerHandle clicker, ItemPile& pile,
+                           const RecoloredName& recolored) {
+  if (game.operations.position_protected(pos, clicker.player_login_name())) return false;
+
+  const std::string& dye = pile.pile_item_name();
+  if (dye.find("dye:") == std::string::npos) return false;
+
+  const std::string name = recolored(std::string_view(dye).substr(dye.find(':') + 1));
+  if (!game.items.find_node(name)) return false;
+
+  game.map.exchange_node(pos, name, node.param2);
+  use_up_one(game, clicker, pile);
+  return true;
+}
+
+}  // namespace terravox
