@@ -96,6 +96,12 @@ TEST_F(ItemRegistryTest, OnlyAForcedAliasTakesARegisteredName) {
   EXPECT_EQ(world.name_at({0, 0, 0}), "farm:hay");
   items.force_alias("farm:hay", "farm:straw");
   EXPECT_EQ(world.name_at({0, 0, 0}), "farm:straw");
+
+  // A name that already leads to an item keeps it: of two aliases of one name, the first stays.
+  items.define_node("farm:chaff", {});
+  items.define_alias("farm:husk", "farm:straw");
+  items.define_alias("farm:husk", "farm:chaff");
+  EXPECT_EQ(items.make_node("farm:husk").name(), "farm:straw");
 }
 
 TEST_F(ItemRegistryTest, DefaultSlotsFollowAReplacedOperationButTheUnknownItemDoesNot) {
