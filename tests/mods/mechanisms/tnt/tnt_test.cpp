@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/operations.hpp"
+#include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "mods/nature/fire/fire.hpp"
 #include "platform/items/inventory_handle.hpp"
@@ -153,6 +154,15 @@ TEST_F(TntTest, TntInABlastIsFlungAndGoesOffLaterWithoutDroppingAnItem) {
   EXPECT_EQ(dropped(tnt), 0);
   world.run_for(fuse);
   EXPECT_THAT(world.entities(tnt), IsEmpty());
+}
+
+TEST_F(TntTest, ABlastPushesObjectsAwayOnTopOfTheirSpeedAndOtherTntTwiceAsFar) {
+  const Vec3 center = ann.handle().obj_position();
+  const ObjectHandle beside = spawn_tnt(game, nearest_node(center) + NodePos{1, 0, 0});
+  const Vec3 hop = beside.obj_velocity();
+  push_objects(game, center, tnt_range);
+  EXPECT_EQ(ann.handle().obj_velocity(), (Vec3{0.75, 1.5, 0.75}));
+  EXPECT_EQ(beside.obj_velocity(), (beside.obj_position() - center + Vec3{1.5, 3, 1.5} + hop));
 }
 
 TEST_F(TntTest, ABlastSparesProtectedCellsAndWaterDampsItWhole) {
