@@ -158,12 +158,14 @@ void dig(Stage& stage, Arguments& arguments) {
 
   Client& digger = stage.client();
   const std::string node = stage.game().map.read_node(pos).name();
-  const Glance before = glance(stage);
+  Glance before = glance(stage);
   const DigStart start = digger.start_dig(pos);
   if (!start.outcome) return stage.report(start.outcome);
 
   stage.pass_seconds(start.seconds);
   if (stage.is_over()) return;
+  // Where he walked or fell while he dug is not what the dig did.
+  before.position = stage.player().obj_position();
   answer(stage, digger.finish_dig(), [&] {
     const std::string change = describe_change(before, glance(stage));
     const std::string dug = fmt::format("dug {} at {}", node, format_position(pos));
