@@ -53,12 +53,18 @@ void print_button(Screen& screen, const ParsedForm::Button& button) {
   screen.print(line);
 }
 
-/// Each name once, since `submit` cannot tell two buttons of one name apart.
+/// Each name once, but buttons that share a name and show captions are told apart by them, as `press` does. A
+/// picture without a caption stands for every button of its name.
 void print_buttons(Screen& screen, const std::vector<ParsedForm::Button>& buttons) {
-  NameSet printed;
+  NameMap<bool> first_has_caption;
+  NameSet printed_captions;
   for (const ParsedForm::Button& button : buttons) {
     const bool does_something = !button.name.empty() || button.closes_form;
-    if (does_something && printed.insert(button.name).second) print_button(screen, button);
+    if (!does_something) continue;
+    const std::string caption = strip_color_codes(button.caption);
+    const auto [first, is_first] = first_has_caption.emplace(button.name, !caption.empty());
+    const bool is_new_caption = printed_captions.insert(button.name + "\n" + caption).second;
+    if (is_first || (first->second && is_new_caption)) print_button(screen, button);
   }
 }
 

@@ -216,6 +216,18 @@ void submit(Stage& stage, Arguments& arguments) {
   seat.has_new_form |= before && after && before->markup != after->markup;
 }
 
+void press(Stage& stage, Arguments& arguments) {
+  const std::string name = arguments.word();
+  const std::string caption = arguments.word();
+  arguments.expect_end();
+
+  Seat& seat = stage.seat();
+  const std::optional<OpenForm> before = seat.client->open_form();
+  answer_with_change(stage, {}, [&] { return seat.client->press_button(name, caption); });
+  const std::optional<OpenForm>& after = seat.client->open_form();
+  seat.has_new_form |= before && after && before->markup != after->markup;
+}
+
 void move(Stage& stage, Arguments& arguments) {
   const SlotAddress from = arguments.slot();
   const SlotAddress to = arguments.slot();
@@ -290,6 +302,7 @@ constexpr Verb verbs[] = {
     {"click", "[#ID]", "right-click an object, or nothing", click},
     {"open", "", "open the inventory form", simply<&Client::open_inventory>},
     {"submit", "[NAME[=VALUE]]...", "send fields of the open form; values may be quoted", submit},
+    {"press", "NAME CAPTION", "press the button of that caption among those that share the name", press},
     {"close", "", "close the open form", simply<&Client::close_form>},
     {"move", "SLOT SLOT [COUNT]", "drag items", move},
     {"craft", "[COUNT]", "take the craft grid's result into \"main\", that many times", craft},

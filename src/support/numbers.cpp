@@ -22,10 +22,14 @@ bool is_plain_whole(double number) {
   return std::abs(number) < plain_whole_limit && number == std::trunc(number);
 }
 
+bool is_negative_zero(double number) {
+  return number == 0 && std::signbit(number);
+}
+
 }  // namespace
 
 std::string number_to_text(double number) {
-  if (is_plain_whole(number)) return print(static_cast<std::int64_t>(number));
+  if (is_plain_whole(number) && !is_negative_zero(number)) return print(static_cast<std::int64_t>(number));
   if (std::isnan(number)) return "nan";
   return print(number, std::chars_format::general, readable_digits);
 }

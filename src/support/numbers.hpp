@@ -9,7 +9,8 @@
 
 namespace terravox {
 
-/// For people: at most 14 significant digits, and no fraction on a whole number ("7", "7.5", "1e+20").
+/// For people: at most 14 significant digits, and no fraction on a whole number ("7", "7.5", "1e+20", "-0", "inf",
+/// "nan"), the same in every language.
 std::string number_to_text(double number);
 
 /// For storage: the shortest text that reads back as exactly this number.

@@ -169,6 +169,28 @@ TEST_F(ConsoleTest, SubmitSendsWhatARealClientWould) {
             (NameMap<std::string>{{"hidden", "kept"}, {"quit", "true"}, {"save", "Save"}, {"text", "a \"b\"\nc=\\"}}));
 }
 
+TEST_F(ConsoleTest, ButtonsThatShareANameAreListedAndPressedByTheirCaptions) {
+  std::string received;
+  further_mod = [&](Game& game) {
+    game.handlers.add_player_join_handler([](PlayerHandle player) {
+      FormMarkup form;
+      for (const std::string_view digit : {"1", "2"}) {
+        form.form_image_button({0, 0, 1, 1},
+                               {.texture = "key.png", .name = "digit", .caption = color_text("#ff0000", digit)});
+      }
+      player.show_form("pad", form);
+    });
+    game.handlers.add_form_input_handler([&](PlayerHandle, std::string_view, const FormFields& fields) {
+      received = fields.text("digit").value_or("");
+      return true;
+    });
+  };
+  const Transcript transcript = play("form\npress digit 2\npress digit 3");
+
+  EXPECT_THAT(transcript.answers, AllOf(HasSubstr("  button digit \""), HasSubstr("2\""), HasSubstr("refused: ")));
+  EXPECT_EQ(received, color_text("#ff0000", "2"));
+}
+
 TEST_F(ConsoleTest, APictureButtonWithoutReadableCaptionShowsItsTooltip) {
   further_mod = [](Game& game) {
     game.handlers.add_player_join_handler([](PlayerHandle player) {

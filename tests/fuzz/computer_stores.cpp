@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "mods/computers/laptop/apps/calculator_app.hpp"
+#include "mods/computers/laptop/apps/calculator_tape.hpp"
 #include "mods/computers/laptop/device_image.hpp"
 #include "mods/computers/laptop/file_dialog_records.hpp"
 #include "mods/computers/laptop/os_records.hpp"
@@ -19,6 +21,7 @@ void decode_memory_stores(DeviceImage& image) {
   image.store<LauncherSettings>(settings_app_name);
   image.store<FileSelectStore>(file_dialog_view);
   image.store<PrintDialogParam>(print_dialog_view);
+  image.store<CalculatorStore>(calculator_app_name);
 }
 
 /// The same for the device that a computer starts from; some names are those of memory stores of other types.

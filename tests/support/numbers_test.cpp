@@ -13,12 +13,8 @@ TEST(Numbers, AreWrittenForPeopleAndForStorage) {
     std::string_view readable;
     std::string_view exact;
   } cases[] = {
-      {-7.5, "-7.5", "-7.5"},
-      {100000, "100000", "100000"},
-      {0.1 + 0.2, "0.3", "0.30000000000000004"},
-      {1e20, "1e+20", "1e+20"},
-      {-0.0, "0", "-0"},
-      {5e-324, "4.9406564584125e-324", "5e-324"},
+      {-7.5, "-7.5", "-7.5"},   {100000, "100000", "100000"}, {0.1 + 0.2, "0.3", "0.30000000000000004"},
+      {1e20, "1e+20", "1e+20"}, {-0.0, "-0", "-0"},           {5e-324, "4.9406564584125e-324", "5e-324"},
   };
   for (const auto& [number, readable, exact] : cases) {
     EXPECT_EQ(number_to_text(number), readable);

@@ -60,6 +60,8 @@ class TestPlayer {
   /// The open form; an empty one when there is none.
   ParsedForm form();
   Outcome press(std::string_view button) { return client().submit_form({{std::string(button), std::nullopt}}); }
+  /// Of the buttons that share the name, the one with that caption.
+  Outcome press(std::string_view button, std::string_view caption) { return client().press_button(button, caption); }
   Outcome submit(const NameMap<std::optional<std::string>>& fields) { return client().submit_form(fields); }
 
   std::string slot(std::string_view list, int index = 0) { return inventory().inv_slot(list, index).pile_to_text(); }

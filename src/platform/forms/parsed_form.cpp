@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/forms/form_syntax.hpp"
+#include "support/color.hpp"
 #include "support/name_map.hpp"
 #include "support/numbers.hpp"
 #include "support/position_text.hpp"
@@ -184,6 +185,13 @@ const Element* find_named(const std::vector<Element>& elements, std::string_view
 
 const ParsedForm::Button* ParsedForm::find_button(std::string_view name) const {
   return find_named(buttons, name);
+}
+
+const ParsedForm::Button* ParsedForm::find_button(std::string_view name, std::string_view caption) const {
+  const auto found = std::ranges::find_if(buttons, [&](const Button& button) {
+    return button.name == name && strip_color_codes(button.caption) == caption;
+  });
+  return found == buttons.end() ? nullptr : &*found;
 }
 
 const ParsedForm::TextField* ParsedForm::find_field(std::string_view name) const {

@@ -61,6 +61,8 @@ struct ParsedForm {
   std::vector<Table> tables;
 
   const Button* find_button(std::string_view name) const;
+  /// Of the buttons that share a name, the one whose caption reads so without its colour codes.
+  const Button* find_button(std::string_view name, std::string_view caption) const;
   const TextField* find_field(std::string_view name) const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/forms/parsed_form.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/rollback.hpp"
 #include "platform/players/digging.hpp"
@@ -163,6 +164,15 @@ const std::optional<OpenForm>& Client::open_form() const {
 
 Outcome Client::submit_form(const NameMap<std::optional<std::string>>& fields) {
   return request([&](OnlinePlayer& player) { return submit_open_form(player, fields); });
+}
+
+Outcome Client::press_button(std::string_view name, std::string_view caption) {
+  const std::optional<OpenForm>& form = open_form();
+  if (!form) return Outcome::refused("no form is open");
+  const ParsedForm parsed = parse_form(form->markup);
+  const ParsedForm::Button* button = parsed.find_button(name, caption);
+  if (!button) return Outcome::refused("the form has no such button");
+  return submit_form({{std::string(name), button->caption}});
 }
 
 Outcome Client::close_form() {

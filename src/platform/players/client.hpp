@@ -74,6 +74,9 @@ class Client {
   /// Sends the open form as a real client would: every text field with its current value, a button that is given
   /// without a value with its caption, and "quit" with an exit button. Unknown names pass unchecked.
   Outcome submit_form(const NameMap<std::optional<std::string>>& fields);
+  /// Presses the one of the buttons sharing a name whose caption reads so without colour codes. Like a real client it
+  /// sends the caption as the form shows it, colour codes and all.
+  Outcome press_button(std::string_view name, std::string_view caption);
   Outcome close_form();
 
   const std::map<HudId, HudElement>& hud_elements() const;

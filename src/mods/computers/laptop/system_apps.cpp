@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mods/computers/laptop/apps.hpp"
+#include "mods/computers/laptop/apps/calculator_app.hpp"
 #include "mods/computers/laptop/file_dialog.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/launcher_app.hpp"
@@ -31,6 +32,10 @@ void register_system_apps(Apps& apps) {
                      .app_info = "Desktop settings.",
                      .versions = from_first_release},
                     std::make_shared<SettingsApp>());
+  apps.register_app(
+      std::string(calculator_app_name),
+      {.app_name = "Calculator", .app_icon = "laptop_calculator.png", .app_info = "Perform Mathematical Calculations"},
+      std::make_shared<CalculatorApp>());
   apps.register_view(std::string(power_off_view), {.fullscreen = true}, std::make_shared<PowerOffView>());
   apps.register_view(std::string(file_dialog_view), {}, std::make_shared<FileDialogView>());
   apps.register_view(std::string(print_dialog_view), {.app_info = "Print file"}, std::make_shared<PrintDialogView>());

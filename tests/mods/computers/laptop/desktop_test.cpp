@@ -25,12 +25,13 @@ class DesktopTest : public ComputerTest {
 
 TEST_F(DesktopTest, TheDesktopStartsOnlyTheAppsItListsAndItsPowerButtonOnlyClosesTheForm) {
   punch_to(lid, "computer_fixture:lid_open_on");
-  EXPECT_THAT(buttons(lid), ElementsAre("launcher_settings", "launcher_settings", "os_clock", "close_window"));
+  EXPECT_THAT(buttons(lid), ElementsAre("calculator", "calculator", "launcher_settings", "launcher_settings",
+                                        "os_clock", "close_window"));
   const ParsedForm desktop = parse_form(world.meta(lid, node_form));
-  EXPECT_EQ(strip_color_codes(desktop.buttons[1].caption), "Settings");
-  EXPECT_EQ(desktop.buttons[0].tooltip, "Desktop settings.");
-  EXPECT_EQ(strip_color_codes(desktop.buttons[2].caption), "time %c");
-  EXPECT_EQ(desktop.buttons[3].tooltip, "Power Off");
+  EXPECT_EQ(strip_color_codes(desktop.find_button("launcher_settings", "Settings")->caption), "Settings");
+  EXPECT_EQ(desktop.find_button("launcher_settings")->tooltip, "Desktop settings.");
+  EXPECT_EQ(strip_color_codes(desktop.find_button("os_clock")->caption), "time %c");
+  EXPECT_EQ(desktop.find_button("close_window")->tooltip, "Power Off");
 
   for (const std::string_view field : {"launcher", "os:power_off", "missing", "os_clock"}) {
     press(lid, field);
