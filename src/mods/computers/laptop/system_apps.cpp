@@ -4,6 +4,7 @@
 
 #include "mods/computers/laptop/apps.hpp"
 #include "mods/computers/laptop/apps/calculator_app.hpp"
+#include "mods/computers/laptop/apps/sweeper_app.hpp"
 #include "mods/computers/laptop/file_dialog.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/launcher_app.hpp"
@@ -36,6 +37,9 @@ void register_system_apps(Apps& apps) {
       std::string(calculator_app_name),
       {.app_name = "Calculator", .app_icon = "laptop_calculator.png", .app_info = "Perform Mathematical Calculations"},
       std::make_shared<CalculatorApp>());
+  apps.register_app(std::string(sweeper_app_name),
+                    {.app_name = "RED Idozezi", .app_icon = "laptop_tnt.png", .app_info = "Avoid hitting TNT"},
+                    std::make_shared<SweeperApp>());
   apps.register_view(std::string(power_off_view), {.fullscreen = true}, std::make_shared<PowerOffView>());
   apps.register_view(std::string(file_dialog_view), {}, std::make_shared<FileDialogView>());
   apps.register_view(std::string(print_dialog_view), {.app_info = "Print file"}, std::make_shared<PrintDialogView>());

@@ -26,7 +26,7 @@ class DesktopTest : public ComputerTest {
 TEST_F(DesktopTest, TheDesktopStartsOnlyTheAppsItListsAndItsPowerButtonOnlyClosesTheForm) {
   punch_to(lid, "computer_fixture:lid_open_on");
   EXPECT_THAT(buttons(lid), ElementsAre("calculator", "calculator", "launcher_settings", "launcher_settings",
-                                        "os_clock", "close_window"));
+                                        "tntsweeper", "tntsweeper", "os_clock", "close_window"));
   const ParsedForm desktop = parse_form(world.meta(lid, node_form));
   EXPECT_EQ(strip_color_codes(desktop.find_button("launcher_settings", "Settings")->caption), "Settings");
   EXPECT_EQ(desktop.find_button("launcher_settings")->tooltip, "Desktop settings.");
