@@ -4,6 +4,7 @@
 
 #include "platform/items/item_table.hpp"
 #include "platform/items/item_type_def.hpp"
+#include "platform/items/recipe_marks.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {
@@ -107,6 +108,15 @@ TEST_F(CraftsTest, LeftoversComeApartFromTheDecrementedInput) {
 TEST_F(CraftsTest, RefusesARecipeWithoutInputOrOutput) {
   EXPECT_THROW(crafts.define_recipe(ShapedRecipe{"oak", {{"", ""}}}), ModError);
   EXPECT_THROW(crafts.define_recipe(SmeltingRecipe{"", "oak"}), ModError);
+}
+
+TEST(RecipeMarksTest, MarksOfTheKeyBecomeTheirItemsAndAnyOtherAFreeCell) {
+  constexpr std::string_view pattern[] = {"#|", "", "- #"};
+  const RecipeMark key[] = {{'#', "oak"}, {'|', "stick"}};
+  const std::vector<RecipeRow> rows = rows_from_marks(pattern, key);
+  ASSERT_EQ(rows.size(), 2U) << "an empty text adds no row";
+  EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"oak", "stick"}));
+  EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"", "", "oak"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/furniture/seats.hpp"
 #include "platform/items/crafts.hpp"
+#include "platform/items/recipe_marks.hpp"
 #include "support/text.hpp"
 
 namespace terravox {
@@ -34,27 +35,9 @@ GroupRatings piece_groups(const GroupRatings& wood_groups) {
 }
 
 std::vector<RecipeRow> recipe_grid(const FurnitureWood& wood, const FurnitureKind& kind) {
-  std::vector<RecipeRow> grid;
-  for (const std::string_view symbols : kind.recipe_rows) {
-    RecipeRow& row = grid.emplace_back();
-    for (const char symbol : symbols) {
-      switch (symbol) {
-        case 'W':
-          row.cells.emplace_back(wood.item);
-          break;
-        case 'S':
-          row.cells.emplace_back("default:stick");
-          break;
-        case 'B':
-          row.cells.push_back(piece_name(wood, "bench"));
-          break;
-        default:
-          row.cells.emplace_back();
-          break;
-      }
-    }
-  }
-  return grid;
+  const std::string bench = piece_name(wood, "bench");
+  const RecipeMark key[] = {{'W', wood.item}, {'S', "default:stick"}, {'B', bench}};
+  return rows_from_marks(kind.recipe_rows, key);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "mods/player/gearward/gearward.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/items/crafts.hpp"
+#include "platform/items/recipe_marks.hpp"
 
 namespace terravox {
 namespace {
@@ -55,14 +56,8 @@ GroupRatings groups_of(const ArmorMaterial& material, int slot) {
 }
 
 std::vector<RecipeRow> recipe_rows(const PieceKind& kind, std::string_view ingredient) {
-  std::vector<RecipeRow> rows;
-  for (const std::string_view pattern_row : kind.pattern) {
-    if (pattern_row.empty()) break;
-
-    RecipeRow& row = rows.emplace_back();
-    for (const char cell : pattern_row) row.cells.emplace_back(cell == 'M' ? ingredient : "");
-  }
-  return rows;
+  const RecipeMark key[] = {{'M', ingredient}};
+  return rows_from_marks(kind.pattern, key);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/items/crafts.hpp"
+#include "platform/items/recipe_marks.hpp"
 
 namespace terravox {
 namespace {
@@ -109,14 +110,8 @@ DigCapabilities tool_capabilities(const ToolKind& kind, const Tool& tool) {
 }
 
 std::vector<RecipeRow> recipe_rows(const ToolKind& kind, const Material& material) {
-  std::vector<RecipeRow> rows;
-  for (const std::string_view marks : kind.pattern) {
-    RecipeRow& row = rows.emplace_back();
-    for (const char mark : marks) {
-      row.cells.emplace_back(mark == '#' ? material.ingredient : mark == '|' ? "default:stick" : "");
-    }
-  }
-  return rows;
+  const RecipeMark key[] = {{'#', material.ingredient}, {'|', "default:stick"}};
+  return rows_from_marks(kind.pattern, key);
 }
 
 void define_tool(Game& game, const TextColors& colors, const ToolKind& kind, const Tool& tool) {
