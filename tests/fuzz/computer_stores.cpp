@@ -7,6 +7,8 @@
 #include "mods/computers/laptop/apps/calculator_tape.hpp"
 #include "mods/computers/laptop/apps/sweeper_app.hpp"
 #include "mods/computers/laptop/apps/sweeper_game.hpp"
+#include "mods/computers/laptop/apps/tilefall_app.hpp"
+#include "mods/computers/laptop/apps/tilefall_game.hpp"
 #include "mods/computers/laptop/device_image.hpp"
 #include "mods/computers/laptop/file_dialog_records.hpp"
 #include "mods/computers/laptop/os_records.hpp"
@@ -25,6 +27,7 @@ void decode_memory_stores(DeviceImage& image) {
   image.store<PrintDialogParam>(print_dialog_view);
   image.store<CalculatorStore>(calculator_app_name);
   image.store<SweeperState>(sweeper_app_name);
+  image.store<TilefallStore>(tilefall_app_name);
 }
 
 /// The same for the device that a computer starts from; some names are those of memory stores of other types.

@@ -5,6 +5,7 @@
 #include "mods/computers/laptop/apps.hpp"
 #include "mods/computers/laptop/apps/calculator_app.hpp"
 #include "mods/computers/laptop/apps/sweeper_app.hpp"
+#include "mods/computers/laptop/apps/tilefall_app.hpp"
 #include "mods/computers/laptop/file_dialog.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/launcher_app.hpp"
@@ -40,6 +41,9 @@ void register_system_apps(Apps& apps) {
   apps.register_app(std::string(sweeper_app_name),
                     {.app_name = "RED Idozezi", .app_icon = "laptop_tnt.png", .app_info = "Avoid hitting TNT"},
                     std::make_shared<SweeperApp>());
+  apps.register_app(std::string(tilefall_app_name),
+                    {.app_name = "Tilefall", .app_icon = "laptop_tilefall_icon.png", .app_info = "Falling Tile Game"},
+                    std::make_shared<TilefallApp>());
   apps.register_view(std::string(power_off_view), {.fullscreen = true}, std::make_shared<PowerOffView>());
   apps.register_view(std::string(file_dialog_view), {}, std::make_shared<FileDialogView>());
   apps.register_view(std::string(print_dialog_view), {.app_info = "Print file"}, std::make_shared<PrintDialogView>());

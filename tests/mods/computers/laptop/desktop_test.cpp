@@ -25,8 +25,9 @@ class DesktopTest : public ComputerTest {
 
 TEST_F(DesktopTest, TheDesktopStartsOnlyTheAppsItListsAndItsPowerButtonOnlyClosesTheForm) {
   punch_to(lid, "computer_fixture:lid_open_on");
-  EXPECT_THAT(buttons(lid), ElementsAre("calculator", "calculator", "launcher_settings", "launcher_settings",
-                                        "tntsweeper", "tntsweeper", "os_clock", "close_window"));
+  EXPECT_THAT(buttons(lid),
+              ElementsAre("calculator", "calculator", "launcher_settings", "launcher_settings", "tilefall", "tilefall",
+                          "tntsweeper", "tntsweeper", "os_clock", "close_window"));
   const ParsedForm desktop = parse_form(world.meta(lid, node_form));
   EXPECT_EQ(strip_color_codes(desktop.find_button("launcher_settings", "Settings")->caption), "Settings");
   EXPECT_EQ(desktop.find_button("launcher_settings")->tooltip, "Desktop settings.");
