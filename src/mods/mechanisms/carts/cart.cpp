@@ -13,6 +13,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/chat.hpp"
+#include "platform/players/effects.hpp"
 #include "platform/players/players.hpp"
 #include "support/saved_fields.hpp"
 #include "support/value_text.hpp"
@@ -192,9 +193,12 @@ void Cart::drop_as_item() {
 }
 
 void Cart::remove() {
-  if (sound_handle_) carts_.game.effects.stop_sound(*std::exchange(sound_handle_, {}));
   is_removed_ = true;
   entity_object_handle().obj_despawn();
+}
+
+void Cart::handle_deactivate() {
+  if (sound_handle_) carts_.game.effects.stop_sound(*std::exchange(sound_handle_, {}));
 }
 
 }  // namespace terravox

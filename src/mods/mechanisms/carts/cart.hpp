@@ -28,6 +28,8 @@ class Cart final : public Entity {
   void handle_child_detached(ObjectHandle child) override;
   bool handle_entity_punch(const Punch& punch, int damage) override;
   void handle_step(double seconds) override;
+  /// A looping sound would go on rolling after a cart that was taken or stored.
+  void handle_deactivate() override;
   void clear_rider() override { driver_.clear(); }
 
   void set_owner(std::string owner) { owner_ = std::move(owner); }
