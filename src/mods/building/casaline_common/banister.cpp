@@ -6,6 +6,7 @@
 #include "builtin/game/placing.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/facing_offsets.hpp"
+#include "mods/building/casaline_common/two_cell_placement.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/player_handle.hpp"
@@ -28,21 +29,6 @@ bool contains_in_order(std::string_view text, std::string_view first, std::strin
   return at != std::string_view::npos && text.find(second, at + first.size()) != std::string_view::npos;
 }
 
-bool is_buildable_to(Game& game, std::string_view player_name, NodePos pos) {
-  const std::optional<Node> node = game.map.read_node_if_loaded(pos);
-  if (!node || !node->definition() || !node->traits().is_replaceable) return false;
-  return !game.operations.position_protected(pos, player_name);
-}
-
-/// The pointed node when it may be replaced, else the cell in front of it.
-std::optional<NodePos> select_node(const Game& game, const AimTarget& aim) {
-  const auto is_known = [](const std::optional<Node>& node) { return node && node->definition(); };
-  const std::optional<Node> pointed = game.map.read_node_if_loaded(aim.aim_node_pos);
-  if (is_known(pointed) && pointed->traits().is_replaceable) return aim.aim_node_pos;
-  if (is_known(game.map.read_node_if_loaded(aim.aim_place_pos))) return aim.aim_place_pos;
-  return std::nullopt;
-}
-
 /// What a banister becomes beside others: its name, its facing and its cell.
 struct BanisterShape {
   std::string name;
@@ -54,8 +40,10 @@ struct BanisterShape {
 std::optional<BanisterShape> continue_diagonal(Game& game, NodePos neighbour, NodePos pos) {
   const Node node = game.map.read_node(neighbour);
   if (!contains_in_order(node.name(), "casaline:banister_", "_diagonal")) return std::nullopt;
-  const std::string& name = node.name();
-  return BanisterShape{name.substr(0, name.find("_diagonal_")) + std::string(horizontal), node.param2, pos};
+  std::string name = node.name();
+  if (const std::size_t at = name.find("_diagonal_"); at != std::string::npos)
+    name.replace(at, std::string::npos, horizontal);
+  return BanisterShape{std::move(name), node.param2, pos};
 }
 
 BanisterShape shape_banister(Game& game, std::string_view player_name, const std::string& item, NodePos base,

@@ -4,6 +4,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/facing_offsets.hpp"
+#include "mods/building/casaline_common/two_cell_placement.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"
 
@@ -20,12 +21,6 @@ std::string bed_form(const std::string& name, std::string_view form) {
   constexpr std::string_view regular = "_regular";
   if (const std::size_t at = changed.find(regular); at != std::string::npos) changed.replace(at, regular.size(), form);
   return changed;
-}
-
-bool is_buildable_to(Game& game, std::string_view player_name, NodePos pos) {
-  const std::optional<Node> node = game.map.read_node_if_loaded(pos);
-  if (!node || !node->definition() || !node->traits().is_replaceable) return false;
-  return !game.operations.position_protected(pos, player_name);
 }
 
 /// A single bed beside this one becomes one wide bed with it, unless its cell is protected.

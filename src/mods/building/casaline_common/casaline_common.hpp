@@ -4,11 +4,13 @@
 
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
+#include "mods/building/casaline_common/decor_finishes.hpp"
 #include "mods/building/casaline_common/decor_node_def.hpp"
 #include "mods/building/casaline_common/oven_def.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/item_pile.hpp"
 #include "platform/items/item_type_def.hpp"
+#include "platform/map/node.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {
@@ -36,6 +38,8 @@ class CasalineCommon {
   bool bed_expansion(NodePos pos, PlayerHandle placer, ItemPile& pile, bool try_bunks) const;
   /// Turns the bunk bed below the position back into a single one.
   void unextend_bed(NodePos pos) const;
+  /// Seats nobody and answers at once: the furniture that players sit on seats them itself.
+  void sit(NodePos, Node, PlayerHandle) const {}
 
   const Translator& S;
 

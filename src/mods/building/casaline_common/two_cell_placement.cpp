@@ -21,20 +21,6 @@ bool is_known_and_loaded(const std::optional<Node>& node) {
   return node && node->definition() != nullptr;
 }
 
-/// The pointed node when it may be replaced, else the cell in front of it.
-std::optional<NodePos> select_node(const Game& game, const AimTarget& aim) {
-  const std::optional<Node> pointed = game.map.read_node_if_loaded(aim.aim_node_pos);
-  if (is_known_and_loaded(pointed) && pointed->traits().is_replaceable) return aim.aim_node_pos;
-  if (is_known_and_loaded(game.map.read_node_if_loaded(aim.aim_place_pos))) return aim.aim_place_pos;
-  return std::nullopt;
-}
-
-bool is_buildable_to(Game& game, std::string_view player_name, NodePos pos) {
-  const std::optional<Node> node = game.map.read_node_if_loaded(pos);
-  if (!is_known_and_loaded(node) || !node->traits().is_replaceable) return false;
-  return !game.operations.position_protected(pos, player_name);
-}
-
 NodePos offset_to(SecondCell where, int facing) {
   switch (where) {
     case SecondCell::above:
@@ -89,6 +75,19 @@ PileResult stack(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarge
 }
 
 }  // namespace
+
+std::optional<NodePos> select_node(const Game& game, const AimTarget& aim) {
+  const std::optional<Node> pointed = game.map.read_node_if_loaded(aim.aim_node_pos);
+  if (is_known_and_loaded(pointed) && pointed->traits().is_replaceable) return aim.aim_node_pos;
+  if (is_known_and_loaded(game.map.read_node_if_loaded(aim.aim_place_pos))) return aim.aim_place_pos;
+  return std::nullopt;
+}
+
+bool is_buildable_to(Game& game, std::string_view player_name, NodePos pos) {
+  const std::optional<Node> node = game.map.read_node_if_loaded(pos);
+  if (!is_known_and_loaded(node) || !node->traits().is_replaceable) return false;
+  return !game.operations.position_protected(pos, player_name);
+}
 
 PileResult stack_vertically(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim,
                             std::string_view node, std::string_view upper) {

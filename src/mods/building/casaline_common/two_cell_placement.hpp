@@ -12,6 +12,12 @@ namespace terravox {
 /// The word of an expansion that leaves the second cell empty, as "air" does.
 inline constexpr std::string_view expansion_placeholder = "placeholder";
 
+/// A loaded cell of a known, replaceable node that is not protected from the player.
+bool is_buildable_to(Game& game, std::string_view player_name, NodePos pos);
+
+/// The pointed node when it may be replaced, else the cell in front of it, when that is loaded and known.
+std::optional<NodePos> select_node(const Game& game, const AimTarget& aim);
+
 /// Which neighbour of the base cell an object takes beside it, seen from the placer.
 enum class SideCell { right, forward };
 

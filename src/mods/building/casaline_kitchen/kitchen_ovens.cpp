@@ -13,18 +13,27 @@ std::vector<Tile> microwave_faces(const std::string& front) {
           front};
 }
 
+/// The full-sized ovens, which differ only in their finish.
+struct Oven {
+  std::string_view name;
+  std::string_view title;
+  std::string_view tile_format;
+};
+
+constexpr Oven ovens[] = {
+    {"oven", "Oven", "casaline_oven_%s%s.png"},
+    {"oven_steel", "Oven (stainless steel)", "casaline_oven_steel_%s%s.png"},
+};
+
 }  // namespace
 
 void define_kitchen_ovens(const CasalineCommon& casaline, const Translator& S) {
-  const GroupRatings oven_groups{{"cracky", 2}, {"not_cuttable", 1}};
-  casaline.register_furnace("oven", {.item_title = S("Oven"),
-                                     .tile_format = "casaline_oven_%s%s.png",
+  for (const auto& [name, title, tile_format] : ovens) {
+    casaline.register_furnace(name, {.item_title = S(title),
+                                     .tile_format = std::string(tile_format),
                                      .cook_speed = oven_cook_speed,
-                                     .group_ratings = oven_groups});
-  casaline.register_furnace("oven_steel", {.item_title = S("Oven (stainless steel)"),
-                                           .tile_format = "casaline_oven_steel_%s%s.png",
-                                           .cook_speed = oven_cook_speed,
-                                           .group_ratings = oven_groups});
+                                     .group_ratings = GroupRatings{{"cracky", 2}, {"not_cuttable", 1}}});
+  }
   casaline.register_furnace("microwave_oven", {.item_title = S("Microwave Oven"),
                                                .face_textures = microwave_faces("casaline_microwave_front.png"),
                                                .tiles_active = microwave_faces("casaline_microwave_front_active.png"),
