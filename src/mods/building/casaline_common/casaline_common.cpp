@@ -9,7 +9,10 @@
 namespace terravox {
 
 CasalineCommon::CasalineCommon(Game& game, const DefaultMod& base)
-    : S(game.tongulib.translator_for("casaline_common")), game_(game), gui_(base.gui) {
+    : S(game.tongulib.translator_for("casaline_common")),
+      modpath(game.mods.mod_folder("casaline_common")),
+      game_(game),
+      gui_(base.gui) {
   // Cells of the old two-cell objects load as empty space.
   game.items.define_alias("casaline:expansion_placeholder", "air");
   if (game.settings.setting_flag("log_mod").value_or(false)) game.log.action("[Casaline API] Loaded!");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "builtin/game.hpp"
@@ -42,6 +44,8 @@ class CasalineCommon {
   void sit(NodePos, Node, PlayerHandle) const {}
 
   const Translator& S;
+  /// The package's own folder, for content that keeps files beside it.
+  const std::optional<std::filesystem::path> modpath;
 
  private:
   Game& game_;
