@@ -1,6 +1,7 @@
 #include "mods/building/casaline_common/oven_cooking.hpp"
 
 #include "mods/world/default/cooking_leftovers.hpp"
+#include "mods/world/default/cooking_times.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/numbers.hpp"
@@ -8,9 +9,6 @@
 namespace terravox {
 namespace {
 
-constexpr std::string_view fuel_time_key = "fuel_time";
-constexpr std::string_view fuel_total_time_key = "fuel_totaltime";
-constexpr std::string_view source_time_key = "src_time";
 constexpr std::string_view source_total_time_key = "src_totaltime";
 constexpr double seconds_per_run = 1;
 
@@ -23,15 +21,13 @@ class OvenRun {
         kind_(kind),
         meta_(game.map.node_metadata_at(pos)),
         inventory_(meta_.meta_node_inventory()),
-        fuel_time_(meta_.meta_read_number(fuel_time_key)),
-        fuel_total_time_(meta_.meta_read_number(fuel_total_time_key)),
-        source_time_(meta_.meta_read_number(source_time_key)) {}
+        times_(CookingTimes::read(meta_)) {}
 
   void run() {
     const bool was_burning = is_burning();
     if (was_burning) burn();
     if (is_burning()) {
-      const int percent = floor_to_int(100 * fuel_time_ / fuel_total_time_);
+      const int percent = floor_to_int(100 * times_.fuel_time / times_.fuel_total_time);
       show(kind_.translate("@1 (active: @2%)", kind_.description, percent), kind_.burning_name, percent);
     } else {
       light_next_fuel(was_burning);
@@ -40,22 +36,22 @@ class OvenRun {
   }
 
  private:
-  bool is_burning() const { return fuel_time_ < fuel_total_time_; }
+  bool is_burning() const { return times_.is_burning(); }
   ItemPile slot(std::string_view list) const { return inventory_.inv_slot(list, 0); }
   CraftResult cooking() const { return game_.crafts.evaluate_recipe(CraftMethod::smelting, slot(furnace_source_list)); }
 
   /// Progress beyond the cook time is dropped, and an item that finds no room starts again.
   void burn() {
     const CraftResult cooked = cooking();
-    fuel_time_ += seconds_per_run;
-    source_time_ += kind_.cook_speed;
-    if (source_time_ < cooked.seconds) return;
+    times_.fuel_time += seconds_per_run;
+    times_.source_time += kind_.cook_speed;
+    if (times_.source_time < cooked.seconds) return;
 
     if (cooked.seconds > 0 && inventory_.inv_has_room(furnace_output_list, cooked.item)) {
       inventory_.inv_insert(furnace_output_list, cooked.item);
       replace_cooked_source(game_, pos_, inventory_, cooked);
     }
-    source_time_ = 0;
+    times_.source_time = 0;
   }
 
   /// The new fuel starts to burn in the next run.
@@ -69,8 +65,8 @@ class OvenRun {
     }
     if (!inventory_.inv_has_room(furnace_output_list, cooked.item)) return go_cold("@1 (output bins are full)");
 
-    fuel_total_time_ = fuel.seconds;
-    fuel_time_ = 0;
+    times_.fuel_total_time = fuel.seconds;
+    times_.fuel_time = 0;
     replace_burnt_fuel(game_, pos_, inventory_, fuel);
   }
 
@@ -83,11 +79,7 @@ class OvenRun {
     meta_.meta_put_text(node_form, kind_.form.with_fire(fuel_percent).text());
   }
 
-  void store() const {
-    meta_.meta_put_number(fuel_total_time_key, fuel_total_time_);
-    meta_.meta_put_number(fuel_time_key, fuel_time_);
-    meta_.meta_put_number(source_time_key, source_time_);
-  }
+  void store() const { times_.write(meta_); }
 
   Game& game_;
   NodePos pos_;
@@ -95,22 +87,18 @@ class OvenRun {
   NodeMetadata meta_;
   InventoryHandle inventory_;
 
-  double fuel_time_;
-  double fuel_total_time_;
-  double source_time_;
+  CookingTimes times_;
 };
 
-/// An empty number reads as 0 from now on.
-void start_oven_numbers(const NodeMetadata& meta) {
-  for (const std::string_view key : {fuel_total_time_key, fuel_time_key, source_total_time_key, source_time_key}) {
-    if (meta.meta_read_text(key).empty()) meta.meta_put_number(key, 0);
-  }
+/// The oven never uses this number but keeps it set. The cooking times need no such care, as every run writes them.
+void start_source_total_time(const NodeMetadata& meta) {
+  if (meta.meta_read_text(source_total_time_key).empty()) meta.meta_put_number(source_total_time_key, 0);
 }
 
 }  // namespace
 
 void run_oven(Game& game, NodePos pos, const OvenKind& kind) {
-  start_oven_numbers(game.map.node_metadata_at(pos));
+  start_source_total_time(game.map.node_metadata_at(pos));
   OvenRun(game, pos, kind).run();
 }
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "mods/world/default/cooking_times.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {
 namespace {
-
-constexpr std::string_view fuel_time_key = "fuel_time";
-constexpr std::string_view fuel_total_time_key = "fuel_totaltime";
-constexpr std::string_view source_time_key = "src_time";
 
 int percent_of(double part, double whole) {
   return floor_to_int(part / whole * 100);
@@ -25,9 +22,7 @@ class FurnaceFire {
         pos_(pos),
         meta_(game.map.node_metadata_at(pos)),
         inventory_(meta_.meta_node_inventory()),
-        fuel_time_(meta_.meta_read_number(fuel_time_key)),
-        fuel_total_time_(meta_.meta_read_number(fuel_total_time_key)),
-        source_time_(meta_.meta_read_number(source_time_key)) {}
+        times_(CookingTimes::read(meta_)) {}
 
   /// Goes from event to event: an item is done, or a piece of fuel is spent.
   void run(double elapsed) {
@@ -37,25 +32,21 @@ class FurnaceFire {
       const CraftResult cooked = game_.crafts.evaluate_recipe(CraftMethod::smelting, slot(furnace_source_list));
       cook_time_ = cooked.seconds;
       const double step = std::min(elapsed, time_to_next_event());
-      makes_progress = fuel_time_ < fuel_total_time_ ? burn(step, cooked) : relight();
+      makes_progress = times_.is_burning() ? burn(step, cooked) : relight();
       elapsed -= step;
     }
 
     has_source_ = !slot(furnace_source_list).pile_is_empty();
     has_fuel_ = !slot(furnace_fuel_list).pile_is_empty();
-    if (!has_source_) source_time_ = 0;
+    if (!has_source_) times_.source_time = 0;
   }
 
-  void store() const {
-    meta_.meta_put_number(fuel_total_time_key, fuel_total_time_);
-    meta_.meta_put_number(fuel_time_key, fuel_time_);
-    meta_.meta_put_number(source_time_key, source_time_);
-  }
+  void store() const { times_.write(meta_); }
 
   FurnaceStatus status() const {
     FurnaceStatus status{.is_output_full = is_output_full_, .has_source = has_source_, .has_fuel = has_fuel_};
-    if (fuel_total_time_ != 0) status.fuel_percent = 100 - percent_of(fuel_time_, fuel_total_time_);
-    if (is_cookable()) status.item_percent = percent_of(source_time_, cook_time_);
+    if (times_.fuel_total_time != 0) status.fuel_percent = 100 - percent_of(times_.fuel_time, times_.fuel_total_time);
+    if (is_cookable()) status.item_percent = percent_of(times_.source_time, cook_time_);
     return status;
   }
 
@@ -65,17 +56,17 @@ class FurnaceFire {
 
   /// Zero while the output is full, and negative when the source was swapped for one that cooks faster.
   double time_to_next_event() const {
-    const double fuel_left = fuel_total_time_ - fuel_time_;
-    return is_cookable() ? std::min(fuel_left, cook_time_ - source_time_) : fuel_left;
+    const double fuel_left = times_.fuel_total_time - times_.fuel_time;
+    return is_cookable() ? std::min(fuel_left, cook_time_ - times_.source_time) : fuel_left;
   }
 
   /// False when more time would change nothing.
   bool burn(double step, const CraftResult& cooked) {
-    fuel_time_ += step;
+    times_.fuel_time += step;
     if (!is_cookable()) return false;
 
-    source_time_ += step;
-    if (source_time_ < cook_time_) return true;
+    times_.source_time += step;
+    if (times_.source_time < cook_time_) return true;
 
     is_output_full_ = !inventory_.inv_has_room(furnace_output_list, cooked.item);
     if (!is_output_full_) finish_item(cooked);
@@ -84,7 +75,7 @@ class FurnaceFire {
 
   void finish_item(const CraftResult& cooked) {
     inventory_.inv_insert(furnace_output_list, cooked.item);
-    source_time_ -= cook_time_;
+    times_.source_time -= cook_time_;
     replace_cooked_source(game_, pos_, inventory_, cooked);
   }
 
@@ -92,15 +83,15 @@ class FurnaceFire {
   bool relight() {
     const CraftResult fuel =
         is_cookable() ? game_.crafts.evaluate_recipe(CraftMethod::burnable, slot(furnace_fuel_list)) : CraftResult{};
-    const double overrun = fuel_time_ - fuel_total_time_;
-    fuel_time_ = 0;
+    const double overrun = times_.fuel_time - times_.fuel_total_time;
+    times_.fuel_time = 0;
     if (fuel.seconds == 0) {
-      fuel_total_time_ = 0;
-      source_time_ = 0;
+      times_.fuel_total_time = 0;
+      times_.source_time = 0;
       return false;
     }
 
-    fuel_total_time_ = fuel.seconds - overrun;
+    times_.fuel_total_time = fuel.seconds - overrun;
     replace_burnt_fuel(game_, pos_, inventory_, fuel);
     return true;
   }
@@ -110,9 +101,7 @@ class FurnaceFire {
   NodeMetadata meta_;
   InventoryHandle inventory_;
 
-  double fuel_time_;
-  double fuel_total_time_;
-  double source_time_;
+  CookingTimes times_;
   /// Of the source that was looked at last; 0 when that cannot be cooked.
   double cook_time_ = 0;
   bool is_output_full_ = false;
