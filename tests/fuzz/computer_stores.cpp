@@ -5,6 +5,8 @@
 
 #include "mods/computers/laptop/apps/calculator_app.hpp"
 #include "mods/computers/laptop/apps/calculator_tape.hpp"
+#include "mods/computers/laptop/apps/chess_app.hpp"
+#include "mods/computers/laptop/apps/chess_rules.hpp"
 #include "mods/computers/laptop/apps/sweeper_app.hpp"
 #include "mods/computers/laptop/apps/sweeper_game.hpp"
 #include "mods/computers/laptop/apps/tilefall_app.hpp"
@@ -26,6 +28,7 @@ void decode_memory_stores(DeviceImage& image) {
   image.store<FileSelectStore>(file_dialog_view);
   image.store<PrintDialogParam>(print_dialog_view);
   image.store<CalculatorStore>(calculator_app_name);
+  image.store<ChessState>(chess_app_name);
   image.store<SweeperState>(sweeper_app_name);
   image.store<TilefallStore>(tilefall_app_name);
 }

@@ -4,6 +4,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
+#include "mods/computers/laptop/apps/chess_pieces.hpp"
 #include "mods/computers/laptop/computer_node.hpp"
 #include "mods/computers/laptop/hardware_nodes.hpp"
 #include "mods/computers/laptop/kernova.hpp"
@@ -20,9 +21,11 @@ Laptop::Laptop(Game& game)
     : game(game),
       cloud(game.mod_stores.open_mod_store()),
       wall_seconds([&game] { return game.clock.wall_seconds(); }),
+      world_seconds([&game] { return game.clock.world_seconds(); }),
       local_time([&game](std::string_view format) { return local_time_text(game.clock.wall_seconds(), format); }) {
   register_system_themes(themes);
   register_system_apps(apps);
+  define_chess_pieces(game.items);
   define_computers(*this);
 
   game.handlers.add_metadata_wanted_handler([this](NodePos pos) { kernova_cache.sync_and_free_at(pos); });

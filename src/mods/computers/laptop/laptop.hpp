@@ -42,6 +42,8 @@ class Laptop {
 
   /// The clock of the cache: whole seconds since the epoch.
   std::function<std::int64_t()> wall_seconds;
+  /// Game time: whole seconds that the world has run.
+  std::function<std::int64_t()> world_seconds;
   /// The server's local date and time, in a C library format such as "%c".
   std::function<std::string(std::string_view format)> local_time;
 

@@ -4,6 +4,7 @@
 
 #include "mods/computers/laptop/apps.hpp"
 #include "mods/computers/laptop/apps/calculator_app.hpp"
+#include "mods/computers/laptop/apps/chess_app.hpp"
 #include "mods/computers/laptop/apps/sweeper_app.hpp"
 #include "mods/computers/laptop/apps/tilefall_app.hpp"
 #include "mods/computers/laptop/file_dialog.hpp"
@@ -38,6 +39,12 @@ void register_system_apps(Apps& apps) {
       std::string(calculator_app_name),
       {.app_name = "Calculator", .app_icon = "laptop_calculator.png", .app_info = "Perform Mathematical Calculations"},
       std::make_shared<CalculatorApp>());
+  apps.register_app(std::string(chess_app_name),
+                    {.app_name = "Chessora",
+                     .app_icon = "laptop_chessora_chessboard_icon.png",
+                     .app_info = "A Chess game",
+                     .versions = {.lowest = os_version("5.51")}},
+                    std::make_shared<ChessApp>());
   apps.register_app(std::string(sweeper_app_name),
                     {.app_name = "RED Idozezi", .app_icon = "laptop_tnt.png", .app_info = "Avoid hitting TNT"},
                     std::make_shared<SweeperApp>());

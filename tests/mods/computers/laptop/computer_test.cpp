@@ -66,7 +66,8 @@ void define_test_machines(Laptop& laptop) {
 
 }  // namespace
 
-ComputerTest::ComputerTest() {
+ComputerTest::ComputerTest(bool multiplayer)
+    : world({.mods = load_computers, .multiplayer = multiplayer, .on_disk = true}) {
   laptop.local_time = [](std::string_view format) { return "time " + std::string(format); };
 }
 

@@ -16,7 +16,9 @@ namespace terravox {
 /// start) with the printer firmware as its launcher; the paper and the black dye that printers take are defined too.
 class ComputerTest : public ::testing::Test {
  protected:
-  ComputerTest();
+  ComputerTest() : ComputerTest(false) {}
+  /// Where several players share the computers.
+  explicit ComputerTest(bool multiplayer);
 
   static void load_computers(ModLoader& mods);
 
@@ -32,7 +34,7 @@ class ComputerTest : public ::testing::Test {
   /// The app at the top of the window frame, or on the desktop the launcher.
   std::string title(NodePos pos);
 
-  TestWorld world{{.mods = load_computers, .on_disk = true}};
+  TestWorld world;
   /// Only until a restart.
   Laptop& laptop = world.mod<Laptop>();
   TestPlayer& ann = world.join("ann");

@@ -5,9 +5,11 @@
 namespace terravox {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class DesktopTest : public ComputerTest {
  protected:
@@ -26,8 +28,8 @@ class DesktopTest : public ComputerTest {
 TEST_F(DesktopTest, TheDesktopStartsOnlyTheAppsItListsAndItsPowerButtonOnlyClosesTheForm) {
   punch_to(lid, "computer_fixture:lid_open_on");
   EXPECT_THAT(buttons(lid),
-              ElementsAre("calculator", "calculator", "launcher_settings", "launcher_settings", "tilefall", "tilefall",
-                          "tntsweeper", "tntsweeper", "os_clock", "close_window"));
+              ElementsAre("calculator", "calculator", "chessora", "chessora", "launcher_settings", "launcher_settings",
+                          "tilefall", "tilefall", "tntsweeper", "tntsweeper", "os_clock", "close_window"));
   const ParsedForm desktop = parse_form(world.meta(lid, node_form));
   EXPECT_EQ(strip_color_codes(desktop.find_button("launcher_settings", "Settings")->caption), "Settings");
   EXPECT_EQ(desktop.find_button("launcher_settings")->tooltip, "Desktop settings.");
@@ -51,6 +53,8 @@ TEST_F(DesktopTest, SettingsOfferTheThemesOfTheVersionAndApplyOnlyWhatWasPicked)
   punch_to(box, "computer_fixture:box_on");
   press(box, "launcher_settings");
   EXPECT_THAT(theme_rows(box), ElementsAre("Basic", "Clouds", "Freedom"));
+  ann.press("os_exit");
+  EXPECT_THAT(buttons(box), Not(Contains("chessora")));
 
   punch_to(lid, "computer_fixture:lid_open_on");
   press(lid, "launcher_settings");

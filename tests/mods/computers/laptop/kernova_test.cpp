@@ -68,9 +68,10 @@ TEST_F(KernovaTest, APlacedComputerIsOffAndTwoPunchesOpenTheDesktopInItsTheme) {
 
   punch_to(lid, "computer_fixture:lid_open_on");
   EXPECT_EQ(current_app(lid), "launcher");
-  EXPECT_THAT(buttons(lid), ElementsAre("calculator", "calculator", "launcher_settings", "launcher_settings", "other",
-                                        "other", "silent", "silent", "ticking", "ticking", "tilefall", "tilefall",
-                                        "tntsweeper", "tntsweeper", "os_clock", "close_window"));
+  EXPECT_THAT(buttons(lid),
+              ElementsAre("calculator", "calculator", "chessora", "chessora", "launcher_settings", "launcher_settings",
+                          "other", "other", "silent", "silent", "ticking", "ticking", "tilefall", "tilefall",
+                          "tntsweeper", "tntsweeper", "os_clock", "close_window"));
   EXPECT_THAT(world.meta(lid, node_form), HasSubstr("laptop_theme_red_desktop_background.png"));
   EXPECT_THAT(world.meta(lid, node_form), HasSubstr("time %c"));
   EXPECT_EQ(world.map().read_node(lid).definition()->light_emission, 4);
