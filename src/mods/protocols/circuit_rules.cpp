@@ -144,6 +144,10 @@ const FlatRules& buttonlike_rules_of(Node node) {
   return set_for(button_sets(), direction_from_facing(node.param2));
 }
 
+Receptor facing_receptor(PowerState state, const FlatRules& (*rules_for)(Node node)) {
+  return {.state = state, .rules = RulesOfNode([rules_for](Node node) { return RuleList{rules_for(node)}; })};
+}
+
 FlatRules flatten_rules(const RuleList& rules) {
   if (const auto* flat = std::get_if<FlatRules>(&rules)) return *flat;
 

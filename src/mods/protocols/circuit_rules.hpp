@@ -40,6 +40,8 @@ const FlatRules& wallmounted_rules(Node node);
 /// The rules of a button or lever by its facing, beginning with the offset to the node behind it. Empty for a facing
 /// without a direction.
 const FlatRules& buttonlike_rules_of(Node node);
+/// A receptor in `state` that sends along the set which its node's mounting picks, such as `buttonlike_rules_of`.
+Receptor facing_receptor(PowerState state, const FlatRules& (*rules_for)(Node node));
 
 /// The rules of every group in order; a flat list as it is.
 FlatRules flatten_rules(const RuleList& rules);

@@ -94,11 +94,6 @@ NodeTypeDef shared_button(const ButtonKind& kind) {
   };
 }
 
-CircuitSpec button_spec(PowerState state) {
-  const RulesOfNode rules = [](Node node) { return RuleList{buttonlike_rules_of(node)}; };
-  return {.receptor = Receptor{.state = state, .rules = rules}};
-}
-
 void define_button(Game& game, Voltic& circuit, const ButtonKind& kind) {
   const std::string base_name = fmt::format("bluestone_button:button_{}", kind.name);
   const TwinChange released = [&](NodeTypeDef& button) {
@@ -107,7 +102,7 @@ void define_button(Game& game, Voltic& circuit, const ButtonKind& kind) {
     button.item.group_ratings = {{"dig_immediate", 2}, {"attached_node2", 1}};
     button.item.placement_prediction = "";
     button.item.handle_place = place_on_wall;
-    button.item.extensions.set(button_spec(PowerState::off));
+    button.item.extensions.set(CircuitSpec{.receptor = facing_receptor(PowerState::off, buttonlike_rules_of)});
     button.handle_node_right_click = [&circuit, base_name](Game& game, NodePos pos, Node node, PlayerHandle, ItemPile&,
                                                            const AimTarget&) {
       return press(game, circuit, base_name, pos, node);
@@ -116,7 +111,7 @@ void define_button(Game& game, Voltic& circuit, const ButtonKind& kind) {
   const TwinChange pressed = [&](NodeTypeDef& button) {
     button.shape_boxes = button_shape(pressed_depth);
     button.item.group_ratings = {{"dig_immediate", 2}, {"attached_node2", 1}, {"not_in_creative_inventory", 1}};
-    button.item.extensions.set(button_spec(PowerState::on));
+    button.item.extensions.set(CircuitSpec{.receptor = facing_receptor(PowerState::on, buttonlike_rules_of)});
     button.item.extensions.set(Rotation{.on_rotate = RotateRefused{}});
     button.handle_node_timer = [&circuit, base_name](Game& game, NodePos pos, double) {
       return release(game, circuit, base_name, pos);

@@ -33,7 +33,7 @@ void define_bluestone_materials(Game& game, Voltic& circuit) {
                  .light_emission = block_light,
                  .is_ground_material = false,
                  .node_sound_set = node_sound_stone_defaults(),
-                 .handle_blast = [&circuit](Game&, NodePos pos) { return circuit.services.on_blastnode(pos); },
+                 .handle_blast = circuit.services.blast_handler(),
              });
   game.items.define_craft_item("bluestone_materials:glue", {.item_title = "Glue", .icon_texture = "voltics_glue.png"});
 

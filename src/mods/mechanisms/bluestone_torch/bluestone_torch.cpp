@@ -30,7 +30,7 @@ void define_signal_torch(Game& game, Voltic& circuit) {
           .face_textures = {{"bluestone_torch_animated.png", {.tile_animation = glow}}},
           .light_emission = torch_light,
           .node_sound_set = node_sound_wood_defaults(),
-          .handle_blast = [&circuit](Game&, NodePos pos) { return circuit.services.on_blastnode(pos); },
+          .handle_blast = circuit.services.blast_handler(),
       });
   game.crafts.define_recipe(
       ShapedRecipe{"bluestone_torch:torch 4", {{"voltics:wire_00000000_off"}, {"default:stick"}}});

@@ -75,6 +75,10 @@ std::vector<ItemPile> CircuitServices::on_blastnode(NodePos pos) {
   return node_drop_list(game_, node.name(), "");
 }
 
+std::function<std::vector<ItemPile>(Game&, NodePos)> CircuitServices::blast_handler() {
+  return [this](Game&, NodePos pos) { return on_blastnode(pos); };
+}
+
 void CircuitServices::register_autoconnect_hook(std::string_view name, AutoconnectHook hook) {
   const auto known = std::ranges::find(hooks_, name, &std::pair<std::string, AutoconnectHook>::first);
   if (known != hooks_.end()) {
@@ -106,7 +110,7 @@ void CircuitServices::register_node(std::string_view name, NodeTypeDef common, c
                                     const TwinChange& on_change) {
   const std::string base_name(name.starts_with(':') ? name.substr(1) : name);
   if (std::holds_alternative<std::monostate>(common.dig_yield)) common.dig_yield = base_name + "_off";
-  if (!common.handle_blast) common.handle_blast = [this](Game&, NodePos pos) { return on_blastnode(pos); };
+  if (!common.handle_blast) common.handle_blast = blast_handler();
 
   const auto define_twin = [&](PowerState state, const TwinChange& change) {
     NodeTypeDef twin = common;

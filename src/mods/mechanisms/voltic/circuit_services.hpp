@@ -30,6 +30,8 @@ class CircuitServices {
   void on_dignode(NodePos pos, Node node);
   /// Removes the node as a dig would, and gives what an empty hand would dig from it.
   std::vector<ItemPile> on_blastnode(NodePos pos);
+  /// `on_blastnode` as the blast handler of a node type.
+  std::function<std::vector<ItemPile>(Game&, NodePos)> blast_handler();
 
   /// Replaces a hook of the same name; it runs later under the queue function "autoconnect_hook_" + name.
   void register_autoconnect_hook(std::string_view name, AutoconnectHook hook);

@@ -124,7 +124,7 @@ NodeTypeDef delayer_node(Voltic& circuit, PowerState state, int step, const Tran
       .node_sound_set = node_sound_stone_defaults(),
       .handle_node_right_click = [](Game& game, NodePos pos, Node node, PlayerHandle clicker, ItemPile&,
                                     const AimTarget&) { return next_step(game, pos, node, clicker); },
-      .handle_blast = [&circuit](Game&, NodePos pos) { return circuit.services.on_blastnode(pos); },
+      .handle_blast = circuit.services.blast_handler(),
   };
   if (state == PowerState::off) {
     delayer.item.item_title = S("Delayer");

@@ -85,7 +85,7 @@ void define_noteblock(Game& game, Voltic& circuit) {
           .node_sound_set = node_sound_wood_defaults(),
           .handle_node_right_click = [](Game& game, NodePos pos, Node node, PlayerHandle, ItemPile&,
                                         const AimTarget&) { return raise_pitch(game, pos, node); },
-          .handle_blast = [&circuit](Game&, NodePos pos) { return circuit.services.on_blastnode(pos); },
+          .handle_blast = circuit.services.blast_handler(),
       });
   constexpr char wire[] = "voltics:wire_00000000_off";
   game.crafts.define_recipe(ShapedRecipe{noteblock_name,

@@ -87,20 +87,21 @@ void register_pressure_plate(Game& game, Voltic& circuit, const PressurePlateDef
 }
 
 void define_pressure_plates(Game& game, Voltic& circuit) {
-  register_pressure_plate(game, circuit,
-                          {.base_name = "voltics_pressureplates:pressure_plate_wood",
-                           .title = "Wooden Pressure Plate",
-                           .tiles = {"default_wood.png"},
-                           .recipe = {{"default:wood", "default:wood"}},
-                           .groups = {{"choppy", 3}, {"oddly_breakable_by_hand", 3}, {"attached_node", 1}},
-                           .sounds = node_sound_wood_defaults()});
-  register_pressure_plate(game, circuit,
-                          {.base_name = "voltics_pressureplates:pressure_plate_stone",
-                           .title = "Stone Pressure Plate",
-                           .tiles = {"default_stone.png"},
-                           .recipe = {{"default:cobble", "default:cobble"}},
-                           .groups = {{"cracky", 3}, {"oddly_breakable_by_hand", 3}, {"attached_node", 1}},
-                           .sounds = node_sound_stone_defaults()});
+  const PressurePlateDef plates[] = {
+      {.base_name = "voltics_pressureplates:pressure_plate_wood",
+       .title = "Wooden Pressure Plate",
+       .tiles = {"default_wood.png"},
+       .recipe = {{"default:wood", "default:wood"}},
+       .groups = {{"choppy", 3}, {"oddly_breakable_by_hand", 3}, {"attached_node", 1}},
+       .sounds = node_sound_wood_defaults()},
+      {.base_name = "voltics_pressureplates:pressure_plate_stone",
+       .title = "Stone Pressure Plate",
+       .tiles = {"default_stone.png"},
+       .recipe = {{"default:cobble", "default:cobble"}},
+       .groups = {{"cracky", 3}, {"oddly_breakable_by_hand", 3}, {"attached_node", 1}},
+       .sounds = node_sound_stone_defaults()},
+  };
+  for (const PressurePlateDef& plate : plates) register_pressure_plate(game, circuit, plate);
 }
 
 }  // namespace terravox

@@ -54,20 +54,15 @@ NodeTypeDef shared_panel(Voltic& circuit) {
   };
 }
 
-CircuitSpec panel_spec(PowerState state) {
-  const RulesOfNode rules = [](Node node) { return RuleList{wallmounted_rules(node)}; };
-  return {.receptor = Receptor{.state = state, .rules = rules}};
-}
-
 void panel_off(NodeTypeDef& panel) {
   panel.item.item_title = "Solar Panel";
   panel.item.group_ratings = {{"dig_immediate", 3}, {"attached_node", 1}};
-  panel.item.extensions.set(panel_spec(PowerState::off));
+  panel.item.extensions.set(CircuitSpec{.receptor = facing_receptor(PowerState::off, wallmounted_rules)});
 }
 
 void panel_on(NodeTypeDef& panel) {
   panel.item.group_ratings = {{"dig_immediate", 3}, {"attached_node", 1}, {"not_in_creative_inventory", 1}};
-  panel.item.extensions.set(panel_spec(PowerState::on));
+  panel.item.extensions.set(CircuitSpec{.receptor = facing_receptor(PowerState::on, wallmounted_rules)});
 }
 
 }  // namespace

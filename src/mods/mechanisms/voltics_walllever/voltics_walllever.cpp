@@ -50,23 +50,18 @@ NodeTypeDef shared_lever(Voltic& circuit) {
   };
 }
 
-CircuitSpec lever_spec(PowerState state) {
-  const RulesOfNode rules = [](Node node) { return RuleList{buttonlike_rules_of(node)}; };
-  return {.receptor = Receptor{.state = state, .rules = rules}};
-}
-
 void lever_down(NodeTypeDef& lever) {
   lever.shape_boxes = NodeBoxes::fixed({lever_base, handle_down});
   lever.face_textures = {stone, top_upside_down, lever_side, lever_side, lever_back, front_upside_down};
   lever.item.group_ratings = {{"dig_immediate", 2}};
-  lever.item.extensions.set(lever_spec(PowerState::off));
+  lever.item.extensions.set(CircuitSpec{.receptor = facing_receptor(PowerState::off, buttonlike_rules_of)});
 }
 
 void lever_up(NodeTypeDef& lever) {
   lever.shape_boxes = NodeBoxes::fixed({lever_base, handle_up});
   lever.face_textures = {lever_top, stone, lever_side, lever_side, lever_back, lever_front};
   lever.item.group_ratings = {{"dig_immediate", 2}, {"not_in_creative_inventory", 1}};
-  lever.item.extensions.set(lever_spec(PowerState::on));
+  lever.item.extensions.set(CircuitSpec{.receptor = facing_receptor(PowerState::on, buttonlike_rules_of)});
   lever.item.extensions.set(Rotation{.on_rotate = RotateRefused{}});
 }
 
