@@ -15,6 +15,56 @@ struct FrontierEntry {
   CircuitRule link;
 };
 
+using Frontier = std::deque<FrontierEntry>;
+
+/// Visits the frontier breadth-first from (pos, link), skipping positions without a node, until it is empty or
+/// `visit` gives false. Depth is the running count of entries taken, dead ends included, so that the devices met
+/// earlier act first. False when `visit` stopped the walk.
+template <typename Visit>
+bool walk(CircuitMap& map, NodePos pos, const CircuitRule& link, Visit visit) {
+  Frontier frontier{{pos, link}};
+  for (int depth = 1; !frontier.empty(); ++depth) {
+    const FrontierEntry entry = std::move(frontier.front());
+    frontier.pop_front();
+    const std::optional<Node> node = map.get_node_force(entry.pos);
+    if (node && !visit(entry, *node, depth, frontier)) return false;
+  }
+  return true;
+}
+
+/// Queues the node at `pos` once for each of its links back to the node that sends to it.
+void append_links(Frontier& frontier, NodePos pos, FlatRules links) {
+  for (CircuitRule& link : links) frontier.push_back({pos, std::move(link)});
+}
+
+/// The rules that the node at `from + rule` has in the role given and that lead back to `from`.
+FlatRules rules_back(CircuitMap& map, NodePos from, const CircuitRule& rule,
+                     std::optional<NodeRules> (*rules_of)(Node)) {
+  const NodePos neighbour = from + rule.offset;
+  const std::optional<Node> node = map.get_node_force(neighbour);
+  const std::optional<NodeRules> rules = node ? rules_of(*node) : std::nullopt;
+  FlatRules back;
+  if (!rules) return back;
+
+  rules->for_each([&](const CircuitRule& candidate) {
+    if (neighbour + candidate.offset == from) back.push_back(candidate);
+  });
+  return back;
+}
+
+/// A device as it is when its action runs, which may be another twin than when the action was queued.
+struct DeviceAt {
+  Node node;
+  const Effector& effector;
+};
+
+std::optional<DeviceAt> device_at(CircuitMap& map, NodePos pos) {
+  const std::optional<Node> node = map.get_node_force(pos);
+  const Effector* effector = node ? get_effector(*node) : nullptr;
+  if (!effector) return std::nullopt;
+  return DeviceAt{*node, *effector};
+}
+
 /// The one rule of an action's parameters, or nothing when they hold no rule first.
 std::optional<CircuitRule> first_rule(std::span<const Value> params) {
   return params.empty() ? std::nullopt : rule_from_value(params[0]);
@@ -40,52 +90,33 @@ void SignalPropagation::add_queue_functions() {
   queue_.add_function("receptor_off", [this](NodePos pos, std::span<const Value> params) {
     if (const std::optional<RuleList> rules = rules_param(params)) run_receptor_off(pos, *rules);
   });
-  queue_.add_function("activate", [this](NodePos pos, std::span<const Value> params) {
-    const std::optional<CircuitRule> rule = first_rule(params);
-    const std::optional<Node> node = map_.get_node_force(pos);
-    const Effector* effector = node ? get_effector(*node) : nullptr;
-    if (rule && effector && effector->action_on) effector->action_on(game_, pos, *node, *rule);
-  });
-  queue_.add_function("deactivate", [this](NodePos pos, std::span<const Value> params) {
-    const std::optional<CircuitRule> rule = first_rule(params);
-    const std::optional<Node> node = map_.get_node_force(pos);
-    const Effector* effector = node ? get_effector(*node) : nullptr;
-    if (rule && effector && effector->action_off) effector->action_off(game_, pos, *node, *rule);
-  });
+  add_device_function("activate", &Effector::action_on);
+  add_device_function("deactivate", &Effector::action_off);
   queue_.add_function("change", [this](NodePos pos, std::span<const Value> params) {
     const std::optional<CircuitRule> rule = first_rule(params);
     const std::optional<PowerState> state = params.size() > 1 ? power_state_from_value(params[1]) : std::nullopt;
-    const std::optional<Node> node = map_.get_node_force(pos);
-    const Effector* effector = node ? get_effector(*node) : nullptr;
-    if (rule && state && effector && effector->action_change) {
-      effector->action_change(game_, pos, *node, *rule, *state);
+    const std::optional<DeviceAt> device = device_at(map_, pos);
+    if (rule && state && device && device->effector.action_change) {
+      device->effector.action_change(game_, pos, device->node, *rule, *state);
     }
   });
 }
 
-FlatRules SignalPropagation::rules_link_rule_all(NodePos output, const CircuitRule& rule) {
-  const NodePos input = output + rule.offset;
-  const std::optional<Node> node = map_.get_node_force(input);
-  const std::optional<NodeRules> inputs = node ? get_any_inputrules(*node) : std::nullopt;
-  FlatRules links;
-  if (!inputs) return links;
-
-  inputs->for_each([&](const CircuitRule& candidate) {
-    if (input + candidate.offset == output) links.push_back(candidate);
+void SignalPropagation::add_device_function(std::string_view name, DeviceHandler handler) {
+  queue_.add_function(name, [this, handler](NodePos pos, std::span<const Value> params) {
+    const std::optional<CircuitRule> rule = first_rule(params);
+    const std::optional<DeviceAt> device = device_at(map_, pos);
+    if (rule && device && device->effector.*handler) (device->effector.*handler)(game_, pos, device->node, *rule);
   });
-  return links;
+}
+
+FlatRules SignalPropagation::rules_link_rule_all(NodePos output, const CircuitRule& rule) {
+  return rules_back(map_, output, rule, get_any_inputrules);
 }
 
 FlatRules SignalPropagation::rules_link_rule_all_inverted(NodePos input, const CircuitRule& rule) {
-  const NodePos output = input + rule.offset;
-  const std::optional<Node> node = map_.get_node_force(output);
-  const std::optional<NodeRules> outputs = node ? get_any_outputrules(*node) : std::nullopt;
-  FlatRules links;
-  if (!outputs) return links;
-
-  outputs->for_each([&](const CircuitRule& candidate) {
-    if (output + candidate.offset == input) links.push_back(invert_rule(candidate));
-  });
+  FlatRules links = rules_back(map_, input, rule, get_any_outputrules);
+  for (CircuitRule& link : links) link = invert_rule(link);
   return links;
 }
 
@@ -154,50 +185,38 @@ void SignalPropagation::queue_effector(NodePos pos, Node node, const CircuitRule
 }
 
 void SignalPropagation::turnon(NodePos pos, const CircuitRule& link) {
-  std::deque<FrontierEntry> frontier{{pos, link}};
-  for (int depth = 1; !frontier.empty(); ++depth) {
-    const FrontierEntry entry = std::move(frontier.front());
-    frontier.pop_front();
-    const std::optional<Node> node = map_.get_node_force(entry.pos);
-    if (!node) continue;
-
-    if (is_conductor_off(*node, &entry.link)) {
-      const NodeRules rules = conductor_get_rules(*node);
+  walk(map_, pos, link, [&](const FrontierEntry& entry, Node node, int depth, Frontier& frontier) {
+    if (is_conductor_off(node, &entry.link)) {
+      const NodeRules rules = conductor_get_rules(node);
       for (const CircuitRule& rule : rules.group_of(entry.link)) {
-        for (CircuitRule& next : rules_link_rule_all(entry.pos, rule)) {
-          frontier.push_back({entry.pos + rule.offset, std::move(next)});
-        }
+        append_links(frontier, entry.pos + rule.offset, rules_link_rule_all(entry.pos, rule));
       }
-      if (const auto twin = get_conductor_on(*node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
-    } else if (get_effector(*node)) {
-      changesignal(entry.pos, *node, &entry.link, PowerState::on, depth);
-      if (is_effector_off(*node)) activate(entry.pos, *node, &entry.link, depth);
+      if (const auto twin = get_conductor_on(node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
+    } else if (get_effector(node)) {
+      changesignal(entry.pos, node, &entry.link, PowerState::on, depth);
+      if (is_effector_off(node)) activate(entry.pos, node, &entry.link, depth);
     }
-  }
+    return true;
+  });
 }
 
 bool SignalPropagation::turnoff(NodePos pos, const CircuitRule& link) {
-  std::deque<FrontierEntry> frontier{{pos, link}};
   std::vector<Signal> signals;
-  for (int depth = 1; !frontier.empty(); ++depth) {
-    const FrontierEntry entry = std::move(frontier.front());
-    frontier.pop_front();
-    const std::optional<Node> node = map_.get_node_force(entry.pos);
-    if (!node) continue;
-
-    if (is_conductor_on(*node, &entry.link)) {
-      const NodeRules rules = conductor_get_rules(*node);
-      for (const CircuitRule& rule : rules.group_of(entry.link)) {
-        if (is_source_along(entry.pos, rule)) return false;
-        for (CircuitRule& next : rules_link_rule_all(entry.pos, rule)) {
-          frontier.push_back({entry.pos + rule.offset, std::move(next)});
+  const bool is_through =
+      walk(map_, pos, link, [&](const FrontierEntry& entry, Node node, int depth, Frontier& frontier) {
+        if (is_conductor_on(node, &entry.link)) {
+          const NodeRules rules = conductor_get_rules(node);
+          for (const CircuitRule& rule : rules.group_of(entry.link)) {
+            if (is_source_along(entry.pos, rule)) return false;
+            append_links(frontier, entry.pos + rule.offset, rules_link_rule_all(entry.pos, rule));
+          }
+          if (const auto twin = get_conductor_off(node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
+        } else if (get_effector(node)) {
+          signals.push_back({entry.pos, node, entry.link, depth});
         }
-      }
-      if (const auto twin = get_conductor_off(*node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
-    } else if (get_effector(*node)) {
-      signals.push_back({entry.pos, *node, entry.link, depth});
-    }
-  }
+        return true;
+      });
+  if (!is_through) return false;
 
   // Only now, so that a walk that gives way queues nothing; and against the wires as this walk left them.
   for (const Signal& signal : signals) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "builtin/game.hpp"
@@ -57,7 +58,11 @@ class SignalPropagation {
     int depth;
   };
 
+  /// A device's handler, as the queue function `name` calls it along the action's rule.
+  using DeviceHandler = decltype(Effector::action_on) Effector::*;
+
   void add_queue_functions();
+  void add_device_function(std::string_view name, DeviceHandler handler);
   void queue_effector(NodePos pos, Node node, const CircuitRule* rule, int depth, std::string_view func);
   void queue_receptor(NodePos pos, const std::optional<RuleList>& rules, std::string_view func);
   void run_receptor_on(NodePos pos, const RuleList& rules);
