@@ -16,7 +16,7 @@
 namespace terravox {
 namespace {
 
-constexpr char flying_arrow_name[] = "throwing:throwing_arrow";
+constexpr char flying_arrow_name[] = "throwing:arrow_item";
 constexpr double arrow_speed = 24;
 constexpr double arrow_drag = -2;
 constexpr int arrow_damage = 5;
