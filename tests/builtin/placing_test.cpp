@@ -19,6 +19,8 @@ void define_content(Game& game) {
   game.items.define_node("test:fixed", {.param2_mode = Param2Mode::turn_facing, .placed_param2 = 7});
   game.items.define_node("test:log", {.item = {.handle_place = place_rotated}, .param2_mode = Param2Mode::turn_facing});
   game.items.define_node("test:grass", {.is_solid = false, .is_replaceable = true});
+  game.items.define_node("test:board",
+                         {.item = {.handle_place = hang_on_side_face}, .param2_mode = Param2Mode::wall_facing});
   game.items.define_node("test:bell", {.handle_node_right_click = [](Game& owner, auto&&...) -> PileResult {
                            return owner.items.make_item_pile("fixture:glass");
                          }});
@@ -71,6 +73,21 @@ TEST_F(PlacingTest, ThePointedNodeAnswersFirstUnlessThePlayerSneaks) {
   ann.client().hold_keys({.sneak = true});
   ann.place("fixture:dirt", {2, 1, 0});
   EXPECT_EQ(world.name_at({2, 1, 0}), "fixture:dirt");
+}
+
+TEST_F(PlacingTest, ABoardHangsOnlyOnASideFace) {
+  world.put({2, 0, 0}, "test:bell");
+  ann.place("test:board", {2, 1, 0});
+  EXPECT_EQ(world.name_at({2, 1, 0}), "air");
+  EXPECT_EQ(ann.wielded(), "test:board");
+
+  ann.place("test:board", {1, 0, 0}, {1, 0, 0});
+  EXPECT_EQ(ann.wielded(), "fixture:glass");
+
+  world.put({-2, 0, 0}, "fixture:dirt");
+  ann.place("test:board", {-1, 0, 0}, {-1, 0, 0});
+  EXPECT_EQ(world.name_at({-1, 0, 0}), "test:board");
+  EXPECT_EQ(world.map().read_node({-1, 0, 0}).param2, 3);
 }
 
 TEST_F(PlacingTest, AnItemCanHandThePunchOnToThePointedNode) {

@@ -9,6 +9,7 @@
 #include "builtin/game/item_colors.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/map/map.hpp"
+#include "platform/players/effects.hpp"
 #include "support/position_text.hpp"
 
 namespace terravox {
@@ -131,6 +132,14 @@ std::optional<NodePos> place_node_item(Game& game, ItemPile& pile, PlayerHandle 
 
 PileResult place_rotated(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
   if (aim.is_node()) game.operations.place_item_default(pile, placer, aim, facing_on_pointed_face(game, placer, aim));
+  return pile;
+}
+
+PileResult hang_on_side_face(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
+  if (!aim.is_node() || aim.aim_node_pos.y != aim.aim_place_pos.y) return pile;
+
+  game.operations.place_item_default(pile, placer, aim, std::nullopt);
+  game.effects.play_sound({"default_place_node_hard"}, {.at_position = aim.aim_place_pos.center()});
   return pile;
 }
 

@@ -36,6 +36,11 @@ std::optional<NodePos> place_node_item(Game& game, ItemPile& pile, PlayerHandle 
 /// or a ceiling.
 PileResult place_rotated(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim);
 
+/// A ready-made `handle_place` for boards that hang flat on a wall, as frames and paintings do: only a side face takes
+/// one, and then the place sound plays whether or not it was hung. A floor or a ceiling leaves even the pointed node
+/// unasked.
+PileResult hang_on_side_face(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim);
+
 /// What `Operations::place_item_default` starts as. Mods call that member.
 std::optional<NodePos> core_place_item(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim,
                                        std::optional<std::uint8_t> param2);

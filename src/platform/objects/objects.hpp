@@ -46,6 +46,13 @@ class Objects {
   std::vector<ObjectHandle> nearby_objects(Vec3 center, double radius) const;
   /// The same into a vector that the caller keeps, so that a hot path allocates nothing.
   void nearby_objects(Vec3 center, double radius, std::vector<ObjectHandle>& found) const;
+  /// The entities of one class among them, such as the displays that a node keeps in front of itself.
+  template <typename EntityClass>
+  std::vector<ObjectHandle> nearby_entities_of(Vec3 center, double radius) const {
+    std::vector<ObjectHandle> found = nearby_objects(center, radius);
+    std::erase_if(found, [](const ObjectHandle& object) { return !object.entity_as<EntityClass>(); });
+    return found;
+  }
   /// Grows with every change to the objects that `last_change_near` tells of.
   std::uint64_t object_change_count() const;
   /// The count at the latest change to what `nearby_objects` would look at: an object came, went or moved there, or

@@ -126,6 +126,13 @@ TEST_F(EntityTest, SearchesOfAnyRadiusAgreeWithLookingAtEveryone) {
   }
 }
 
+TEST_F(EntityTest, ASearchByClassLeavesOutPlayersAndOtherEntities) {
+  ann.go({5, 0, 0});
+  const ObjectHandle probe = spawn({5, 0, 0});
+  ASSERT_TRUE(objects().drop_item_at({5, 0, 0}, world.pile("fixture:stone")));
+  EXPECT_THAT(objects().nearby_entities_of<Probe>({5, 0, 0}, 0.5), ElementsAre(probe));
+}
+
 TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
   const Vec3 here{5, 0, 0};
   const ObjectHandle resident = spawn(here);

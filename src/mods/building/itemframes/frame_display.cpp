@@ -62,10 +62,8 @@ class FramedItem final : public Entity {
   std::optional<std::string> texture_;
 };
 
-std::vector<ObjectHandle> displays_at(Game& game, NodePos pos) {
-  std::vector<ObjectHandle> displays = game.objects.nearby_objects(pos.center(), display_radius);
-  std::erase_if(displays, [](const ObjectHandle& object) { return !object.entity_as<FramedItem>(); });
-  return displays;
+std::vector<ObjectHandle> displays_at(const Game& game, NodePos pos) {
+  return game.objects.nearby_entities_of<FramedItem>(pos.center(), display_radius);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/item_registry.hpp"
-#include "builtin/game/operations.hpp"
+#include "builtin/game/placing.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/itemframes/frame_display.hpp"
@@ -12,22 +12,11 @@
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
-#include "platform/players/effects.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr char frame_texture[] = "itemframe.png";
-constexpr char place_sound[] = "default_place_node_hard";
-
-/// Only on a wall; a floor or a ceiling takes nothing, and its node is not asked either.
-PileResult place_frame(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
-  if (!aim.is_node() || aim.aim_node_pos.y != aim.aim_place_pos.y) return pile;
-
-  game.operations.place_item_default(pile, placer, aim, std::nullopt);
-  game.effects.play_sound({place_sound}, {.at_position = aim.aim_place_pos.center()});
-  return pile;
-}
 
 /// Whatever was framed falls out; one item of the held pile takes its place.
 PileResult swap_framed_item(Game& game, NodePos pos, PlayerHandle clicker, ItemPile& pile) {
@@ -60,7 +49,7 @@ NodeTypeDef make_frame(const Translator& translate) {
                .held_texture = frame_texture,
                .group_ratings = {{"choppy", 2}, {"dig_immediate", 2}, {"attached_node", 1}},
                .placement_prediction = "",
-               .handle_place = place_frame},
+               .handle_place = hang_on_side_face},
       .render_style = RenderStyle::box_shape,
       .face_textures = {frame_texture},
       .shape_boxes =

@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include "builtin/game/item_registry.hpp"
-#include "builtin/game/operations.hpp"
+#include "builtin/game/placing.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/dye/dye.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/players/effects.hpp"
 
 namespace terravox {
 namespace {
@@ -17,14 +16,6 @@ constexpr char blank_painting[] = "painting:painting";
 
 /// The board against the wall at -x; the mounting turns it.
 constexpr Box board{-0.5, -15.0 / 32, -15.0 / 32, -7.0 / 16, 15.0 / 32, 15.0 / 32};
-
-/// Only a side face takes a painting. The sound plays whether or not one was hung.
-PileResult hang_on_wall(Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
-  if (!aim.is_node() || aim.aim_node_pos.y != aim.aim_place_pos.y) return pile;
-  game.operations.place_item_default(pile, placer, aim, std::nullopt);
-  game.effects.play_sound({"default_place_node_hard"}, {.at_position = aim.aim_place_pos.center()});
-  return pile;
-}
 
 NodeTypeDef painting_node(std::string title, std::string_view canvas) {
   const std::string picture = fmt::format("{}^picture_frame.png", canvas);
@@ -35,7 +26,7 @@ NodeTypeDef painting_node(std::string title, std::string_view canvas) {
                    .held_texture = picture,
                    .group_ratings = {{"choppy", 2}, {"dig_immediate", 2}, {"attached_node2", 1}},
                    .placement_prediction = "",
-                   .handle_place = hang_on_wall},
+                   .handle_place = hang_on_side_face},
           .render_style = RenderStyle::box_shape,
           .face_textures = {picture},
           .shape_boxes = std::move(boxes),

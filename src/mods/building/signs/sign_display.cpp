@@ -64,10 +64,8 @@ class SignText final : public Entity {
   Game& game_;
 };
 
-std::vector<ObjectHandle> displays_at(Game& game, NodePos pos) {
-  std::vector<ObjectHandle> displays = game.objects.nearby_objects(pos.center(), display_radius);
-  std::erase_if(displays, [](const ObjectHandle& object) { return !object.entity_as<SignText>(); });
-  return displays;
+std::vector<ObjectHandle> displays_at(const Game& game, NodePos pos) {
+  return game.objects.nearby_entities_of<SignText>(pos.center(), display_radius);
 }
 
 }  // namespace
