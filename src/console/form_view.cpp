@@ -46,7 +46,8 @@ void print_button(Screen& screen, const ParsedForm::Button& button) {
   const bool is_named_for_item = button.name.starts_with(button.picture);
   const bool is_texture = text_contains(button.picture, ".png");
 
-  std::string line = fmt::format("  button {}", button.name);
+  // A button without a name is pressed by submitting the empty name.
+  std::string line = fmt::format("  button {}", button.name.empty() ? "\"\"" : button.name);
   if (!words.empty()) line += fmt::format(" \"{}\"", words);
   if (!is_texture && !is_named_for_item) line += " " + button.picture;
   if (button.closes_form) line += " (closes)";
@@ -109,9 +110,14 @@ std::string form_title(const OpenForm& form) {
 
 void print_form(Stage& stage, const Client& client) {
   Screen& screen = stage.screen();
-  const ParsedForm form = parse_form(client.open_form()->markup);
+  const OpenForm& open = *client.open_form();
+  ParsedForm form = parse_form(open.markup);
+  for (ParsedForm::TextField& field : form.fields) {
+    const auto typed = open.typed_values.find(field.name);
+    if (typed != open.typed_values.end()) field.value = typed->second;
+  }
 
-  screen.print("[{}] form {}", client.local_player_name(), form_title(*client.open_form()));
+  screen.print("[{}] form {}", client.local_player_name(), form_title(open));
   for (const std::string& label : form.labels) {
     for (const std::string_view line : split_text(label, '\n')) screen.print("  label {}", line);
   }

@@ -27,6 +27,7 @@ namespace terravox {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -189,6 +190,25 @@ TEST_F(ConsoleTest, ButtonsThatShareANameAreListedAndPressedByTheirCaptions) {
 
   EXPECT_THAT(transcript.answers, AllOf(HasSubstr("  button digit \""), HasSubstr("2\""), HasSubstr("refused: ")));
   EXPECT_EQ(received, color_text("#ff0000", "2"));
+}
+
+TEST_F(ConsoleTest, TypedTextStaysInItsFieldUntilTheFormCloses) {
+  std::vector<std::string> received;
+  further_mod = [&](Game& game) {
+    game.handlers.add_player_join_handler([](PlayerHandle player) {
+      FormMarkup form;
+      form.form_field({}, "hidden", "", "kept").form_field({0, 0, 1, 1}, "text", "", "old");
+      player.show_form("note", form.form_exit_button({0, 1, 1, 1}, "", "Save"));
+    });
+    game.handlers.add_form_input_handler([&](PlayerHandle, std::string_view, const FormFields& fields) {
+      received.push_back(fmt::format("{} {}", *fields.text("text"), *fields.text("hidden")));
+      return true;
+    });
+  };
+  const std::string answers = play("submit text=new hidden=forged\nform\nclose\n").answers;
+
+  EXPECT_THAT(answers, AllOf(HasSubstr("  button \"\" \"Save\" (closes)\n"), HasSubstr("  field text=\"new\"")));
+  EXPECT_THAT(received, ElementsAre("new forged", "new kept"));
 }
 
 TEST_F(ConsoleTest, APictureButtonWithoutReadableCaptionShowsItsTooltip) {

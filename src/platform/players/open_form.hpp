@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/name_map.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {
@@ -16,6 +17,9 @@ struct OpenForm {
   /// The node of a node's form.
   NodePos node;
   std::string markup;
+  /// What was typed into its text fields and sent while it stayed open. A client keeps that in the fields, so it comes
+  /// along with every later submission, until the form is shown anew.
+  NameMap<std::string> typed_values;
 };
 
 }  // namespace terravox

@@ -31,15 +31,27 @@ std::string implied_value(const ParsedForm& form, std::string_view name) {
   return name == form_closed_flag ? "true" : "";
 }
 
-FormFields complete_fields(const ParsedForm& form, const NameMap<std::optional<std::string>>& entries) {
+FormFields complete_fields(const ParsedForm& form, const OpenForm& open,
+                           const NameMap<std::optional<std::string>>& entries) {
   FormFields fields;
   for (const auto& [name, value] : entries) {
     fields.values[name] = value ? *value : implied_value(form, name);
     const ParsedForm::Button* button = form.find_button(name);
     if (button && button->closes_form) fields.values.emplace(form_closed_flag, "true");
   }
-  for (const ParsedForm::TextField& field : form.fields) fields.values.emplace(field.name, field.value);
+  for (const ParsedForm::TextField& field : form.fields) {
+    const auto typed = open.typed_values.find(field.name);
+    fields.values.emplace(field.name, typed != open.typed_values.end() ? typed->second : field.value);
+  }
   return fields;
+}
+
+/// Only what a player can type into: a hidden field keeps what the form gave it.
+void remember_typed_values(OpenForm& open, const ParsedForm& form, const NameMap<std::optional<std::string>>& entries) {
+  for (const auto& [name, value] : entries) {
+    const ParsedForm::TextField* field = form.find_field(name);
+    if (value && field && !field->is_hidden) open.typed_values[name] = *value;
+  }
 }
 
 void submit_to_node(OnlinePlayer& player, NodePos pos, const FormFields& fields) {
@@ -115,9 +127,14 @@ Outcome submit_open_form(OnlinePlayer& player, const NameMap<std::optional<std::
   if (!player.screen.form) return Outcome::refused("no form is open");
 
   const OpenForm form = *player.screen.form;
-  const FormFields fields = complete_fields(parse_form(form.markup), entries);
-  // Closed first, so that a handler can show the next form.
-  if (fields.closes_form()) dismiss_form(player);
+  const ParsedForm parsed = parse_form(form.markup);
+  const FormFields fields = complete_fields(parsed, form, entries);
+  // Closed first, so that a handler can show the next form; one that shows this form again clears what was typed.
+  if (fields.closes_form()) {
+    dismiss_form(player);
+  } else {
+    remember_typed_values(*player.screen.form, parsed, entries);
+  }
 
   if (form.origin == FormOrigin::local) {
     player.client.hooks->on_local_form_input(form.name, fields);
