@@ -4,6 +4,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
+#include "support/node_pos.hpp"
 #include "support/position_text.hpp"
 
 namespace terravox {
@@ -75,19 +76,24 @@ void describe_move(const Glance& before, const Glance& after, std::vector<std::s
 /// The aimed entity's own account of itself changes only by what the action did, since no time passes in between.
 void describe_aimed_change(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
   const Entity* entity = after.aimed.obj_entity_table();
+  if (!entity && !before.aimed_name.empty()) {
+    changes.push_back(fmt::format("#{} {} is gone", before.aimed.id().serial, before.aimed_name));
+    return;
+  }
   if (!entity || before.aimed != after.aimed || before.aimed_shows == after.aimed_shows) return;
   changes.push_back(
       fmt::format("#{} {} changed: {}", after.aimed.id().serial, entity->registered_name(), after.aimed_shows));
 }
 
-std::vector<NodePos> aimed_nodes(const AimTarget& aim) {
-  if (!aim.is_node()) return {};
-  return {aim.aim_node_pos, aim.aim_place_pos};
-}
-
 }  // namespace
 
-Glance glance(Stage& stage, const AimTarget& aim) {
+std::vector<NodePos> watched_cells(const AimTarget& aim) {
+  if (aim.is_node()) return {aim.aim_node_pos, aim.aim_place_pos};
+  if (aim.aim_object) return {nearest_node(aim.aim_object.obj_position())};
+  return {};
+}
+
+Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& cells) {
   const PlayerHandle player = stage.player();
   Glance seen{
       .wielded = pile_or_nothing(player.player_wielded_pile()),
@@ -98,8 +104,11 @@ Glance glance(Stage& stage, const AimTarget& aim) {
       .is_held_still = player.player_movement_factors().speed == 0,
       .aimed = aim.aim_object,
   };
-  if (const Entity* entity = aim.aim_object.obj_entity_table()) seen.aimed_shows = entity->describe_contents();
-  for (const NodePos pos : aimed_nodes(aim)) {
+  if (const Entity* entity = aim.aim_object.obj_entity_table()) {
+    seen.aimed_shows = entity->describe_contents();
+    seen.aimed_name = entity->registered_name();
+  }
+  for (const NodePos pos : cells) {
     const Node node = stage.game().map.read_node(pos);
     seen.nodes.push_back({pos, node.name(), node.param2});
   }

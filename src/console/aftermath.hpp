@@ -34,13 +34,20 @@ struct Glance {
   Vec3 position;
   bool is_held_still = false;
   ObjectHandle aimed;
+  /// What the aimed entity was, since an action may take it away.
+  std::string aimed_name;
   /// What the aimed entity tells an observer, such as its health and what it does.
   std::string aimed_shows;
 };
 
 inline constexpr std::string_view nothing_happened = "nothing happened";
 
-Glance glance(Stage& stage, const AimTarget& aim = {});
+/// The cells whose nodes an action on the target may change: a pointed node and the cell in front of it, or the cell
+/// of a pointed object, which a punch may turn into a node, as it does primed TNT.
+std::vector<NodePos> watched_cells(const AimTarget& aim);
+
+/// Takes in the nodes of `cells`, which must be the same for both glances that are compared.
+Glance glance(Stage& stage, const AimTarget& aim = {}, const std::vector<NodePos>& cells = {});
 
 /// One line, such as "placed default:torch at (1,0,2); now wielding default:torch 3", or "nothing happened".
 std::string describe_change(const Glance& before, const Glance& after);

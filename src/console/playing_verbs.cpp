@@ -59,9 +59,10 @@ void answer(Stage& stage, const Outcome& outcome, FunctionRef<std::string()> res
 
 /// Does what `act` does, and says what changed of what it aimed at, of what the player holds and of the form.
 void answer_with_change(Stage& stage, const AimTarget& aim, FunctionRef<Outcome()> act) {
-  const Glance before = glance(stage, aim);
+  const std::vector<NodePos> cells = watched_cells(aim);
+  const Glance before = glance(stage, aim, cells);
   const Outcome outcome = act();
-  answer(stage, outcome, [&] { return describe_change(before, glance(stage, aim)); });
+  answer(stage, outcome, [&] { return describe_change(before, glance(stage, aim, cells)); });
 }
 
 /// A verb without arguments that is one request of the client.

@@ -340,6 +340,38 @@ TEST_F(ConsoleTest, AClickThatChangesOnlyWhatAnObjectTellsOfItselfSaysSo) {
                                                     "nothing happened\n"));
 }
 
+/// Punched, it turns back into the block it came from.
+class Ember : public Entity {
+ public:
+  explicit Ember(Game& game) : game_(game) {}
+  bool handle_entity_punch(const Punch& /*punch*/, int /*damage*/) override {
+    const ObjectHandle self = entity_object_handle();
+    game_.map.write_node(nearest_node(self.obj_position()), "further:coal");
+    self.obj_despawn();
+    return true;
+  }
+
+ private:
+  Game& game_;
+};
+
+TEST_F(ConsoleTest, APunchThatTurnsAnObjectIntoANodeTellsBoth) {
+  further_mod = [](Game& game) {
+    game.items.define_node("further:coal", {});
+    define_entity(game, "further:ember", {.make_entity = [](Game& owner) { return std::make_unique<Ember>(owner); }});
+    const auto kindle = [](Game& game, ItemPile& pile, PlayerHandle /*placer*/, const AimTarget& aim) {
+      game.objects.spawn_entity(aim.aim_place_pos.center(), "further:ember");
+      return pile;
+    };
+    game.items.define_craft_item("further:flint", {.handle_place = kindle});
+  };
+  const Transcript transcript =
+      play("/grantme give\n/giveme further:flint\nwield further:flint\nplace 0,-1,2\npunch #2\npunch #2");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("#2 further:ember appeared at (0,0,2)\n"
+                                                    "placed further:coal at (0,0,2); #2 further:ember is gone\n"
+                                                    "refused: no such object\n"));
+}
+
 TEST_F(ConsoleTest, AClickThatChangesOnlyANodesSecondByteSaysWhatItBecame) {
   further_mod = [](Game& game) {
     const auto turn = [](Game& game, NodePos pos, Node node, PlayerHandle, ItemPile&, const AimTarget&) {
