@@ -16,7 +16,6 @@ namespace terravox {
 namespace {
 
 constexpr double drop_timer = 180;
-constexpr char acceleration_key[] = "cart_acceleration";
 /// Nodes a second squared that a rail's acceleration number is multiplied by.
 constexpr double rail_acceleration_scale = 10;
 constexpr double brake_deceleration = 2;
@@ -207,7 +206,8 @@ void Cart::steer_along(Move& move) const {
 
 /// Powered and brake rails, the brake key, friction and the slope.
 double Cart::rail_acceleration(Move& move, const std::optional<PlayerControls>& controls) const {
-  const std::string text = carts_.game.map.node_metadata_at(nearest_node(move.pos)).meta_read_text(acceleration_key);
+  const std::string text =
+      carts_.game.map.node_metadata_at(nearest_node(move.pos)).meta_read_text(cart_acceleration_key);
   if (text == "halt" && !punched_) {
     move.vel = {};
     move.pos = vector::round(move.pos);

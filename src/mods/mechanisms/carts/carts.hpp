@@ -14,6 +14,9 @@ namespace terravox {
 class PlayerApi;
 class Voltic;
 
+/// The rail node metadata by which a rail speeds up or slows down the carts that pass it.
+inline constexpr char cart_acceleration_key[] = "cart_acceleration";
+
 /// The rails, the cart that runs on them, and what both share.
 class Carts {
  public:

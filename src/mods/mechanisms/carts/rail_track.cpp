@@ -8,13 +8,10 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/map/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
+#include "support/numbers.hpp"
 
 namespace terravox {
 namespace {
-
-int sign_of(double number) {
-  return number > 0 ? 1 : number < 0 ? -1 : 0;
-}
 
 struct Sides {
   RailDirection left = no_way;
@@ -24,7 +21,7 @@ struct Sides {
 /// Left and right of a way along one axis. Sides are always level.
 Sides sides_of(RailDirection dir) {
   if (dir.z != 0 && dir.x == 0) return {{-dir.z, 0, 0}, {dir.z, 0, 0}};
-  if (dir.x != 0) return {{0, 0, dir.x}, {0, 0, -dir.x}};
+  if (dir.x != 0 && dir.z == 0) return {{0, 0, dir.x}, {0, 0, -dir.x}};
   return {};
 }
 

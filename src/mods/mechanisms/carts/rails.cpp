@@ -17,8 +17,6 @@
 namespace terravox {
 namespace {
 
-/// The rail node metadata by which a rail speeds up or slows down the carts that pass it.
-constexpr char acceleration_key[] = "cart_acceleration";
 constexpr double rail_thickness = 1.0 / 16;
 constexpr double detector_pulse_seconds = 0.5;
 /// How near a rail a cart must be for a boost to start it.
@@ -53,11 +51,14 @@ std::vector<Tile> rail_tiles(std::string_view suffix) {
 
 Effector writing_acceleration(std::string_view powered) {
   return {
-      .action_on = [value = std::string(powered)](
-                       Game& game, NodePos pos, Node,
-                       const CircuitRule&) { game.map.node_metadata_at(pos).meta_put_text(acceleration_key, value); },
-      .action_off = [](Game& game, NodePos pos, Node,
-                       const CircuitRule&) { game.map.node_metadata_at(pos).meta_put_text(acceleration_key, "0"); },
+      .action_on =
+          [value = std::string(powered)](Game& game, NodePos pos, Node, const CircuitRule&) {
+            game.map.node_metadata_at(pos).meta_put_text(cart_acceleration_key, value);
+          },
+      .action_off =
+          [](Game& game, NodePos pos, Node, const CircuitRule&) {
+            game.map.node_metadata_at(pos).meta_put_text(cart_acceleration_key, "0");
+          },
   };
 }
 
@@ -91,7 +92,7 @@ void Carts::register_rail(std::string_view name, const std::function<void(NodeTy
 void Carts::define_rails() {
   for (const PoweredRailRow& row : rail_rows) {
     register_rail(row.name, [&](NodeTypeDef& rail) {
-      rail.item.item_title = std::string(row.title);
+      rail.item.item_title = S(row.title);
       rail.item.group_ratings = get_rail_groups();
       rail.face_textures = rail_tiles(row.tile_suffix);
       if (row.powered_acceleration) {
@@ -103,8 +104,8 @@ void Carts::define_rails() {
 }
 
 void Carts::define_detector_rails() {
-  register_rail(detector_rail, [](NodeTypeDef& rail) {
-    rail.item.item_title = "Detector Rail";
+  register_rail(detector_rail, [this](NodeTypeDef& rail) {
+    rail.item.item_title = S("Detector Rail");
     rail.item.group_ratings = get_rail_groups({{"detector_rail", 1}});
     rail.face_textures = rail_tiles("_dtc");
     rail.item.extensions.set(CircuitSpec{.receptor = Receptor{.state = PowerState::off, .rules = flat_rules()}});
@@ -118,7 +119,7 @@ void Carts::define_detector_rails() {
 }
 
 void Carts::boost_rail(NodePos pos, double amount) {
-  game.map.node_metadata_at(pos).meta_put_text(acceleration_key, number_to_exact_text(amount));
+  game.map.node_metadata_at(pos).meta_put_text(cart_acceleration_key, number_to_exact_text(amount));
   for (const ObjectHandle& object : game.objects.nearby_objects(pos.center(), boost_reach)) {
     if (Cart* cart = object.entity_as<Cart>()) cart->handle_entity_punch({}, 0);
   }
