@@ -24,25 +24,16 @@
 #include "mods/creatures/mobs_npc/mobs_npc.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/creatures/villages/villages.hpp"
-#include "mods/mechanisms/bluestone_button/bluestone_button.hpp"
-#include "mods/mechanisms/bluestone_lamp/bluestone_lamp.hpp"
-#include "mods/mechanisms/bluestone_materials/bluestone_materials.hpp"
-#include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 #include "mods/mechanisms/boats/boats.hpp"
 #include "mods/mechanisms/carts/carts.hpp"
+#include "mods/mechanisms/circuit_devices/circuit_devices.hpp"
 #include "mods/mechanisms/deprecated/deprecated.hpp"
 #include "mods/mechanisms/throwing/throwing.hpp"
 #include "mods/mechanisms/tnt/tnt.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_alias/voltics_alias.hpp"
-#include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
-#include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
-#include "mods/mechanisms/voltics_pressureplates/voltics_pressureplates.hpp"
-#include "mods/mechanisms/voltics_solarpanel/voltics_solarpanel.hpp"
-#include "mods/mechanisms/voltics_walllever/voltics_walllever.hpp"
-#include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -147,16 +138,7 @@ void load_all_mods(ModLoader& mods) {
   mods.load("colored", [&dye, &beds, &panes](Game& game) { define_colored_blocks(game, dye, beds, panes); });
 
   auto& circuit = mods.load<Voltic>("voltics");
-  mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
-  mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
-  mods.load("bluestone_button", [&circuit](Game& game) { define_buttons(game, circuit); });
-  mods.load("voltics_walllever", [&circuit](Game& game) { define_wall_lever(game, circuit); });
-  mods.load("voltics_pressureplates", [&circuit](Game& game) { define_pressure_plates(game, circuit); });
-  mods.load("bluestone_lamp", [&circuit](Game& game) { define_lamp(game, circuit); });
-  mods.load("bluestone_materials", [&circuit](Game& game) { define_bluestone_materials(game, circuit); });
-  mods.load("bluestone_torch", [&circuit](Game& game) { define_signal_torch(game, circuit); });
-  mods.load("voltics_solarpanel", [&circuit](Game& game) { define_solar_panel(game, circuit); });
-  mods.load("voltics_noteblock", [&circuit](Game& game) { define_noteblock(game, circuit); });
+  load_circuit_device_mods(mods, circuit);
   auto& stacks = mods.load<MovableStacks>("voltics_mvps", circuit, stoppers);
   mods.load<Pistons>("voltics_pistons", circuit, stacks);
   mods.load("tnt", define_tnt);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "mods/mechanisms/voltics_noteblock/voltics_noteblock.hpp"
 #include "platform/players/client_event.hpp"
 #include "tests/mods/mechanisms/device_world.hpp"
 

@@ -3,10 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "mods/building/screwdriver/screwdriver.hpp"
-#include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
+#include "mods/mechanisms/circuit_devices/circuit_devices.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
-#include "mods/mechanisms/voltics_delayer/voltics_delayer.hpp"
-#include "mods/mechanisms/voltics_wires/voltics_wires.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "tests/mods/mechanisms/voltic/circuit_parts.hpp"
 #include "tests/mods/world/default/content_test.hpp"
@@ -21,13 +19,11 @@ inline void load_wires(ModLoader& mods) {
   mods.load("screwdriver", define_screwdriver);
   mods.load<CircuitParts>("parts");
   auto& circuit = mods.load<Voltic>("voltics");
-  mods.load("voltics_wires", [&circuit](Game& game) { define_wires(game, circuit); });
-  mods.load("bluestone_torch", [&circuit](Game& game) { define_signal_torch(game, circuit); });
-  mods.load("voltics_delayer", [&circuit](Game& game) { define_delayers(game, circuit); });
+  load_circuit_device_mods(mods, circuit);
 }
 
-/// Ann on a flat world with the wires, the signal torch, the delayers and the test parts, a queue that runs from the
-/// start, and digs that drop into the inventory.
+/// Ann on a flat world with the circuit devices and the test parts, a queue that runs from the start, and digs that
+/// drop into the inventory.
 class WiresTest : public testing::Test {
  protected:
   WiresTest()
