@@ -2,33 +2,20 @@
 
 #include <gmock/gmock.h>
 
-#include "mods/building/screwdriver/screwdriver.hpp"
-#include "mods/mechanisms/circuit_devices/circuit_devices.hpp"
-#include "mods/mechanisms/voltic/voltic.hpp"
-#include "mods/player/creative/creative.hpp"
-#include "tests/mods/mechanisms/voltic/circuit_parts.hpp"
-#include "tests/mods/world/default/content_test.hpp"
+#include "tests/mods/mechanisms/device_world.hpp"
 
 namespace terravox {
 
 inline constexpr char blank_wire[] = "voltics:wire_00000000_off";
-
-inline void load_wires(ModLoader& mods) {
-  load_base_world(mods);
-  mods.load<Creative>("creative");
-  mods.load("screwdriver", define_screwdriver);
-  mods.load<CircuitParts>("parts");
-  auto& circuit = mods.load<Voltic>("voltics");
-  load_circuit_device_mods(mods, circuit);
-}
 
 /// Ann on a flat world with the circuit devices and the test parts, a queue that runs from the start, and digs that
 /// drop into the inventory.
 class WiresTest : public testing::Test {
  protected:
   WiresTest()
-      : world({.mods = load_wires, .settings = {{"node_drop", "false"}, {"voltic.resumetime", "0"}}, .on_disk = true}) {
-  }
+      : world({.mods = load_circuit_devices,
+               .settings = {{"node_drop", "false"}, {"voltic.resumetime", "0"}},
+               .on_disk = true}) {}
 
   Voltic& circuit() { return world.mod<Voltic>(); }
 
