@@ -1,4 +1,3 @@
-#include "builtin/game/facing.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
@@ -63,10 +62,12 @@ RotateAnswer Pistons::turn_to_free_direction(NodePos pos, Node node, NodePos pus
 
 RotateAnswer Pistons::piston_rotate_pusher(NodePos pos, Node node, ObjectHandle user, RotateMode mode) {
   const PistonSpec* spec = piston_spec_of(node.name(), PistonPart::pusher);
-  const std::optional<NodePos> back = direction_from_facing(node.param2);
-  const NodePos piston_pos = pos + back.value_or(NodePos{});
+  // A pusher faces the way its piston does, and a facing without a direction points nowhere to look for it.
+  const std::optional<NodePos> front = piston_front(node);
+  if (!front) return RotateAnswer::refused;
+  const NodePos piston_pos = pos - *front;
   const Node piston = game_.map.read_node(piston_pos);
-  if (!spec || !back || !piston.is(spec->onname)) {
+  if (!spec || !piston.is(spec->onname)) {
     // A pusher whose piston has gone can be dug in no other way.
     game_.map.clear_node(pos);
     return RotateAnswer::refused;

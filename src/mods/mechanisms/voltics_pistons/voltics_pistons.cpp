@@ -1,5 +1,7 @@
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <numbers>
 
 #include "builtin/common/scheduler.hpp"
@@ -22,11 +24,18 @@ constexpr char owner_key[] = "owner";
 constexpr double sound_gain = 0.3;
 constexpr double sound_hear_distance = 20;
 
+/// A node count from its setting, where a number beyond the range of a count reads as the nearest count.
+int count_setting(const Settings& settings, std::string_view key, int fallback) {
+  constexpr double lowest = std::numeric_limits<int>::min();
+  constexpr double highest = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(setting(settings, key, fallback), lowest, highest));
+}
+
 PistonSettings read_settings(const Settings& settings) {
   const PistonSettings defaults;
   return {
-      .max_push = static_cast<int>(setting(settings, "piston_max_push", defaults.max_push)),
-      .max_pull = static_cast<int>(setting(settings, "piston_max_pull", defaults.max_pull)),
+      .max_push = count_setting(settings, "piston_max_push", defaults.max_push),
+      .max_pull = count_setting(settings, "piston_max_pull", defaults.max_pull),
       .delay = setting(settings, "piston_delay", defaults.delay),
   };
 }
