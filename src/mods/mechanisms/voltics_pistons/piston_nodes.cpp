@@ -1,6 +1,7 @@
 #include "mods/mechanisms/voltics_pistons/piston_nodes.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "builtin/game/item_registry.hpp"
@@ -59,6 +60,20 @@ NodeTypeDef piston_base(Voltic& circuit) {
   };
 }
 
+/// The retracted piston asks for a switch when power comes, the extended one when it goes.
+CircuitSpec piston_circuit(Pistons& pistons, bool extends) {
+  const auto ask_for_switch = [&pistons, extends](Game&, NodePos pos, Node node, const CircuitRule&) {
+    pistons.piston_power_changed(pos, node, extends);
+  };
+  Effector effector{.rules = RulesOfNode(piston_get_rules)};
+  if (extends) {
+    effector.action_on = ask_for_switch;
+  } else {
+    effector.action_off = ask_for_switch;
+  }
+  return CircuitSpec{.effector = std::move(effector)};
+}
+
 RotateHandler rotate_with(Pistons& pistons, RotateAnswer (Pistons::*answer)(NodePos, Node, ObjectHandle, RotateMode)) {
   return [&pistons, answer](Game&, NodePos pos, Node node, ObjectHandle user, RotateMode mode, int) {
     return (pistons.*answer)(pos, node, user, mode);
@@ -75,12 +90,7 @@ NodeTypeDef retracted_piston(const PistonSpec& spec, Pistons& pistons, Voltic& c
     pistons.piston_orientate(pos, placer);
     return false;
   };
-  piston.item.extensions.set(
-      CircuitSpec{.effector = Effector{
-                      .action_on = [&pistons](Game&, NodePos pos, Node node,
-                                              const CircuitRule&) { pistons.piston_power_changed(pos, node, true); },
-                      .rules = RulesOfNode(piston_get_rules),
-                  }});
+  piston.item.extensions.set(piston_circuit(pistons, true));
   piston.item.extensions.set(Rotation{[&pistons](Game&, NodePos pos, Node node, ObjectHandle, RotateMode mode, int) {
     return pistons.piston_rotate(pos, node, mode);
   }});
@@ -99,12 +109,7 @@ NodeTypeDef extended_piston(const PistonSpec& spec, Pistons& pistons, Voltic& ci
   piston.handle_after_dig = [&pistons](Game&, NodePos pos, Node old_node, const ExportedMetadata&, PlayerHandle) {
     pistons.piston_remove_pusher(pos, old_node, true);
   };
-  piston.item.extensions.set(
-      CircuitSpec{.effector = Effector{
-                      .action_off = [&pistons](Game&, NodePos pos, Node node,
-                                               const CircuitRule&) { pistons.piston_power_changed(pos, node, false); },
-                      .rules = RulesOfNode(piston_get_rules),
-                  }});
+  piston.item.extensions.set(piston_circuit(pistons, false));
   piston.item.extensions.set(Rotation{rotate_with(pistons, &Pistons::piston_rotate_on)});
   return piston;
 }
