@@ -45,6 +45,8 @@ class Entity {
 
   /// What it holds, in a few words for an observer.
   virtual std::string describe_contents() const { return {}; }
+  /// The first of its textures, which is all that a flat display shows: an answer for `describe_contents`.
+  std::string front_texture() const;
 
   /// From now on this runs in place of `handle_step`, for this entity only.
   void replace_step(std::function<void(double seconds)> step) { replaced_step_ = std::move(step); }

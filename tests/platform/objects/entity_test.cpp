@@ -133,6 +133,14 @@ TEST_F(EntityTest, ASearchByClassLeavesOutPlayersAndOtherEntities) {
   EXPECT_THAT(objects().nearby_entities_of<Probe>({5, 0, 0}, 0.5), ElementsAre(probe));
 }
 
+TEST_F(EntityTest, ADisplayShowsItsFrontTexture) {
+  const ObjectHandle probe = spawn({5, 0, 0});
+  probe.obj_apply_properties([](ObjectProperties& properties) { properties.ent_textures = {}; });
+  EXPECT_EQ(probe.obj_entity_table()->front_texture(), "");
+  probe.obj_apply_properties([](ObjectProperties& properties) { properties.ent_textures = {"front.png", "back.png"}; });
+  EXPECT_EQ(probe.obj_entity_table()->front_texture(), "front.png");
+}
+
 TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
   const Vec3 here{5, 0, 0};
   const ObjectHandle resident = spawn(here);

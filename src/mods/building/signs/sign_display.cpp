@@ -55,10 +55,7 @@ class SignText final : public Entity {
     self.obj_apply_properties([&](ObjectProperties& properties) { properties.ent_textures = {texture, "blank.png"}; });
   }
 
-  std::string describe_contents() const override {
-    const std::vector<std::string>& textures = entity_object_handle().obj_properties().ent_textures;
-    return textures.empty() ? "" : textures.front();
-  }
+  std::string describe_contents() const override { return front_texture(); }
 
  private:
   Game& game_;

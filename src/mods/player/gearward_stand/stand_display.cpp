@@ -26,10 +26,7 @@ class StandDisplay final : public Entity {
     if (const ObjectHandle self = entity_object_handle()) update_stand_display(game_, self.obj_position());
   }
 
-  std::string describe_contents() const override {
-    const std::vector<std::string>& textures = entity_object_handle().obj_properties().ent_textures;
-    return textures.empty() ? "" : textures.front();
-  }
+  std::string describe_contents() const override { return front_texture(); }
 
  private:
   Game& game_;
