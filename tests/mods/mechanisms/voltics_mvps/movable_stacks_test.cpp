@@ -103,6 +103,7 @@ TEST_F(MovableStacksTest, TooLongARowOrAStopperAnywhereInItMovesNothing) {
       {3, "default:chest", 1, false},
       {3, "default:chest", 2, false},
       {3, "default:furnace", 0, false},
+      {3, "itemframes:frame", 2, false},
       {3, "default:furnace_active", 1, true},
       {3, "doors:door_steel_a", 1, true},
   };

@@ -7,6 +7,7 @@
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/furniture/upholstered.hpp"
+#include "mods/building/itemframes/itemframes.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/building/signs/signs.hpp"
 #include "mods/mechanisms/bluestone_button/bluestone_button.hpp"
@@ -25,7 +26,8 @@
 
 namespace terravox {
 
-/// What pistons move in play: furniture, doors, signs, beds, chests, wires, buttons and the circuit's test parts.
+/// What pistons move in play: furniture, doors, signs, frames, beds, chests, wires, buttons and the circuit's test
+/// parts.
 inline void load_movable_world(ModLoader& mods) {
   auto& stoppers = mods.provide<MoveStoppers>();
   auto& base = mods.load<DefaultMod>("default");
@@ -35,6 +37,7 @@ inline void load_movable_world(ModLoader& mods) {
   mods.load("screwdriver", define_screwdriver);
   mods.load<Doors>("doors");
   mods.load<Signs>("signs");
+  mods.load("itemframes", [&stoppers](Game& game) { define_itemframes(game, &stoppers); });
   mods.load<Beds>("beds", base, bodies);
   mods.load<UpholsteredFurniture>("3d_furniture", dye, bodies);
   mods.load<CircuitParts>("parts");
