@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.hpp"
@@ -12,12 +10,11 @@ namespace terravox {
 
 class Voltic;
 
-/// A flat world with a wall lever at the origin that a builder beside it flips. The lever powers the wire on top of
-/// the stone it is fixed to, which comes down to the floor at `lead_end`; what a benchmark builds starts beyond it.
+/// A flat world with a builder standing by the origin, where a circuit scene puts its lever, so that the scene's blocks
+/// stay loaded and the lever is within his reach.
 class LeverSite {
  public:
-  static constexpr int steps_per_second = 20;
-  static constexpr NodePos lead_end{2, 0, 0};
+  static constexpr NodePos lever{0, 0, 0};
 
   LeverSite();
   /// Its builder is one of its clients.
@@ -25,13 +22,8 @@ class LeverSite {
   LeverSite& operator=(const LeverSite&) = delete;
 
   Game& game() const { return game_; }
-  void step();
-  void flip_lever();
-
-  /// As a player places it: the node, then the circuit's place hooks.
-  void place(NodePos pos, std::string_view name, int param2 = 0);
-  /// Steps until the circuit's queue has started and run what the placements queued.
-  void settle();
+  Voltic& circuit() const { return circuit_; }
+  Client& builder() const { return builder_; }
 
  private:
   BenchGame bench_{flat_world()};
@@ -40,8 +32,9 @@ class LeverSite {
   Voltic& circuit_;
 };
 
-/// Steps the site once an iteration, with its lever flipped every second when `switching`, and reports the steps'
-/// cost. Returns the mean of `count` taken just before the lever goes off again.
-double run_lever_steps(benchmark::State& state, LeverSite& site, bool switching, FunctionRef<int()> count);
+/// Steps the game once an iteration, flipping the lever every second when `switching`, and reports the steps' cost.
+/// Returns the mean of `count` taken just before the lever goes off again.
+double run_lever_steps(benchmark::State& state, Game& game, bool switching, FunctionRef<void()> flip_lever,
+                       FunctionRef<int()> count);
 
 }  // namespace terravox

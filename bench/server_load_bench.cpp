@@ -1,9 +1,11 @@
 #include <numbers>
 
 #include "bench/bench_game.hpp"
+#include "bench/circuit_scenes.hpp"
 #include "bench/step_meter.hpp"
 #include "builtin/game/dropped_item.hpp"
 #include "builtin/game/item_registry.hpp"
+#include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/block_loader.hpp"
@@ -90,23 +92,97 @@ struct Camp {
   std::vector<NodePos> furnaces;
 };
 
-/// Players spread so far apart that no two keep the same block active.
+/// The circuits lie high in the air on a floor of their own, far from every camp: the camps spread towards +x and +z
+/// from the origin.
+constexpr NodePos circuit_site{-600, 80, -600};
+/// The piston line runs beside the wire net, so that one player reaches both levers.
+constexpr NodePos piston_line_lever = circuit_site + NodePos{0, 0, -6};
+constexpr NodePos engineer_stand = circuit_site + NodePos{0, 0, -3};
+constexpr NodePos floor_low = circuit_site + NodePos{-2, -1, -8};
+constexpr NodePos floor_high = circuit_site + NodePos{104, -1, 30};
+
+/// The wire net and the piston line, with a player of their own who stands between their levers and flips both every
+/// second, as in their own benchmarks.
+class CircuitSite {
+ public:
+  explicit CircuitSite(BenchGame& bench)
+      : game_(bench.game()),
+        circuit_(*bench.mod<Voltic>()),
+        engineer_(arrive(bench)),
+        net_(game_, circuit_, circuit_site),
+        line_(game_, circuit_, piston_line_lever) {}
+
+  void step() {
+    if (steps_ % steps_per_second == 0) {
+      net_.flip_lever(engineer_);
+      line_.flip_lever(engineer_);
+    }
+    game_.server.step();
+    // Just before the levers go off again.
+    if (steps_ % (2 * steps_per_second) == steps_per_second - 1) {
+      ++counts_;
+      lit_lamps_ += net_.lit_lamps();
+      extended_ += line_.extended_pistons();
+    }
+    ++steps_;
+  }
+
+  void report(benchmark::State& state) const {
+    const double counts = std::max(counts_, 1);
+    state.counters["lit_lamps"] = lit_lamps_ / counts;
+    state.counters["extended"] = extended_ / counts;
+  }
+
+ private:
+  static Client& arrive(BenchGame& bench) {
+    Game& game = bench.game();
+    for (int x = floor_low.x; x <= floor_high.x; ++x) {
+      for (int z = floor_low.z; z <= floor_high.z; ++z) {
+        const NodePos pos{x, floor_low.y, z};
+        game.blocks.load_block(BlockPos::of(pos));
+        game.map.write_node(pos, "default:stone");
+      }
+    }
+    Client& engineer = bench.join("engineer");
+    engineer.go_to(engineer_stand.center());
+    return engineer;
+  }
+
+  Game& game_;
+  Voltic& circuit_;
+  Client& engineer_;
+  WireNet net_;
+  PistonLine line_;
+  int steps_ = 0;
+  int counts_ = 0;
+  double lit_lamps_ = 0;
+  double extended_ = 0;
+};
+
+/// Players spread so far apart that no two keep the same block active, and the circuits if it is asked for.
 class BusyServer {
  public:
-  explicit BusyServer(int player_count) {
+  BusyServer(int player_count, bool has_circuits) {
     for (int site = 0; std::ssize(camps_) < player_count; ++site) {
       const NodePos column = NodePos{site % 16, 0, site / 16} * camp_spacing;
       if (const std::optional<NodePos> ground = dry_ground_at(column)) found_camp(*ground);
       // Players do not all come in one step, and the chunks that nobody needs leave memory meanwhile.
       for (int count = 0; count < steps_per_second + 1; ++count) game_.server.step();
     }
+    if (has_circuits) circuits_.emplace(bench_);
     // Monsters burn in daylight, which would leave the camps without fights for most of the measured time.
     game_.clock.set_day_fraction(midnight);
   }
 
   Game& game() { return game_; }
   int player_count() const { return static_cast<int>(camps_.size()); }
-  void step() { game_.server.step(); }
+  void step() {
+    if (circuits_) {
+      circuits_->step();
+    } else {
+      game_.server.step();
+    }
+  }
 
   /// Keeps the load whole: what has wandered off, died or been picked up is replaced, and furnaces that went out are
   /// lit again. Each camp's turn comes once in so many steps however many there are, so that each player makes the
@@ -141,6 +217,7 @@ class BusyServer {
     state.counters["fighting"] = behaviour_.fighting / counts;
     state.counters["following"] = behaviour_.following / counts;
     state.counters["pathing"] = behaviour_.pathing / counts;
+    if (circuits_) circuits_->report(state);
   }
 
  private:
@@ -264,12 +341,13 @@ class BusyServer {
   std::vector<Camp> camps_;
   std::size_t steps_ = 0;
   Behaviour behaviour_;
+  std::optional<CircuitSite> circuits_;
 };
 
 /// The argument is the number of players. Half a minute of play to settle, then two minutes measured.
-void server_step(benchmark::State& state) {
+void measure_server_step(benchmark::State& state, bool has_circuits) {
   StepMeter meter;
-  BusyServer server(static_cast<int>(state.range(0)));
+  BusyServer server(static_cast<int>(state.range(0)), has_circuits);
   meter.watch_checkpoints(server.game());
   for (int count = 0; count < 30 * steps_per_second; ++count) {
     server.tend_camps();
@@ -286,12 +364,27 @@ void server_step(benchmark::State& state) {
   server.report(state);
 }
 
+void server_step(benchmark::State& state) {
+  measure_server_step(state, false);
+}
+
+/// The same load with the wire net and the piston line switching in a far corner of the world.
+void server_step_circuits(benchmark::State& state) {
+  measure_server_step(state, true);
+}
+
 BENCHMARK(server_step)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
+    ->Iterations(120 * steps_per_second)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(server_step_circuits)
+    ->Arg(100)
     ->Iterations(120 * steps_per_second)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
