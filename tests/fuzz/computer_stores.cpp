@@ -52,6 +52,33 @@ void check_image(std::string_view stored, void (*decode_known_stores)(DeviceImag
   if (again.write() != decoded) std::abort();
 }
 
+/// The games' rules hold over whatever a stored game says: a game that does not fit is no game, and the rest plays.
+void play_stored_games(std::string_view stored) {
+  DeviceImage image = DeviceImage::read(stored);
+  SeededRandom random(1);
+
+  CalcTape& tape = image.store<CalculatorStore>(calculator_app_name).tab;
+  ensure_current_line(tape);
+  for (const char key : std::string_view("+=-=*^=/=")) operate(tape, key);
+  change_sign(tape);
+  delete_character(tape);
+  delete_line(tape);
+
+  Sweeper sweeper(image.store<SweeperState>(sweeper_app_name));
+  if (const SweeperLevel* level = sweeper.level()) {
+    sweeper.toggle_bomb_mark(1, level->height);
+    sweeper.reveal(level->width, 1);
+  }
+
+  std::optional<TilefallState>& falling = image.store<TilefallStore>(tilefall_app_name).t;
+  if (falling && Tilefall::is_playable(*falling)) {
+    Tilefall game(*falling, random);
+    game.key({.left = true, .rotate_left = true, .down = true, .drop = true, .rotate_right = true, .right = true});
+    for (int step = 0; step < 25 && game.tick(); ++step) {
+    }
+  }
+}
+
 /// The memory and hard disk that a dug computer carries in its item read as images of their own.
 void check_carried_record(std::string_view stored) {
   const Value record = deserialize_value(stored);
@@ -69,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   terravox::check_image(text, terravox::decode_memory_stores);
   terravox::check_image(text, terravox::decode_boot_stores);
   terravox::check_carried_record(text);
+  terravox::play_stored_games(text);
   return 0;
 }

@@ -98,7 +98,11 @@ TEST(TilefallGame, APieceThatCannotFallAtAllEndsTheGame) {
   EXPECT_FALSE(Tilefall(data, random).tick());
   EXPECT_EQ(data.board[0].size(), 0u);
 
+  EXPECT_TRUE(Tilefall::is_playable(data));
   data.rot = 3;
+  EXPECT_FALSE(Tilefall::is_playable(data));
+  data.rot = 1;
+  data.y = 19;
   EXPECT_FALSE(Tilefall::is_playable(data));
 }
 

@@ -14,7 +14,11 @@ const SweeperLevel* Sweeper::level() const {
   if (!level || data_.board.size() != static_cast<std::size_t>(level->width)) return nullptr;
   const bool rows_fit = std::ranges::all_of(
       data_.board, [&](const auto& column) { return column.size() == static_cast<std::size_t>(level->height); });
-  return rows_fit ? level : nullptr;
+  const int cells = level->width * level->height;
+  const bool counters_fit = data_.open_all == cells - level->bombs && data_.bomb_all == level->bombs &&
+                            data_.open_count >= 0 && data_.open_count <= cells && data_.bomb_count >= 0 &&
+                            data_.bomb_count <= cells;
+  return rows_fit && counters_fit ? level : nullptr;
 }
 
 bool Sweeper::init(std::string_view level_name, SeededRandom& random) {

@@ -75,7 +75,7 @@ class Sweeper {
  public:
   explicit Sweeper(SweeperState& data) : data_(data) {}
 
-  /// The level of the record, when its grid has that level's size: a record that does not fit is no game.
+  /// The level of the record, when its grid and counters fit that level: a record that does not fit is no game.
   const SweeperLevel* level() const;
   /// A new game of the level, with its bombs laid; false, and nothing changed, for a name that is no level.
   bool init(std::string_view level_name, SeededRandom& random);

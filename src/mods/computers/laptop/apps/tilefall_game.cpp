@@ -54,6 +54,8 @@ constexpr double block_size = 0.47;
 constexpr int entry_column = 4;
 constexpr int line_score = 20;
 constexpr Vec2 preview_place{6.5, 0.8};
+/// Far beyond what a game reaches, and far enough below the largest int that scoring cannot overflow.
+constexpr int highest_score = 1'000'000'000;
 
 bool is_shape(int id) {
   return id >= 1 && id <= shape_count;
@@ -74,8 +76,14 @@ int random_shape(SeededRandom& random) {
 }  // namespace
 
 bool Tilefall::is_playable(const TilefallState& data) {
-  if (!is_shape(data.cur) || !is_shape(data.nex)) return false;
-  return data.rot >= 1 && data.rot <= static_cast<int>(shape(data.cur).rotations.size());
+  if (!is_shape(data.cur) || !is_shape(data.nex) || data.score < 0 || data.score > highest_score) return false;
+  if (data.rot < 1 || data.rot > static_cast<int>(shape(data.cur).rotations.size())) return false;
+  // The falling piece may overlap fixed blocks, as a new piece enters without a test, but never leaves the field.
+  return std::ranges::all_of(rotation(data.cur, data.rot), [&](Cell cell) {
+    const int column = cell.x + data.x;
+    const int row = cell.y + data.y;
+    return column >= 0 && column < field_columns && row >= 0 && row < field_rows;
+  });
 }
 
 TilefallState Tilefall::new_game(SeededRandom& random, std::optional<std::string> monochrome) {

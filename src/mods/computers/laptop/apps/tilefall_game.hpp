@@ -82,7 +82,7 @@ class Tilefall {
   Tilefall(TilefallState& data, SeededRandom& random, std::optional<std::string> monochrome = std::nullopt)
       : data_(data), random_(random), monochrome_(std::move(monochrome)) {}
 
-  /// A record whose pieces or turn are no shape's is no game.
+  /// A record whose pieces or turn are no shape's, or whose falling piece lies outside the field, is no game.
   static bool is_playable(const TilefallState& data);
   static TilefallState new_game(SeededRandom& random, std::optional<std::string> monochrome = std::nullopt);
 
