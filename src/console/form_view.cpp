@@ -82,23 +82,25 @@ void print_inputs(Screen& screen, const ParsedForm& form) {
   }
 }
 
-/// A run of one item is named once, as the picture behind a slot comes dozens of times.
-std::string describe_row(const std::vector<ParsedForm::ItemImage>& row) {
+/// A run of one picture is named once, as the picture behind a slot comes dozens of times.
+template <typename Picture>
+std::string describe_row(const std::vector<Picture>& row, std::string Picture::*name) {
   std::vector<std::string> runs;
   for (auto image = row.begin(); image != row.end();) {
-    const std::string& item = image->item;
+    const std::string& shown = *image.*name;
     std::vector<double> columns;
-    for (; image != row.end() && image->item == item; ++image) columns.push_back(image->place.x);
-    runs.push_back(fmt::format("x={} {}", fmt::join(columns, ","), item));
+    for (; image != row.end() && *image.*name == shown; ++image) columns.push_back(image->place.x);
+    runs.push_back(fmt::format("x={} {}", fmt::join(columns, ","), shown));
   }
   return fmt::format("{}", fmt::join(runs, "; "));
 }
 
-/// Row by row and with their columns, since that is all that tells the shape of a recipe.
-void print_item_images(Screen& screen, const std::vector<ParsedForm::ItemImage>& images) {
-  std::map<double, std::vector<ParsedForm::ItemImage>> rows;
-  for (const ParsedForm::ItemImage& image : images) rows[image.place.y].push_back(image);
-  for (const auto& [y, row] : rows) screen.print("  pictures at y={}: {}", y, describe_row(row));
+/// Row by row and with their columns, since that is all that tells the shape of a recipe or of a game's field.
+template <typename Picture>
+void print_pictures(Screen& screen, const std::vector<Picture>& images, std::string Picture::*name) {
+  std::map<double, std::vector<Picture>> rows;
+  for (const Picture& image : images) rows[image.place.y].push_back(image);
+  for (const auto& [y, row] : rows) screen.print("  pictures at y={}: {}", y, describe_row(row, name));
 }
 
 }  // namespace
@@ -121,7 +123,8 @@ void print_form(Stage& stage, const Client& client) {
   for (const std::string& label : form.labels) {
     for (const std::string_view line : split_text(label, '\n')) screen.print("  label {}", line);
   }
-  print_item_images(screen, form.item_images);
+  print_pictures(screen, form.item_images, &ParsedForm::ItemImage::item);
+  print_pictures(screen, form.images, &ParsedForm::Image::texture);
   print_buttons(screen, form.buttons);
   print_inputs(screen, form);
   for (const ParsedForm::List& list : form.lists) print_list(stage, client, list);

@@ -170,7 +170,7 @@ TEST_F(ConsoleTest, SubmitSendsWhatARealClientWould) {
             (NameMap<std::string>{{"hidden", "kept"}, {"quit", "true"}, {"save", "Save"}, {"text", "a \"b\"\nc=\\"}}));
 }
 
-TEST_F(ConsoleTest, ButtonsThatShareANameAreListedAndPressedByTheirCaptions) {
+TEST_F(ConsoleTest, ButtonsThatShareANameAreToldApartByCaptionAndPicturesByWhereTheyLie) {
   std::string received;
   further_mod = [&](Game& game) {
     game.handlers.add_player_join_handler([](PlayerHandle player) {
@@ -179,7 +179,7 @@ TEST_F(ConsoleTest, ButtonsThatShareANameAreListedAndPressedByTheirCaptions) {
         form.form_image_button({0, 0, 1, 1},
                                {.texture = "key.png", .name = "digit", .caption = color_text("#ff0000", digit)});
       }
-      player.show_form("pad", form);
+      player.show_form("pad", form.form_image({1, 2, 1, 1}, "boom.png"));
     });
     game.handlers.add_form_input_handler([&](PlayerHandle, std::string_view, const FormFields& fields) {
       received = fields.text("digit").value_or("");
@@ -188,7 +188,8 @@ TEST_F(ConsoleTest, ButtonsThatShareANameAreListedAndPressedByTheirCaptions) {
   };
   const Transcript transcript = play("form\npress digit 2\npress digit 3");
 
-  EXPECT_THAT(transcript.answers, AllOf(HasSubstr("  button digit \""), HasSubstr("2\""), HasSubstr("refused: ")));
+  EXPECT_THAT(transcript.answers, AllOf(HasSubstr("  button digit \""), HasSubstr("2\""), HasSubstr("refused: "),
+                                        HasSubstr("  pictures at y=2: x=1 boom.png\n")));
   EXPECT_EQ(received, color_text("#ff0000", "2"));
 }
 

@@ -74,6 +74,7 @@ class FormReader {
     const std::size_t count = arguments.size();
     if (kind == "form_label" && count >= 2) return form_.labels.push_back(arguments.text(1));
     if (kind == "form_item_image" && count >= 3) return read_item_image(arguments);
+    if (kind == "form_image" && count >= 3) return read_image(arguments);
     if (kind == "form_tooltip" && count >= 2) return read_tooltip(arguments);
     if (kind == "form_list" && count >= 4) return read_list(arguments);
     if (kind == "form_button" && count >= 4) return read_plain_button(arguments, false);
@@ -99,6 +100,10 @@ class FormReader {
 
   void read_item_image(const Arguments& arguments) {
     form_.item_images.push_back({.item = arguments.text(2), .place = arguments.pair(0).value_or(Vec2{})});
+  }
+
+  void read_image(const Arguments& arguments) {
+    form_.images.push_back({.texture = arguments.text(2), .place = arguments.pair(0).value_or(Vec2{})});
   }
 
   void read_list(const Arguments& arguments) {

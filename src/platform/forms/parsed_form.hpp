@@ -9,10 +9,16 @@
 namespace terravox {
 
 /// What a player can read and work in a form, with the escapes undone. Textures are left out, and so is the
-/// layout, apart from where the pictures of items are.
+/// layout, apart from where pictures are.
 struct ParsedForm {
   struct ItemImage {
     std::string item;
+    Vec2 place;
+  };
+
+  /// A picture that is no item, by its texture.
+  struct Image {
+    std::string texture;
     Vec2 place;
   };
 
@@ -54,6 +60,7 @@ struct ParsedForm {
   /// Labels, and text areas without a name.
   std::vector<std::string> labels;
   std::vector<ItemImage> item_images;
+  std::vector<Image> images;
   std::vector<Button> buttons;
   std::vector<TextField> fields;
   std::vector<Checkbox> checkboxes;
