@@ -45,16 +45,4 @@ int rotate_wall_mount(int param2, RotateMode mode) {
   return kept_bits + table[static_cast<std::size_t>(mount)];
 }
 
-bool has_rotation_function(Param2Mode mode) {
-  switch (mode) {
-    case Param2Mode::turn_facing:
-    case Param2Mode::colored_facing:
-    case Param2Mode::wall_facing:
-    case Param2Mode::colored_wall_facing:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace terravox

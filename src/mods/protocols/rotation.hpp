@@ -6,7 +6,6 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/item_type_def.hpp"
-#include "platform/items/node_type_def.hpp"
 #include "platform/objects/object_handle.hpp"
 #include "support/node_pos.hpp"
 
@@ -62,8 +61,5 @@ int rotate_facing(int param2, RotateMode mode);
 /// The wall mounting after a turn, by the table alone: the low three bits hold mountings 0 to 5 in the order of
 /// `direction_from_wall_mount`; the bits above are kept, and 6 or 7 becomes 0.
 int rotate_wall_mount(int param2, RotateMode mode);
-
-/// True for the second-byte modes that have a rotation of their own.
-bool has_rotation_function(Param2Mode mode);
 
 }  // namespace terravox

@@ -3,6 +3,7 @@
 #include "builtin/game/falling.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
+#include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/orientation.hpp"
 
