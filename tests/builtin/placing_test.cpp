@@ -123,16 +123,25 @@ TEST_F(PlacingTest, ARefusedPlacementTakesNoItem) {
 
 TEST_F(PlacingTest, AHandlerMayKeepTheItemAndRunsAsThePlacingMod) {
   std::vector<std::string> running_mods;
+  std::vector<std::string> piles_seen;
   game().mods.begin_loading("bystander");
-  game().handlers.add_node_place_handler([&](const NodePlacement&, ItemPile&) {
+  game().handlers.add_node_place_handler([&](const NodePlacement&, ItemPile& pile) {
     running_mods.emplace_back(game().mods.running_mod());
+    piles_seen.push_back(pile.pile_to_text());
+    pile.pile_clear();
     return true;
+  });
+  game().handlers.add_node_place_handler([&](const NodePlacement&, ItemPile& pile) {
+    piles_seen.push_back(pile.pile_to_text());
+    return false;
   });
   game().mods.end_loading();
 
   ann.place("test:log 2", {2, 0, 0});
   EXPECT_EQ(world.name_at({2, 0, 0}), "test:log");
+  // Each handler is given the pile as it was, and what one does to its copy reaches neither the next nor the placer.
   EXPECT_EQ(ann.wielded(), "test:log 2");
+  EXPECT_THAT(piles_seen, testing::ElementsAre("test:log 2", "test:log 2"));
   EXPECT_THAT(running_mods, testing::ElementsAre("test"));
 }
 

@@ -154,11 +154,12 @@ int Handlers::apply_hp_change_handlers(PlayerHandle player, int change, const He
   return change;
 }
 
-bool Handlers::run_node_place_handlers(const NodePlacement& placement, ItemPile& pile) const {
+bool Handlers::run_node_place_handlers(const NodePlacement& placement, const ItemPile& pile) const {
   // They run as the code that placed the node, as that code's own steps, so the running mod stays.
   bool keeps_item = false;
   for (std::size_t position = 0, count = node_place_handlers.size(); position < count; ++position) {
-    keeps_item = node_place_handlers.call(position, placement, pile) || keeps_item;
+    ItemPile handed = pile;
+    keeps_item = node_place_handlers.call(position, placement, handed) || keeps_item;
   }
   return keeps_item;
 }

@@ -130,8 +130,9 @@ struct Handlers {
   ItemPile apply_craft_handlers(ItemPile result, const CraftEvent& craft) const;
   ItemPile apply_craft_preview_handlers(ItemPile result, const CraftEvent& craft) const;
   int apply_hp_change_handlers(PlayerHandle player, int change, const HealthChangeReason& reason) const;
-  /// True when any of them keeps the item. They run as the mod that places the node.
-  bool run_node_place_handlers(const NodePlacement& placement, ItemPile& pile) const;
+  /// True when any of them keeps the item. They run as the mod that places the node, and each gets a copy of the pile
+  /// as it was, so that none can change what the placer holds or what the next one sees.
+  bool run_node_place_handlers(const NodePlacement& placement, const ItemPile& pile) const;
   void report_protection_violation(NodePos pos, std::string_view name) const;
 
   ModRoster& mods;

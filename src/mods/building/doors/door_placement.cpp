@@ -60,8 +60,7 @@ PileResult Doors::place_door(const DoorItem& door, ItemPile& pile, PlayerHandle 
   if (door.placed_sound) game_.effects.play_sound(*door.placed_sound, {.at_position = pos.center()});
 
   // The door went in outside the standard placement, so the place handlers are told here; they cannot keep the item.
-  ItemPile handed = pile;
-  game_.handlers.run_node_place_handlers({pos, game_.map.read_node(pos), placer, old_node, aim}, handed);
+  game_.handlers.run_node_place_handlers({pos, game_.map.read_node(pos), placer, old_node, aim}, pile);
   return pile;
 }
 
