@@ -54,9 +54,20 @@ void print_button(Screen& screen, const ParsedForm::Button& button) {
   screen.print(line);
 }
 
+/// The first caption that a button of each name shows.
+NameMap<std::string> first_captions(const std::vector<ParsedForm::Button>& buttons) {
+  NameMap<std::string> captions;
+  for (const ParsedForm::Button& button : buttons) {
+    if (!strip_color_codes(button.caption).empty()) captions.emplace(button.name, button.caption);
+  }
+  return captions;
+}
+
 /// Each name once, but buttons that share a name and show captions are told apart by them, as `press` does. A
-/// picture without a caption stands for every button of its name.
+/// picture without a caption stands for every button of its name, and reads as the first caption among them, such
+/// as the label under a desktop icon.
 void print_buttons(Screen& screen, const std::vector<ParsedForm::Button>& buttons) {
+  const NameMap<std::string> captions = first_captions(buttons);
   NameMap<bool> first_has_caption;
   NameSet printed_captions;
   for (const ParsedForm::Button& button : buttons) {
@@ -65,7 +76,13 @@ void print_buttons(Screen& screen, const std::vector<ParsedForm::Button>& button
     const std::string caption = strip_color_codes(button.caption);
     const auto [first, is_first] = first_has_caption.emplace(button.name, !caption.empty());
     const bool is_new_caption = printed_captions.insert(button.name + "\n" + caption).second;
-    if (is_first || (first->second && is_new_caption)) print_button(screen, button);
+    if (is_first && caption.empty()) {
+      ParsedForm::Button shown = button;
+      if (const std::string* sibling = find_entry(captions, button.name)) shown.caption = *sibling;
+      print_button(screen, shown);
+    } else if (is_first || (first->second && is_new_caption)) {
+      print_button(screen, button);
+    }
   }
 }
 
@@ -78,7 +95,10 @@ void print_inputs(Screen& screen, const ParsedForm& form) {
   }
   for (const ParsedForm::Table& table : form.tables) {
     screen.print("  table {}", table.name);
-    for (const auto& row : table.rows) screen.print("    {}", fmt::join(row, " | "));
+    for (std::size_t index = 0; index < table.rows.size(); ++index) {
+      const bool is_selected = table.selected_row == static_cast<int>(index) + 1;
+      screen.print("    {}{}", fmt::join(table.rows[index], " | "), is_selected ? " (selected)" : "");
+    }
   }
 }
 

@@ -223,6 +223,23 @@ TEST_F(ConsoleTest, APictureButtonWithoutReadableCaptionShowsItsTooltip) {
   EXPECT_THAT(play("form\n").answers, HasSubstr("  button go \"Start the game\"\n"));
 }
 
+TEST_F(ConsoleTest, AnIconReadsAsTheLabelUnderItAndATableShowsItsSelectedRow) {
+  further_mod = [](Game& game) {
+    game.handlers.add_player_join_handler([](PlayerHandle player) {
+      FormMarkup form;
+      form.form_image_button({0, 0, 1, 1}, {.texture = "icon.png", .name = "notes"});
+      form.form_tooltip("notes", "Write notes");
+      form.form_image_button({0, 1, 2, 1}, {.texture = "label.png", .name = "notes", .caption = "Notes"});
+      const std::string rows[] = {"Red", "Blue"};
+      player.show_form("desktop", form.form_table({0, 2, 2, 2}, "colours", rows, 2));
+    });
+  };
+  const std::string answers = play("form\n").answers;
+  EXPECT_THAT(answers, HasSubstr("  button notes \"Notes\"\n"));
+  EXPECT_THAT(answers, Not(HasSubstr("Write notes")));
+  EXPECT_THAT(answers, HasSubstr("    Red\n    Blue (selected)\n"));
+}
+
 TEST_F(ConsoleTest, AHandlersErrorIsLoggedWithItsModAndEndsTheRunInOrder) {
   further_mod = [](Game& game) {
     game.handlers.add_player_death_handler([](PlayerHandle) { throw std::runtime_error("out of flowers"); });

@@ -158,7 +158,8 @@ class FormReader {
   /// A table uses up the columns declared before it.
   void read_table(const Arguments& arguments) {
     const std::vector<bool> shows_text = std::exchange(column_shows_text_, {true});
-    ParsedForm::Table& table = form_.tables.emplace_back(ParsedForm::Table{.name = arguments.text(2)});
+    ParsedForm::Table& table = form_.tables.emplace_back(
+        ParsedForm::Table{.name = arguments.text(2), .selected_row = parse_integer(arguments.raw(4))});
     if (arguments.raw(3).empty()) return;
 
     const auto cells = split_unescaped(arguments.raw(3), ',');

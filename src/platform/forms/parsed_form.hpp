@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ struct ParsedForm {
     std::string name;
     /// Each row's text cells.
     std::vector<std::vector<std::string>> rows;
+    /// The highlighted row, counted from 1.
+    std::optional<int> selected_row;
   };
 
   /// Labels, and text areas without a name.

@@ -68,6 +68,8 @@ TEST(FormMarkupTest, AnyTextComesBackUnchangedAndAddsNoElement) {
   ASSERT_EQ(form.tables.size(), 2U);
   EXPECT_THAT(form.tables[0].rows, ElementsAre(ElementsAre(hostile_text, "one"), ElementsAre("", "two")));
   EXPECT_THAT(form.tables[1].rows, ElementsAre(ElementsAre(hostile_text), ElementsAre("#FF0000")));
+  EXPECT_EQ(form.tables[0].selected_row, 2);
+  EXPECT_EQ(form.tables[1].selected_row, std::nullopt);
 }
 
 TEST(FormMarkupTest, ReadingPassesOverDamage) {
