@@ -8,6 +8,7 @@ namespace terravox {
 namespace {
 
 constexpr std::array<std::string_view, 6> face_names{"top", "bottom", "right", "left", "back", "front"};
+constexpr std::size_t top_face = 0;
 constexpr std::size_t bottom_face = 1;
 constexpr std::size_t front_face = 5;
 
@@ -17,32 +18,46 @@ std::vector<Tile> tiles(std::initializer_list<std::string_view> names) {
   return faces;
 }
 
-std::vector<Tile> core_faces(LaptopLid lid) {
-  if (lid == LaptopLid::closed) {
-    return tiles({"laptop_lap_car_closed_top.png", "laptop_lap_car_bottom.png", "laptop_lap_car_closed_right.png",
-                  "laptop_lap_car_closed_left.png", "laptop_lap_car_closed_back.png",
-                  "laptop_lap_car_closed_front.png"});
-  }
-  const bool on = lid == LaptopLid::open_on;
-  return tiles({on ? "laptop_lap_car_open_on_top.png" : "laptop_lap_car_open_top.png",
-                "laptop_lap_car_sc_open_bottom.png^laptop_lap_car_bottom.png", "laptop_lap_car_open_right.png",
-                "laptop_lap_car_open_left.png", "laptop_lap_car_sc_open_bottom.png^laptop_lap_car_open_back.png",
-                on ? "laptop_lap_car_open_front.png^laptop_lap_car_sc_open_on_front.png"
-                   : "laptop_lap_car_open_front.png^laptop_lap_car_sc_open_front.png"});
-}
+/// The faces of a laptop's closed and open lid; switched on, its top and front change.
+struct LaptopSkin {
+  std::array<std::string_view, 6> closed;
+  std::array<std::string_view, 6> open;
+  std::string_view open_on_top;
+  std::string_view open_on_front;
+};
 
-std::vector<Tile> workstation_faces(LaptopLid lid) {
-  if (lid == LaptopLid::closed) {
-    return tiles({"laptop_lap_base_closed_top.png", "laptop_lap_base_closed_bottom.png",
-                  "laptop_lap_base_closed_right.png", "laptop_lap_base_closed_left.png",
-                  "laptop_lap_base_closed_back.png", "laptop_lap_base_closed_front.png"});
+constexpr LaptopSkin core_skin{
+    .closed = {"laptop_lap_car_closed_top.png", "laptop_lap_car_bottom.png", "laptop_lap_car_closed_right.png",
+               "laptop_lap_car_closed_left.png", "laptop_lap_car_closed_back.png", "laptop_lap_car_closed_front.png"},
+    .open = {"laptop_lap_car_open_top.png", "laptop_lap_car_sc_open_bottom.png^laptop_lap_car_bottom.png",
+             "laptop_lap_car_open_right.png", "laptop_lap_car_open_left.png",
+             "laptop_lap_car_sc_open_bottom.png^laptop_lap_car_open_back.png",
+             "laptop_lap_car_open_front.png^laptop_lap_car_sc_open_front.png"},
+    .open_on_top = "laptop_lap_car_open_on_top.png",
+    .open_on_front = "laptop_lap_car_open_front.png^laptop_lap_car_sc_open_on_front.png",
+};
+
+constexpr LaptopSkin workstation_skin{
+    .closed = {"laptop_lap_base_closed_top.png", "laptop_lap_base_closed_bottom.png",
+               "laptop_lap_base_closed_right.png", "laptop_lap_base_closed_left.png", "laptop_lap_base_closed_back.png",
+               "laptop_lap_base_closed_front.png"},
+    .open = {"laptop_lap_base_open_top.png", "laptop_lap_base_open_bottom.png^laptop_lap_sc_open_bottom.png",
+             "laptop_lap_base_open_right.png", "laptop_lap_base_open_left.png",
+             "laptop_lap_base_open_back.png^laptop_lap_sc_open_back.png",
+             "laptop_lap_base_open_front.png^laptop_lap_sc_open_front.png"},
+    .open_on_top = "laptop_lap_base_open_on_top.png",
+    .open_on_front = "laptop_lap_base_open_front.png^laptop_lap_sc_open_on_front.png",
+};
+
+std::vector<Tile> lid_faces(const LaptopSkin& skin, LaptopLid lid) {
+  std::array<std::string_view, 6> names = lid == LaptopLid::closed ? skin.closed : skin.open;
+  if (lid == LaptopLid::open_on) {
+    names[top_face] = skin.open_on_top;
+    names[front_face] = skin.open_on_front;
   }
-  const bool on = lid == LaptopLid::open_on;
-  return tiles({on ? "laptop_lap_base_open_on_top.png" : "laptop_lap_base_open_top.png",
-                "laptop_lap_base_open_bottom.png^laptop_lap_sc_open_bottom.png", "laptop_lap_base_open_right.png",
-                "laptop_lap_base_open_left.png", "laptop_lap_base_open_back.png^laptop_lap_sc_open_back.png",
-                on ? "laptop_lap_base_open_front.png^laptop_lap_sc_open_on_front.png"
-                   : "laptop_lap_base_open_front.png^laptop_lap_sc_open_front.png"});
+  std::vector<Tile> faces;
+  for (const std::string_view name : names) faces.emplace_back(std::string(name));
+  return faces;
 }
 
 /// The layers of a face, each the prefix followed by the face's name.
@@ -62,7 +77,7 @@ std::string layered(std::initializer_list<std::string_view> prefixes, std::strin
 }  // namespace
 
 std::vector<Tile> laptop_faces(std::string_view model, LaptopLid lid) {
-  return model == "core" ? core_faces(lid) : workstation_faces(lid);
+  return lid_faces(model == "core" ? core_skin : workstation_skin, lid);
 }
 
 std::vector<Tile> cube_faces(bool on) {

@@ -65,6 +65,9 @@ NodeTimer Kernova::timer() {
 
 void Kernova::reload() {
   state_ = build_state(hwdef());
+  // An object built afresh has not been cached yet.
+  cache_first_access.reset();
+  cache_last_access = 0;
 }
 
 void Kernova::swap_node(std::optional<std::string_view> new_node_name) {
