@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "mods/computers/laptop/os_version.hpp"
 #include "support/name_map.hpp"
@@ -29,12 +28,5 @@ inline constexpr std::string_view default_os_version = "10.00";
 
 /// The known versions by key: "5.02", "6.33" and "10.00".
 const NameMap<OsAttributes>& os_version_attr();
-
-/// The colour of each terminal style that a version's `tty_style` names.
-inline constexpr std::pair<std::string_view, std::string_view> supported_textcolors[] = {
-    {"GREEN", "#00FF33"},
-    {"AMBER", "#FFB000"},
-    {"WHITE", "#FFFFFF"},
-};
 
 }  // namespace terravox
