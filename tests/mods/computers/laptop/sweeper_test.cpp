@@ -126,7 +126,10 @@ TEST_F(SweeperTest, PlaysOnTheScreenAndTakesOnlyTheCellsAndLevelsItShows) {
   EXPECT_EQ(covered_cells(), 81);
 
   ann.submit({{"reset", "Tiny\n\x1b[2J"}});
-  EXPECT_TRUE(world.logged("ERROR: WRONG LEVEL\tTiny\n\x1b[2J"));
+  // A line of its own, as the print function writes it: no level label is put before it.
+  EXPECT_TRUE(std::ranges::any_of(world.log(), [](const TestWorld::LogLine& line) {
+    return line.level == LogLevel::none && line.text == "ERROR: WRONG LEVEL\tTiny\n\x1b[2J";
+  }));
   EXPECT_THAT(labels(), Contains("Bomb: 1/10"));
 
   ann.press("field:2:3");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "builtin/common/debug_output.hpp"
 #include "mods/computers/laptop/apps/sweeper_game.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
@@ -123,7 +124,7 @@ void SweeperApp::receive_fields(AppContext&, Kernova& os, PlayerHandle, const Fo
   if (const std::optional<std::string_view> pressed = fields.text(reset_button)) {
     const std::string level = strip_color_codes(*pressed);
     // The log writes control characters as escapes, so a forged name cannot steer the console.
-    if (!game.init(level, os.laptop().game.random)) os.laptop().game.log.error("ERROR: WRONG LEVEL\t{}", level);
+    if (!game.init(level, os.laptop().game.random)) debug_log(os.laptop().game.log, {"ERROR: WRONG LEVEL", level});
   } else if (fields.has(mark_button)) {
     data.mark_mode = data.mark_mode.value_or(false) ? std::nullopt : std::optional<bool>(true);
   }
