@@ -15,4 +15,11 @@ std::optional<TableEvent> parse_table_event(std::string_view text) {
   return TableEvent{.is_double_click = parts[0] == "DCL", .row = *row, .column = *column};
 }
 
+std::optional<std::size_t> clicked_row(const FormFields& fields, std::string_view table, std::size_t row_count) {
+  const std::optional<std::string_view> clicked = fields.text(table);
+  const std::optional<TableEvent> event = clicked ? parse_table_event(*clicked) : std::nullopt;
+  if (!event || event->row < 1 || static_cast<std::size_t>(event->row) > row_count) return std::nullopt;
+  return static_cast<std::size_t>(event->row - 1);
+}
+
 }  // namespace terravox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +36,9 @@ struct TableEvent {
 };
 
 std::optional<TableEvent> parse_table_event(std::string_view text);
+
+/// The row, counted from 0, that a click on the table `table` of `row_count` rows names; nothing when the table was
+/// not clicked, or the submitted event is no click on one of its rows.
+std::optional<std::size_t> clicked_row(const FormFields& fields, std::string_view table, std::size_t row_count);
 
 }  // namespace terravox

@@ -100,5 +100,17 @@ TEST(FormMarkupTest, ReadsTableEvents) {
   }
 }
 
+TEST(FormMarkupTest, FindsTheClickedRowInsideTheTable) {
+  const auto clicked = [](std::string_view event) {
+    FormFields fields;
+    fields.values["files"] = std::string(event);
+    return clicked_row(fields, "files", 3);
+  };
+  EXPECT_EQ(clicked("CHG:1:2"), 0u);
+  EXPECT_EQ(clicked("DCL:3:1"), 2u);
+  for (const char* outside : {"CHG:0:1", "CHG:4:1", "CHG:-1:1", "hello"}) EXPECT_FALSE(clicked(outside)) << outside;
+  EXPECT_FALSE(clicked_row(FormFields{}, "files", 3));
+}
+
 }  // namespace
 }  // namespace terravox

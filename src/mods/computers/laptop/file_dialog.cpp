@@ -199,10 +199,9 @@ void FileDialogView::receive_fields(AppContext&, Kernova& os, PlayerHandle sende
   const std::string chosen = param.selected_file_name.value_or("");
   if (fields.has("mount")) {
     os.set_app("removable");
-  } else if (const std::optional<std::string_view> clicked = fields.text(file_table)) {
-    const std::optional<TableEvent> event = parse_table_event(*clicked);
-    if (event && event->row >= 1 && event->row <= static_cast<int>(param.files_list.size())) {
-      param.selected_file_name = param.files_list[static_cast<std::size_t>(event->row - 1)].name;
+  } else if (fields.has(file_table)) {
+    if (const std::optional<std::size_t> row = clicked_row(fields, file_table, param.files_list.size())) {
+      param.selected_file_name = param.files_list[*row].name;
     }
   } else if (fields.has("select")) {
     // Outside saving, the button is only there for a file that exists.

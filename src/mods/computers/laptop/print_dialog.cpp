@@ -147,11 +147,8 @@ void PrintDialogView::receive_fields(AppContext&, Kernova& os, PlayerHandle send
   PrintDialogChoice* choice = choice_of(os);
   if (!choice) return;
   if (fields.has("scan")) choice->printers = scan_printers(os);
-  if (const std::optional<std::string_view> clicked = fields.text(printer_table)) {
-    const std::optional<TableEvent> event = parse_table_event(*clicked);
-    if (event && event->row >= 1 && event->row <= static_cast<int>(choice->printers.size())) {
-      choice->selected_printer = choice->printers[static_cast<std::size_t>(event->row - 1)];
-    }
+  if (const std::optional<std::size_t> row = clicked_row(fields, printer_table, choice->printers.size())) {
+    choice->selected_printer = choice->printers[*row];
   }
   if (!fields.has("print") || !choice->selected_printer) return;
   // The button is only there for a printer that is on; it is asked afresh, as it may have changed since.
