@@ -73,6 +73,21 @@ void describe_move(const Glance& before, const Glance& after, std::vector<std::s
     changes.push_back(after.is_held_still ? "held still" : "free to move");
 }
 
+/// A push that waits for the entity's next step is told as well, or else a cart that is about to roll would seem
+/// untouched.
+void describe_aimed_motion(const std::string& named, const Glance& before, const Glance& after,
+                           std::vector<std::string>& changes) {
+  if (before.aimed_velocity != after.aimed_velocity) {
+    changes.push_back(
+        after.aimed_velocity == Vec3{}
+            ? named + " stopped"
+            : fmt::format("{} now moving {}", named, format_position(after.aimed_velocity, shown_decimals)));
+  }
+  if (before.aimed_push != after.aimed_push && after.aimed_push != Vec3{}) {
+    changes.push_back(fmt::format("{} pushed by {}", named, format_position(after.aimed_push, shown_decimals)));
+  }
+}
+
 /// The aimed entity's own account of itself changes only by what the action did, since no time passes in between.
 void describe_aimed_change(const Glance& before, const Glance& after, std::vector<std::string>& changes) {
   const Entity* entity = after.aimed.obj_entity_table();
@@ -80,9 +95,11 @@ void describe_aimed_change(const Glance& before, const Glance& after, std::vecto
     changes.push_back(fmt::format("#{} {} is gone", before.aimed.id().serial, before.aimed_name));
     return;
   }
-  if (!entity || before.aimed != after.aimed || before.aimed_shows == after.aimed_shows) return;
-  changes.push_back(
-      fmt::format("#{} {} changed: {}", after.aimed.id().serial, entity->registered_name(), after.aimed_shows));
+  if (!entity || before.aimed != after.aimed) return;
+  const std::string named = fmt::format("#{} {}", after.aimed.id().serial, entity->registered_name());
+  if (before.aimed_shows != after.aimed_shows)
+    changes.push_back(fmt::format("{} changed: {}", named, after.aimed_shows));
+  describe_aimed_motion(named, before, after, changes);
 }
 
 }  // namespace
@@ -107,6 +124,8 @@ Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& ce
   if (const Entity* entity = aim.aim_object.obj_entity_table()) {
     seen.aimed_shows = entity->describe_contents();
     seen.aimed_name = entity->registered_name();
+    seen.aimed_velocity = aim.aim_object.obj_velocity();
+    seen.aimed_push = entity->pending_push();
   }
   for (const NodePos pos : cells) {
     const Node node = stage.game().map.read_node(pos);

@@ -10,9 +10,9 @@
 
 namespace terravox {
 
-/// What the acting player sees of the things an action may change: the aimed nodes, the entities in the world and what
-/// the aimed one shows of itself, the wielded pile, what "main" holds, health, the open form, what the player sits on,
-/// where he is and whether he may walk. One taken before an action and one after tell what came of it.
+/// What the acting player sees of the things an action may change: the aimed nodes, the entities in the world, what
+/// the aimed one shows of itself and how it moves, the wielded pile, what "main" holds, health, the open form, what the
+/// player sits on, where he is and whether he may walk. One taken before an action and one after tell what came of it.
 struct Glance {
   struct AimedNode {
     NodePos pos;
@@ -38,6 +38,9 @@ struct Glance {
   std::string aimed_name;
   /// What the aimed entity tells an observer, such as its health and what it does.
   std::string aimed_shows;
+  Vec3 aimed_velocity;
+  /// A push that the aimed entity takes up only at its next step, as a cart does.
+  Vec3 aimed_push;
 };
 
 inline constexpr std::string_view nothing_happened = "nothing happened";

@@ -390,6 +390,47 @@ TEST_F(ConsoleTest, APunchThatTurnsAnObjectIntoANodeTellsBoth) {
                                                     "refused: no such object\n"));
 }
 
+/// Takes a punch as a push, at once or, as a cart does, only at its next step.
+class Puck : public Entity {
+ public:
+  explicit Puck(bool waits_for_step) : waits_for_step_(waits_for_step) {}
+  bool handle_entity_punch(const Punch& /*punch*/, int /*damage*/) override {
+    if (!waits_for_step_) entity_object_handle().obj_set_velocity(push_of_a_punch);
+    push_ = waits_for_step_ ? push_of_a_punch : Vec3{};
+    return true;
+  }
+  void handle_step(double /*seconds*/) override {
+    if (push_ != Vec3{}) entity_object_handle().obj_set_velocity(push_);
+    push_ = {};
+  }
+  Vec3 pending_push() const override { return push_; }
+
+ private:
+  static constexpr Vec3 push_of_a_punch{0, 0, 2};
+  bool waits_for_step_;
+  Vec3 push_;
+};
+
+TEST_F(ConsoleTest, APunchThatPushesAnObjectSaysSoEvenWhenItRollsOnlyAtItsNextStep) {
+  further_mod = [](Game& game) {
+    for (const bool waits : {false, true}) {
+      const std::string name = waits ? "further:cart" : "further:ball";
+      define_entity(game, name, {.make_entity = [waits](Game&) { return std::make_unique<Puck>(waits); }});
+      const auto set_down = [name](Game& game, ItemPile& pile, PlayerHandle /*placer*/, const AimTarget& aim) {
+        game.objects.spawn_entity(aim.aim_place_pos.center(), name);
+        return pile;
+      };
+      game.items.define_craft_item(name + "_item", {.handle_place = set_down});
+    }
+  };
+  const Transcript transcript = play(
+      "/grantme give\n/giveme further:ball_item\n/giveme further:cart_item\nwield further:ball_item\nplace 0,-1,2\n"
+      "wield further:cart_item\nplace 2,-1,2\npunch #2\npunch #3\nwait 0.5\npunch #3");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("#2 further:ball now moving (0,0,2)\n"
+                                                    "#3 further:cart pushed by (0,0,2)\n"
+                                                    "#3 further:cart pushed by (0,0,2)\n"));
+}
+
 TEST_F(ConsoleTest, AClickThatChangesOnlyANodesSecondByteSaysWhatItBecame) {
   further_mod = [](Game& game) {
     const auto turn = [](Game& game, NodePos pos, Node node, PlayerHandle, ItemPile&, const AimTarget&) {

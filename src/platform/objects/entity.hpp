@@ -45,6 +45,8 @@ class Entity {
 
   /// What it holds, in a few words for an observer.
   virtual std::string describe_contents() const { return {}; }
+  /// A push it has taken but adds to its velocity only at its next step, so that an observer can tell it will move.
+  virtual Vec3 pending_push() const { return {}; }
   /// The first of its textures, which is all that a flat display shows: an answer for `describe_contents`.
   std::string front_texture() const;
 

@@ -31,6 +31,7 @@ class Cart final : public Entity {
   /// A looping sound would go on rolling after a cart that was taken or stored.
   void handle_deactivate() override;
   void clear_rider() override { driver_.clear(); }
+  Vec3 pending_push() const override { return punched_ ? velocity_ : Vec3{}; }
 
   void set_owner(std::string owner) { owner_ = std::move(owner); }
   /// The name of the riding player, or "".
