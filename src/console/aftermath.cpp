@@ -18,15 +18,35 @@ std::string pile_or_nothing(const ItemPile& pile) {
   return pile.pile_is_empty() ? "nothing" : pile.pile_to_text();
 }
 
-std::optional<std::string> describe_node_change(const Glance::AimedNode& before, const Glance::AimedNode& after) {
-  const std::string pos = format_position(before.pos);
-  if (before.name == after.name) {
-    if (before.param2 == after.param2) return std::nullopt;
-    return fmt::format("{} at {} changed param2 to {}", after.name, pos, after.param2);
+/// The keys whose texts differ, in the order of the keys.
+std::string changed_keys(const Metadata& before, const Metadata& after) {
+  std::string keys;
+  const auto add = [&](const std::string& key) { keys.append(keys.empty() ? "" : ", ").append(key); };
+  for (const Metadata::Field& field : after) {
+    if (before.meta_read_text(field.key) != field.text) add(field.key);
   }
-  if (before.name == "air") return fmt::format("placed {} at {}", after.name, pos);
-  if (after.name == "air") return fmt::format("{} at {} is gone", before.name, pos);
-  return fmt::format("{} at {} became {}", before.name, pos, after.name);
+  for (const Metadata::Field& field : before) {
+    if (!after.meta_has(field.key)) add(field.key);
+  }
+  return keys;
+}
+
+/// A node that becomes another goes with new fields, which go without saying.
+void describe_node_change(const Glance::AimedNode& before, const Glance::AimedNode& after,
+                          std::vector<std::string>& changes) {
+  const std::string pos = format_position(before.pos);
+  if (before.name != after.name) {
+    if (before.name == "air") return changes.push_back(fmt::format("placed {} at {}", after.name, pos));
+    if (after.name == "air") return changes.push_back(fmt::format("{} at {} is gone", before.name, pos));
+    return changes.push_back(fmt::format("{} at {} became {}", before.name, pos, after.name));
+  }
+  if (before.param2 != after.param2) {
+    changes.push_back(fmt::format("{} at {} changed param2 to {}", after.name, pos, after.param2));
+  }
+  if (before.fields != after.fields) {
+    changes.push_back(
+        fmt::format("{} at {} changed its fields: {}", after.name, pos, changed_keys(before.fields, after.fields)));
+  }
 }
 
 std::optional<std::string> describe_form_change(const std::optional<OpenForm>& before,
@@ -110,6 +130,11 @@ std::vector<NodePos> watched_cells(const AimTarget& aim) {
   return {};
 }
 
+std::vector<NodePos> form_cells(const std::optional<OpenForm>& form) {
+  if (form && form->origin == FormOrigin::node) return {form->node};
+  return {};
+}
+
 Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& cells) {
   const PlayerHandle player = stage.player();
   Glance seen{
@@ -129,7 +154,7 @@ Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& ce
   }
   for (const NodePos pos : cells) {
     const Node node = stage.game().map.read_node(pos);
-    seen.nodes.push_back({pos, node.name(), node.param2});
+    seen.nodes.push_back({pos, node.name(), node.param2, stage.game().map.node_metadata_at(pos).visible_fields()});
   }
   for (const Entity* entity : stage.game().objects.live_entity_tables()) {
     seen.entities.push_back(entity->entity_object_handle());
@@ -143,7 +168,7 @@ Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& ce
 std::string describe_change(const Glance& before, const Glance& after) {
   std::vector<std::string> changes;
   for (std::size_t index = 0; index < before.nodes.size() && index < after.nodes.size(); ++index) {
-    if (auto change = describe_node_change(before.nodes[index], after.nodes[index])) changes.push_back(*change);
+    describe_node_change(before.nodes[index], after.nodes[index], changes);
   }
   describe_new_entities(before, after, changes);
   describe_seat_change(before, after, changes);

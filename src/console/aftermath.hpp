@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/stage.hpp"
+#include "platform/items/metadata.hpp"
 
 namespace terravox {
 
@@ -19,6 +20,8 @@ struct Glance {
     std::string name;
     /// A click may change only this, such as the pitch of a note or the way a node faces.
     int param2 = 0;
+    /// Those that clients see, which a form of the node may rewrite, as it does a sign's text.
+    Metadata fields;
   };
   std::vector<AimedNode> nodes;
   /// In the order of their creation.
@@ -48,6 +51,9 @@ inline constexpr std::string_view nothing_happened = "nothing happened";
 /// The cells whose nodes an action on the target may change: a pointed node and the cell in front of it, or the cell
 /// of a pointed object, which a punch may turn into a node, as it does primed TNT.
 std::vector<NodePos> watched_cells(const AimTarget& aim);
+
+/// The node whose form is open, whose fields a submission may change.
+std::vector<NodePos> form_cells(const std::optional<OpenForm>& form);
 
 /// Takes in the nodes of `cells`, which must be the same for both glances that are compared.
 Glance glance(Stage& stage, const AimTarget& aim = {}, const std::vector<NodePos>& cells = {});

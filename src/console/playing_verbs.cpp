@@ -57,12 +57,17 @@ void answer(Stage& stage, const Outcome& outcome, FunctionRef<std::string()> res
   stage.screen().print(result());
 }
 
-/// Does what `act` does, and says what changed of what it aimed at, of what the player holds and of the form.
-void answer_with_change(Stage& stage, const AimTarget& aim, FunctionRef<Outcome()> act) {
-  const std::vector<NodePos> cells = watched_cells(aim);
+/// Does what `act` does, and says what changed of what it aimed at, of the nodes in `cells`, of what the player holds
+/// and of the form.
+void answer_with_change(Stage& stage, const AimTarget& aim, FunctionRef<Outcome()> act,
+                        const std::vector<NodePos>& cells) {
   const Glance before = glance(stage, aim, cells);
   const Outcome outcome = act();
   answer(stage, outcome, [&] { return describe_change(before, glance(stage, aim, cells)); });
+}
+
+void answer_with_change(Stage& stage, const AimTarget& aim, FunctionRef<Outcome()> act) {
+  answer_with_change(stage, aim, act, watched_cells(aim));
 }
 
 /// A verb without arguments that is one request of the client.
@@ -212,7 +217,8 @@ void submit(Stage& stage, Arguments& arguments) {
   // A form that answers by rewriting itself is shown again.
   Seat& seat = stage.seat();
   const std::optional<OpenForm> before = seat.client->open_form();
-  answer_with_change(stage, {}, [&] { return seat.client->submit_form(fields); });
+  answer_with_change(
+      stage, {}, [&] { return seat.client->submit_form(fields); }, form_cells(before));
   const std::optional<OpenForm>& after = seat.client->open_form();
   seat.has_new_form |= before && after && before->markup != after->markup;
 }
@@ -224,7 +230,8 @@ void press(Stage& stage, Arguments& arguments) {
 
   Seat& seat = stage.seat();
   const std::optional<OpenForm> before = seat.client->open_form();
-  answer_with_change(stage, {}, [&] { return seat.client->press_button(name, caption); });
+  answer_with_change(
+      stage, {}, [&] { return seat.client->press_button(name, caption); }, form_cells(before));
   const std::optional<OpenForm>& after = seat.client->open_form();
   seat.has_new_form |= before && after && before->markup != after->markup;
 }

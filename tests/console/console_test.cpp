@@ -431,6 +431,27 @@ TEST_F(ConsoleTest, APunchThatPushesAnObjectSaysSoEvenWhenItRollsOnlyAtItsNextSt
                                                     "#3 further:cart pushed by (0,0,2)\n"));
 }
 
+TEST_F(ConsoleTest, ASubmissionThatRewritesTheFieldsOfTheFormsNodeNamesThem) {
+  further_mod = [](Game& game) {
+    const auto show_form = [](Game& game, NodePos pos) {
+      FormMarkup form;
+      form.form_field({0, 0, 1, 1}, "text", "", "");
+      game.map.node_metadata_at(pos).meta_put_text(node_form, form.text());
+    };
+    const auto write = [](Game& game, NodePos pos, const FormFields& fields, PlayerHandle) {
+      const NodeMetadata metadata = game.map.node_metadata_at(pos);
+      metadata.meta_put_text("text", fields.text("text").value_or(""));
+      metadata.meta_put_text("infotext", fmt::format("\"{}\"", fields.text("text").value_or("")));
+    };
+    game.items.define_node("further:slate", {.handle_construct = show_form, .handle_form_fields = write});
+  };
+  const Transcript transcript = play(
+      "/grantme give\n/giveme further:slate\nwield further:slate\nplace 0,-1,2\nplace 0,0,2\n"
+      "submit text=hello\nsubmit text=hello");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("further:slate at (0,0,2) changed its fields: infotext, text\n"
+                                                    "nothing happened\n"));
+}
+
 TEST_F(ConsoleTest, AClickThatChangesOnlyANodesSecondByteSaysWhatItBecame) {
   further_mod = [](Game& game) {
     const auto turn = [](Game& game, NodePos pos, Node node, PlayerHandle, ItemPile&, const AimTarget&) {
