@@ -130,9 +130,10 @@ std::vector<NodePos> watched_cells(const AimTarget& aim) {
   return {};
 }
 
-std::vector<NodePos> form_cells(const std::optional<OpenForm>& form) {
+std::vector<NodePos> form_cells(const Seat& seat) {
+  const std::optional<OpenForm>& form = seat.client->open_form();
   if (form && form->origin == FormOrigin::node) return {form->node};
-  return {};
+  return form ? seat.last_aimed_cells : std::vector<NodePos>{};
 }
 
 Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& cells) {

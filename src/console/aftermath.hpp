@@ -52,8 +52,9 @@ inline constexpr std::string_view nothing_happened = "nothing happened";
 /// of a pointed object, which a punch may turn into a node, as it does primed TNT.
 std::vector<NodePos> watched_cells(const AimTarget& aim);
 
-/// The node whose form is open, whose fields a submission may change.
-std::vector<NodePos> form_cells(const std::optional<OpenForm>& form);
+/// The nodes whose fields a submission of the open form may change: the node of a node's form, or else those of the
+/// last action that aimed at a node, since a form that a mod shows of its own, such as a sign's editor, names none.
+std::vector<NodePos> form_cells(const Seat& seat);
 
 /// Takes in the nodes of `cells`, which must be the same for both glances that are compared.
 Glance glance(Stage& stage, const AimTarget& aim = {}, const std::vector<NodePos>& cells = {});

@@ -63,6 +63,7 @@ void answer_with_change(Stage& stage, const AimTarget& aim, FunctionRef<Outcome(
                         const std::vector<NodePos>& cells) {
   const Glance before = glance(stage, aim, cells);
   const Outcome outcome = act();
+  if (!cells.empty()) stage.seat().last_aimed_cells = cells;
   answer(stage, outcome, [&] { return describe_change(before, glance(stage, aim, cells)); });
 }
 
@@ -218,7 +219,7 @@ void submit(Stage& stage, Arguments& arguments) {
   Seat& seat = stage.seat();
   const std::optional<OpenForm> before = seat.client->open_form();
   answer_with_change(
-      stage, {}, [&] { return seat.client->submit_form(fields); }, form_cells(before));
+      stage, {}, [&] { return seat.client->submit_form(fields); }, form_cells(seat));
   const std::optional<OpenForm>& after = seat.client->open_form();
   seat.has_new_form |= before && after && before->markup != after->markup;
 }
@@ -231,7 +232,7 @@ void press(Stage& stage, Arguments& arguments) {
   Seat& seat = stage.seat();
   const std::optional<OpenForm> before = seat.client->open_form();
   answer_with_change(
-      stage, {}, [&] { return seat.client->press_button(name, caption); }, form_cells(before));
+      stage, {}, [&] { return seat.client->press_button(name, caption); }, form_cells(seat));
   const std::optional<OpenForm>& after = seat.client->open_form();
   seat.has_new_form |= before && after && before->markup != after->markup;
 }

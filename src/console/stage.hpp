@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "builtin/game.hpp"
 #include "console/screen.hpp"
@@ -22,6 +23,8 @@ struct Seat {
   bool has_new_form = false;
   NameSet sounds;
   NameSet particles;
+  /// The cells that the last action aimed at, which a form it opened may go on to change.
+  std::vector<NodePos> last_aimed_cells;
 };
 
 /// What the verbs act on: the game, the clients that play it, the screen, and the passing of time.

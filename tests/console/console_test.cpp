@@ -431,25 +431,45 @@ TEST_F(ConsoleTest, APunchThatPushesAnObjectSaysSoEvenWhenItRollsOnlyAtItsNextSt
                                                     "#3 further:cart pushed by (0,0,2)\n"));
 }
 
-TEST_F(ConsoleTest, ASubmissionThatRewritesTheFieldsOfTheFormsNodeNamesThem) {
+/// The form of a writing surface: one text field, which stays open on a submission.
+FormMarkup writing_form() {
+  FormMarkup form;
+  form.form_field({0, 0, 1, 1}, "text", "", "");
+  return form;
+}
+
+void write_text(Game& game, NodePos pos, const FormFields& fields) {
+  const NodeMetadata metadata = game.map.node_metadata_at(pos);
+  metadata.meta_put_text("text", fields.text("text").value_or(""));
+  metadata.meta_put_text("infotext", fmt::format("\"{}\"", fields.text("text").value_or("")));
+}
+
+TEST_F(ConsoleTest, ASubmissionThatRewritesTheFieldsOfANodeNamesThem) {
+  // A slate keeps its form as a node's form does; a tablet shows one of its own when clicked, as a sign's editor is.
   further_mod = [](Game& game) {
-    const auto show_form = [](Game& game, NodePos pos) {
-      FormMarkup form;
-      form.form_field({0, 0, 1, 1}, "text", "", "");
-      game.map.node_metadata_at(pos).meta_put_text(node_form, form.text());
+    const auto keep_form = [](Game& game, NodePos pos) {
+      game.map.node_metadata_at(pos).meta_put_text(node_form, writing_form().text());
     };
     const auto write = [](Game& game, NodePos pos, const FormFields& fields, PlayerHandle) {
-      const NodeMetadata metadata = game.map.node_metadata_at(pos);
-      metadata.meta_put_text("text", fields.text("text").value_or(""));
-      metadata.meta_put_text("infotext", fmt::format("\"{}\"", fields.text("text").value_or("")));
+      write_text(game, pos, fields);
     };
-    game.items.define_node("further:slate", {.handle_construct = show_form, .handle_form_fields = write});
+    game.items.define_node("further:slate", {.handle_construct = keep_form, .handle_form_fields = write});
+    const auto show_form = [](Game&, NodePos, Node, PlayerHandle clicker, ItemPile&, const AimTarget&) {
+      clicker.show_form("further:tablet", writing_form());
+      return PileResult{};
+    };
+    game.items.define_node("further:tablet", {.handle_node_right_click = show_form});
+    game.handlers.add_form_input_handler([&game](PlayerHandle, std::string_view form, const FormFields& fields) {
+      if (form == "further:tablet") write_text(game, {2, 0, 2}, fields);
+      return form == "further:tablet";
+    });
   };
   const Transcript transcript = play(
       "/grantme give\n/giveme further:slate\nwield further:slate\nplace 0,-1,2\nplace 0,0,2\n"
-      "submit text=hello\nsubmit text=hello");
-  EXPECT_THAT(transcript.answers, testing::EndsWith("further:slate at (0,0,2) changed its fields: infotext, text\n"
-                                                    "nothing happened\n"));
+      "submit text=hello\nsubmit text=hello\nclose\nput 2,0,2 further:tablet\nplace 2,0,2\nsubmit text=hello");
+  EXPECT_THAT(transcript.answers, HasSubstr("further:slate at (0,0,2) changed its fields: infotext, text\n"
+                                            "nothing happened\n"));
+  EXPECT_THAT(transcript.answers, testing::EndsWith("further:tablet at (2,0,2) changed its fields: infotext, text\n"));
 }
 
 TEST_F(ConsoleTest, AClickThatChangesOnlyANodesSecondByteSaysWhatItBecame) {
