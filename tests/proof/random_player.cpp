@@ -3,6 +3,7 @@
 #include "builtin/game/chat_commands.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "platform/map/map.hpp"
+#include "platform/map/node_metadata.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/players.hpp"
 #include "support/text.hpp"
@@ -16,6 +17,9 @@ constexpr std::string_view keys[] = {"", "", "", "forward", "forward jump", "sne
 constexpr std::string_view lists[] = {"main", "craft", "craftpreview", "hand", "src", "fuel", "dst", "split", "armor"};
 constexpr std::string_view views[] = {"look", "status", "form", "inv", "objects"};
 constexpr int playground_radius = 6;
+constexpr int reach = 4;
+/// Objects this far away are worth walking up to.
+constexpr double sight = 2 * playground_radius;
 
 std::string quoted_word(std::string_view text) {
   return '"' + replace_all(replace_all(replace_all(text, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n") + '"';
@@ -40,8 +44,10 @@ RandomPlayer::RandomPlayer(Stage& stage, std::uint64_t seed) : stage_(stage), ra
     items_.push_back(item->registered_name);
     if (is_lively(game.items, *item)) lively_items_.push_back(item->registered_name);
 
+    // Nodes that start something, and items that place what is no node, such as a creature.
     const NodeTypeDef* node = game.items.find_node(item->registered_name);
-    if (node && node->handle_construct) lively_items_.insert(lively_items_.end(), 5, item->registered_name);
+    const bool starts = node ? bool(node->handle_construct) : bool(item->handle_place);
+    if (starts) lively_items_.insert(lively_items_.end(), 5, item->registered_name);
   }
   for (const auto& [name, command] : game.commands.chat_command_registry()) {
     if (name != "shutdown") commands_.push_back(name);
@@ -67,8 +73,9 @@ void RandomPlayer::plan() {
       {5, &Self::plan_change_of_player},
       {8, &Self::plan_new_item},
       {10, &Self::plan_building},
-      {17, &Self::plan_action_on_target},
-      {20, &Self::plan_form},
+      {12, &Self::plan_action_on_target},
+      {10, &Self::plan_visit},
+      {15, &Self::plan_form},
       {20, &Self::plan_move},
       {2, &Self::plan_craft},
       {4, &Self::plan_command},
@@ -76,6 +83,8 @@ void RandomPlayer::plan() {
       {8, &Self::plan_life_and_time},
   };
   if (stage_.player().obj_health() == 0 && random_.one_in(4)) return add("respawn");
+  // Answered soon, a form is still there to answer.
+  if (stage_.client().open_form() && random_.one_in(3)) return plan_form();
 
   int roll = random_.random_int_between(1, 100);
   for (const auto& [percent, chosen] : plans) {
@@ -141,6 +150,31 @@ void RandomPlayer::plan_action_on_target() {
     default:
       return add("place", &RandomPlayer::near_node);
   }
+}
+
+/// Walks up to something that answers clicks and clicks or punches it, now and then sneaking, which some answer
+/// otherwise.
+void RandomPlayer::plan_visit() {
+  const std::vector<ObjectHandle> objects = objects_in_sight();
+  const std::vector<NodePos> nodes = lively_nodes();
+  if (objects.empty() && nodes.empty()) return plan_new_item();
+
+  std::string target;
+  if (nodes.empty() || (!objects.empty() && random_.one_in(2))) {
+    const ObjectHandle object = random_.pick(objects);
+    add("go", as_argument(nearest_node(object.obj_position()) + NodePos{1, 0, 0}));
+    target = fmt::format("#{}", object.id().serial);
+  } else {
+    target = as_argument(random_.pick(nodes));
+  }
+  const bool sneaks = random_.one_in(4);
+  if (sneaks) add("keys", "sneak");
+  if (random_.one_in(3)) {
+    add("punch", target);
+  } else {
+    add(target.starts_with('#') ? "click" : "place", target);
+  }
+  if (sneaks) add("keys", "");
 }
 
 void RandomPlayer::plan_form() {
@@ -227,6 +261,24 @@ std::string RandomPlayer::any_target() {
   const std::vector<ObjectHandle> objects = stage_.game().objects.nearby_objects(stage_.player().obj_position(), 5);
   if (objects.empty() || random_.one_in(2)) return near_node();
   return fmt::format("#{}", random_.pick(objects).id().serial);
+}
+
+std::vector<ObjectHandle> RandomPlayer::objects_in_sight() {
+  const PlayerHandle player = stage_.player();
+  std::vector<ObjectHandle> objects = stage_.game().objects.nearby_objects(player.obj_position(), sight);
+  std::erase(objects, player);
+  return objects;
+}
+
+std::vector<NodePos> RandomPlayer::lively_nodes() {
+  const Map& map = stage_.game().map;
+  std::vector<NodePos> found;
+  NodeArea::around(nearest_node(stage_.player().obj_position()), reach).for_each([&](NodePos pos) {
+    const NodeTypeDef* node = map.read_node(pos).definition();
+    const bool answers = node && (node->handle_node_right_click || node->handle_node_punch || node->handle_form_fields);
+    if (answers || map.node_metadata_at(pos).meta_has(node_form)) found.push_back(pos);
+  });
+  return found;
 }
 
 std::string RandomPlayer::any_slot() {

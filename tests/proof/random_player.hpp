@@ -22,6 +22,7 @@ class RandomPlayer {
   void plan_new_item();
   void plan_building();
   void plan_action_on_target();
+  void plan_visit();
   void plan_form();
   void plan_move();
   void plan_craft();
@@ -38,6 +39,9 @@ class RandomPlayer {
   std::string near_position();
   std::string near_node();
   std::string any_target();
+  std::vector<ObjectHandle> objects_in_sight();
+  /// Those within reach that have a form or handlers of their own.
+  std::vector<NodePos> lively_nodes();
   std::string any_slot();
   std::string any_field(const ParsedForm& form);
   ParsedForm open_form();
