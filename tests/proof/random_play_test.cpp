@@ -83,6 +83,26 @@ TEST(RandomPlayTest, SeveralHostilePlayersBreakNothing) {
   }
 }
 
+/// Plays the script in a new world in the folder, and gives all that it printed and logged but the lines of
+/// information. The world's path is the same each time, since the output may name it.
+std::string play_script(const std::string& script, int seed, const NameMap<std::string>& settings,
+                        const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder / "world");
+  std::istringstream input(script);
+  std::ostringstream output;
+  const ConsoleOptions options{
+      .world_folder = folder / "world",
+      .data_folder = game_data_folder(),
+      .seed = seed,
+      .multiplayer = true,
+      .settings = settings,
+      .log_sink = [&](LogLevel level,
+                      std::string_view line) { output << (level == LogLevel::info ? "" : line) << '\n'; },
+  };
+  EXPECT_EQ(run_console(options, load_all_mods, {input, output, output}), 0);
+  return output.str();
+}
+
 TEST(RandomPlayTest, TheSameSeedAndScriptGiveTheSameOutput) {
   constexpr int seed = 5;
   NameMap<std::string> settings = settings_for(seed);
@@ -91,25 +111,24 @@ TEST(RandomPlayTest, TheSameSeedAndScriptGiveTheSameOutput) {
   ASSERT_EQ(play_randomly(seed, settings, 600, script), "");
 
   const TemporaryFolder folder;
-  const auto replay = [&] {
-    std::filesystem::remove_all(folder.path() / "world");
-    std::istringstream input(script.str());
-    std::ostringstream output;
-    const ConsoleOptions options{
-        .world_folder = folder.path() / "world",
-        .data_folder = game_data_folder(),
-        .seed = seed,
-        .multiplayer = true,
-        .settings = settings,
-        .log_sink = [&](LogLevel level,
-                        std::string_view line) { output << (level == LogLevel::info ? "" : line) << '\n'; },
-    };
-    EXPECT_EQ(run_console(options, load_all_mods, {input, output, output}), 0);
-    return output.str();
-  };
-  const std::string first = replay();
+  const std::string first = play_script(script.str(), seed, settings, folder.path());
   EXPECT_THAT(first, testing::HasSubstr("added to inventory"));
-  EXPECT_EQ(first, replay());
+  EXPECT_EQ(first, play_script(script.str(), seed, settings, folder.path()));
+}
+
+/// The random lines seldom keep at a machine or a creature long enough for it to do much.
+TEST(RandomPlayTest, MachinesAndCreaturesDoTheSameForTheSameSeed) {
+  constexpr int seed = 5;
+  const std::string script = read_file(TERRAVOX_MACHINE_SCRIPT).bytes;
+
+  const TemporaryFolder folder;
+  const std::string first = play_script(script, seed, settings_for(seed), folder.path());
+  for (const std::string_view sign : {"bluestone_lamp:lightstone_on", "seated on #2 carts:cart", " |  | 12",
+                                      "opened the form mobs_horse", "tag \"Bess\"", "opened the form mobs_npc:trade"}) {
+    EXPECT_THAT(first, testing::HasSubstr(sign));
+  }
+  EXPECT_THAT(first, testing::Not(testing::HasSubstr("refused")));
+  EXPECT_EQ(first, play_script(script, seed, settings_for(seed), folder.path()));
 }
 
 }  // namespace
