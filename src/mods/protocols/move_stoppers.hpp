@@ -15,6 +15,9 @@
 
 namespace terravox {
 
+/// Puts a moved node's outside state at its new place; see `MoveListener::before_mvps_move`.
+using MovePutBack = std::function<void(Game&, NodePos new_pos)>;
+
 /// One of the nodes that a push or a pull would shift.
 struct StackEntry {
   struct RunningTimer {
@@ -24,9 +27,10 @@ struct StackEntry {
 
   Node node;
   NodePos pos;
-  /// These two are filled only once the move goes ahead.
+  /// These three are filled only once the move goes ahead.
   ExportedMetadata meta;
   std::optional<RunningTimer> node_timer;
+  MovePutBack put_back;
 };
 
 /// A node type whose nodes drag others along when they are pushed or pulled, as an extension of its item definition.
@@ -39,6 +43,9 @@ struct StickyNode {
 struct MoveListener {
   /// After the move; `meta` is what the node carried along.
   std::function<void(Game&, NodePos pos, Node, NodePos old_pos, const ExportedMetadata& meta)> on_mvps_move;
+  /// Before the node is cleared for the move. Clearing runs its destruct handler, which drops what the node keeps
+  /// outside the map; this takes that along, and what it returns puts it back once the node stands at its new place.
+  std::function<MovePutBack(Game&, NodePos pos, Node)> before_mvps_move;
 };
 
 /// The nodes that refuse to be pushed or pulled. One stopper holds the whole stack that it is in.

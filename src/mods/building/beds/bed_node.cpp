@@ -3,6 +3,7 @@
 #include "builtin/game/reaching_placement.hpp"
 #include "mods/building/beds/bed_facing.hpp"
 #include "mods/building/beds/sleeping.hpp"
+#include "mods/protocols/move_stoppers.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/dye/recoloring.hpp"
 
@@ -15,6 +16,13 @@ PileResult place_bed(Game& game, ItemPile& pile, PlayerHandle placer, const AimT
                               .reach = bed_reach(),
                               .place_sound = "default_place_node_hard",
                               .reports_protection = true});
+}
+
+/// Clearing the bed for a push or pull forgets the respawn points on it, so they are taken along first.
+MovePutBack carry_spawns(Sleeping& sleeping, NodePos bed) {
+  return [&sleeping, bed, carried = sleeping.spawns_on(bed)](Game&, NodePos new_pos) {
+    sleeping.restore_spawns(carried, new_pos - bed);
+  };
 }
 
 }  // namespace
@@ -46,6 +54,8 @@ NodeTypeDef make_bed_node(const BedDef& bed, Sleeping& sleeping) {
       .node_sound_set = bed.node_sound_set.value_or(node_sound_wood_defaults()),
   };
   node.handle_destruct = [&sleeping](Game&, NodePos pos) { sleeping.remove_spawns_at(pos); };
+  node.item.extensions.set(
+      MoveListener{.before_mvps_move = [&sleeping](Game&, NodePos pos, Node) { return carry_spawns(sleeping, pos); }});
   node.check_can_dig = [&sleeping](Game&, NodePos pos, PlayerHandle) { return sleeping.can_dig(pos); };
   node.handle_node_right_click = [&sleeping, own_handler = bed.handle_node_right_click](
                                      Game& game, NodePos pos, Node bed_node, PlayerHandle clicker, ItemPile& pile,

@@ -30,12 +30,31 @@ void Sleeping::set_spawns() {
 void Sleeping::remove_spawns_at(NodePos bed) {
   if (!spawns_) return;
 
-  const NodePos second_cell = bed + bed_facing_at(game_.map, bed).along;
-  std::erase_if(*spawns_, [&](const auto& entry) {
-    const NodePos rounded = nearest_node(entry.second);
-    return rounded == bed || rounded == second_cell;
-  });
+  std::erase_if(*spawns_, [&](const auto& entry) { return lies_on_bed(entry.second, bed); });
   save_spawns();
+}
+
+SpawnPoints Sleeping::spawns_on(NodePos bed) const {
+  SpawnPoints on_bed;
+  if (!spawns_) return on_bed;
+
+  for (const auto& [name, point] : *spawns_) {
+    if (lies_on_bed(point, bed)) on_bed.emplace(name, point);
+  }
+  return on_bed;
+}
+
+void Sleeping::restore_spawns(const SpawnPoints& points, NodePos offset) {
+  if (!spawns_ || points.empty()) return;
+
+  for (const auto& [name, point] : points) spawns_->insert_or_assign(name, point + offset.center());
+  save_spawns();
+}
+
+/// The bed's own cell or the one its model reaches into, as the point rounds.
+bool Sleeping::lies_on_bed(Vec3 point, NodePos bed) const {
+  const NodePos rounded = nearest_node(point);
+  return rounded == bed || rounded == bed + bed_facing_at(game_.map, bed).along;
 }
 
 void Sleeping::read_spawns() {

@@ -47,6 +47,10 @@ class Sleeping {
   void set_spawns();
   /// Forgets the respawn points on a bed that is about to go, which still stands.
   void remove_spawns_at(NodePos bed);
+  /// The respawn points on a bed that stands there, by player.
+  SpawnPoints spawns_on(NodePos bed) const;
+  /// Keeps these points, each moved by `offset`: a pushed bed takes the points on it along.
+  void restore_spawns(const SpawnPoints& points, NodePos offset);
 
   /// By name, in the order of the names.
   const std::map<std::string, BedUse, std::less<>>& players_in_bed() const { return in_bed_; }
@@ -66,6 +70,7 @@ class Sleeping {
   void handle_leave(PlayerHandle player);
   void handle_death(PlayerHandle player);
   bool handle_respawn(PlayerHandle player) const;
+  bool lies_on_bed(Vec3 point, NodePos bed) const;
   void read_spawns();
   void save_spawns();
 

@@ -29,6 +29,10 @@ bool is_free_space(Node node) {
   return node.definition() && node.traits().is_replaceable && !node.is_ignore();
 }
 
+const MoveListener* listener_of(Node node) {
+  return node.definition() ? node.definition()->item.extensions.find<MoveListener>() : nullptr;
+}
+
 const StickyNode* sticky_of(Node node) {
   return node.definition() ? node.definition()->item.extensions.find<StickyNode>() : nullptr;
 }
@@ -139,6 +143,9 @@ void MovableStacks::move_nodes(std::vector<StackEntry>& stack, NodePos movedir) 
     const NodeTimer timer = game_.map.node_timer_at(entry.pos);
     if (timer.timer_is_armed())
       entry.node_timer = StackEntry::RunningTimer{timer.timer_timeout(), timer.timer_elapsed()};
+    const MoveListener* listener = listener_of(entry.node);
+    if (listener && listener->before_mvps_move)
+      entry.put_back = listener->before_mvps_move(game_, entry.pos, entry.node);
   }
   for (const StackEntry& entry : stack) game_.map.clear_node(entry.pos);
   for (const StackEntry& entry : stack) circuit_.services.on_dignode(entry.pos, entry.node);
@@ -149,6 +156,7 @@ void MovableStacks::move_nodes(std::vector<StackEntry>& stack, NodePos movedir) 
     game_.map.node_metadata_at(new_pos).meta_import(entry.meta);
     if (entry.node_timer)
       game_.map.node_timer_at(new_pos).timer_restore(entry.node_timer->timeout, entry.node_timer->elapsed);
+    if (entry.put_back) entry.put_back(game_, new_pos);
   }
 }
 
@@ -159,8 +167,7 @@ void MovableStacks::settle_moved(std::span<const MovedNode> moved) {
       settle_nodes_around(game, old_pos);
       settle_nodes_around(game, new_pos);
     });
-    const NodeTypeDef* definition = node.node.definition();
-    const MoveListener* listener = definition ? definition->item.extensions.find<MoveListener>() : nullptr;
+    const MoveListener* listener = listener_of(node.node);
     if (listener && listener->on_mvps_move) listener->on_mvps_move(game_, node.pos, node.node, node.oldpos, node.meta);
   }
 }

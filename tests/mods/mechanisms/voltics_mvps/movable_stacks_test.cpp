@@ -1,5 +1,6 @@
 #include "builtin/game/item_registry.hpp"
 #include "mods/building/signs/sign_display.hpp"
+#include "platform/server/clock.hpp"
 #include "tests/mods/mechanisms/voltics_mvps/stacks_test.hpp"
 
 namespace terravox {
@@ -88,6 +89,25 @@ TEST_F(MovableStacksTest, APushedSignShowsItsTextAtItsNewPlace) {
   ASSERT_EQ(texts.size(), 1);
   EXPECT_NEAR(texts[0].obj_position().x, sign.x + 1, 0.5);
   EXPECT_EQ(world.meta(sign + east, "sign_text"), "Mine");
+}
+
+TEST_F(MovableStacksTest, APushedBedTakesTheRespawnPointOnItAlong) {
+  const NodePos bed{2, 0, 2};
+  world.put(bed, "beds:bed");
+  game.clock.set_day_fraction(0.9);
+  ann.right_click(bed);
+  ann.right_click(bed);
+  const Sleeping& sleeping = world.mod<Beds>().sleeping;
+  ASSERT_EQ(sleeping.spawns()->at("ann"), (Vec3{2, 0, 2.5}));
+
+  ASSERT_TRUE(stacks().mvps_push(bed, east, maximum, ann_moves));
+  EXPECT_EQ(sleeping.spawns()->at("ann"), (Vec3{3, 0, 2.5}));
+  ann.handle().obj_set_health(0);
+  ASSERT_TRUE(ann.client().request_respawn());
+  EXPECT_EQ(ann.handle().obj_position(), (Vec3{3, 0, 2.5}));
+
+  world.map().clear_node(bed + east);
+  EXPECT_FALSE(sleeping.spawns()->contains("ann")) << "the point lies on the bed at its new place";
 }
 
 TEST_F(MovableStacksTest, TooLongARowOrAStopperAnywhereInItMovesNothing) {
