@@ -55,6 +55,12 @@ class Mob final : public Entity, public MobRecord {
     if (!extension_) throw std::bad_cast();
     return dynamic_cast<MobExtensionOf<State>&>(*extension_).state;
   }
+  /// Null when the type keeps no state of that kind.
+  template <typename State>
+  State* find_extension() {
+    auto* found = dynamic_cast<MobExtensionOf<State>*>(extension_.get());
+    return found ? &found->state : nullptr;
+  }
 
   void handle_activate(std::string_view static_data, double seconds_stored) override;
   void handle_step(double seconds) override;

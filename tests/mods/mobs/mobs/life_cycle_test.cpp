@@ -67,6 +67,7 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
   Mob& after = the_only(subject_name);
   EXPECT_TRUE(after.extension<Tack>().saddle);
   EXPECT_EQ(after.extension<Tack>().shoed, "shoes:gold");
+  EXPECT_EQ(after.find_extension<Tack>(), &after.extension<Tack>());
   EXPECT_EQ(after.state, MobState::stand);
   EXPECT_EQ(after.riding.accel, 5);
   EXPECT_EQ(after.walk_velocity(), 7);
@@ -86,6 +87,7 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
 TEST_F(MobLifeTest, ArmorAndStepHeightOverridesReachTheObjectWhenWornAndTheirResetBringsTheTypesBack) {
   start_with(pig_definition());
   Mob& pig = add_standing(subject_name, {3, 0, 0});
+  EXPECT_EQ(pig.find_extension<Tack>(), nullptr) << "a pig keeps no tack";
   const ArmorRatings type_ratings = pig.object().obj_armor_ratings();
   const double type_step_height = pig.object().obj_properties().ent_step_height;
 

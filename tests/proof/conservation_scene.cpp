@@ -1,0 +1,270 @@
+#include "tests/proof/conservation_scene.hpp"
+
+#include <fmt/format.h>
+
+#include "mods/creatures/mobs_npc/trade_form.hpp"
+#include "mods/creatures/mobs_npc/trader.hpp"
+#include "mods/load_order.hpp"
+#include "platform/items/inventory_handle.hpp"
+#include "platform/objects/objects.hpp"
+
+namespace terravox {
+namespace {
+
+/// A node that keeps items, where the scene puts it.
+struct Holder {
+  NodePos pos;
+  std::string_view name;
+};
+
+constexpr Holder holders[] = {
+    {{-2, 0, 2}, "default:chest"},       {{-1, 0, 2}, "default:chest"},
+    {{2, 0, -2}, "default:chest"},       {{1, 0, 2}, "default:furnace"},
+    {{2, 0, 2}, "default:bookshelf"},    {{-2, 0, -2}, "casaline:oven"},
+    {{-1, 0, -2}, "vessels:shelf"},      {{1, 0, -2}, "gearward_stand:armor_stand"},
+    {{-2, 0, 0}, "workbench:workbench"}, {{0, 0, -2}, "mobs_water:aquarium_empty"},
+};
+
+constexpr NodePos wall{2, 0, 0};
+constexpr NodePos frame = wall + NodePos{0, 0, 1};
+constexpr NodePos aquarium{0, 0, -2};
+constexpr NodePos horse_stall{3, 0, -1};
+constexpr NodePos trader_stall{-3, 0, 1};
+constexpr NodePos rails_start{-3, 0, 3};
+constexpr NodePos rails_end{3, 0, 3};
+constexpr NodePos cart_stop{0, 0, 3};
+constexpr NodeArea scene = NodeArea::between({-5, -1, -5}, {5, 2, 5});
+
+constexpr char brown_horse[] = "mobs_horse:horse_brown";
+constexpr char fish[] = "mobs_water:fish_small";
+constexpr char empty_bucket[] = "bucket:bucket_empty";
+constexpr int apples_to_tame = 10;
+/// The walk keeps to the first slots of each list, so that piles meet often; the stock fills about as many.
+constexpr int slots_in_reach = 16;
+
+/// Nothing here is both fuel and something to cook, so neither the furnace nor the oven changes anything.
+constexpr std::string_view stock[] = {
+    "default:dirt 64",           "default:dirt 33",         "default:diamond 50",    "default:book 9",
+    "default:pick_steel 1 9",    "gearward:helmet_steel",   "gearward:helmet_gold",  "gearward:boots_steel",
+    "default:emerald 20",        "vessels:glass_bottle 5",  "mobs:saddle 2",         "mobs_horse:armor_steel",
+    "mobs_horse:horseshoe_gold", "mobs_water:fish_small 2", "bucket:bucket_empty 2",
+};
+
+/// Goods that the trader's own list offers, for prices that the players have.
+const std::vector<std::vector<std::string>> trader_offers = {
+    {"default:diamond 1", "default:emerald 2"},
+    {"default:ruby 1", "default:diamond 5"},
+    {"mobs_water:fish_small 1", "default:emerald 2"},
+};
+
+/// What each slot of the horse's tack list takes.
+constexpr std::string_view tack_items[] = {"mobs:saddle", "mobs_horse:armor_steel", "mobs_horse:horseshoe_gold"};
+
+std::string horse_menu_of(TestPlayer& player) {
+  return "mobs_horse:" + player.name();
+}
+
+}  // namespace
+
+ConservationScene::ConservationScene(std::uint64_t seed)
+    : world_({.mods = load_all_mods, .settings = {{"item_entity_ttl", "0"}}, .multiplayer = true, .on_disk = true}),
+      random_(seed),
+      players_{&world_.player("ann"), &world_.player("bob")} {
+  for (TestPlayer* player : players_) {
+    player->join();
+    player->inventory().inv_replace_list("main");
+  }
+  TestPlayer& ann = *players_[0];
+  for (const Holder& holder : holders) ann.place(holder.name, holder.pos);
+  world_.put(wall, "default:stone");
+  ann.hold("itemframes:frame");
+  ann.client().right_click(AimTarget::at_node(wall, frame));
+  world_.fill(NodeArea::between(rails_start, rails_end), "carts:rail");
+  ann.hold("carts:cart");
+  ann.client().right_click(AimTarget::at_node(cart_stop, cart_stop.above()));
+
+  Game& game = world_.game();
+  Mob* horse = as_mob(game.objects.spawn_entity(horse_stall.center(), brown_horse));
+  ann.hold(fmt::format("default:apple {}", apples_to_tame));
+  for (int click = 0; click < apples_to_tame; ++click) ann.right_click(horse->object());
+  Mob* trader = as_mob(game.objects.spawn_entity(trader_stall.center(), trader_name));
+  trader->object().obj_strike({.puncher = trader->object()});
+  trader->extension<TraderState>().trades = trader_offers;
+
+  ann.hold("");
+  for (TestPlayer* player : players_) {
+    for (const std::string_view item : stock) player->give(item);
+  }
+  world_.run_for(2s);
+}
+
+ItemCounts ConservationScene::totals() {
+  ItemCounts counted = count_items(world_, scene, players_);
+  add_counts(counted, traded_);
+  return without_zeros(counted);
+}
+
+void ConservationScene::act(int action) {
+  TestPlayer& player = *random_.pick(players_);
+  player.go({0, 0, action / 100 % 2});
+  act(player);
+}
+
+void ConservationScene::act(TestPlayer& player) {
+  const int roll = random_.random_int_between(1, 200);
+  if (roll == 1) return restart();
+  if (roll <= 5) {
+    player.leave();
+    player.join();
+  } else if (roll <= 10) {
+    player.client().drop_wielded();
+  } else if (roll <= 15) {
+    player.client().open_inventory();
+    player.client().close_form();
+  } else if (roll <= 17) {
+    gather(player);
+  } else if (roll <= 35) {
+    world_.step(random_.random_int_between(1, 12));
+  } else if (roll <= 45) {
+    use_frame(player);
+  } else if (roll <= 52) {
+    use_aquarium(player);
+  } else if (roll <= 60) {
+    use_horse_menu(player);
+  } else if (roll <= 66) {
+    trade(player);
+  } else if (roll <= 72) {
+    push_cart(player);
+  } else {
+    move_items(player, roll);
+  }
+}
+
+std::vector<InventoryLocation> ConservationScene::own_places(TestPlayer& player) {
+  return {player.handle().id(), player.name() + "_armor", player.name() + "_split"};
+}
+
+std::vector<InventoryLocation> ConservationScene::holder_places(TestPlayer& player) {
+  std::vector<InventoryLocation> places{horse_menu_of(player)};
+  for (const Holder& holder : holders) places.emplace_back(holder.pos);
+  return places;
+}
+
+/// A workbench's offered shapes are made from the blocks under them, which is no move of the same items.
+std::optional<SlotAddress> ConservationScene::any_slot(const std::vector<InventoryLocation>& places,
+                                                       bool wants_filled) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const InventoryLocation& place = random_.pick(places);
+    const Inventory contents = InventoryHandle(world_.game().platform, place).inv_export();
+    if (contents.lists().empty()) continue;
+    const InventoryList& list = random_.pick(contents.lists());
+    if (list.slots.empty() || list.name == "forms") continue;
+    const int index = random_.random_int_between(0, std::min<int>(list.slots.size(), slots_in_reach) - 1);
+    if (!wants_filled || !list.slots[index].pile_is_empty() || random_.one_in(50)) {
+      return SlotAddress{place, list.name, index};
+    }
+  }
+  return std::nullopt;
+}
+
+/// Mostly between the player and the things around, in either direction, and now and then between any two slots.
+void ConservationScene::move_items(TestPlayer& player, int roll) {
+  const std::vector<InventoryLocation> own = own_places(player);
+  std::vector<InventoryLocation> around = holder_places(player);
+  std::vector<InventoryLocation> anywhere = own;
+  anywhere.insert(anywhere.end(), around.begin(), around.end());
+  const int way = random_.random_int_between(1, 5);
+  const std::vector<InventoryLocation>& sources = way <= 2 ? own : way <= 4 ? around : anywhere;
+  const std::vector<InventoryLocation>& targets = way <= 2 ? around : way <= 4 ? own : anywhere;
+
+  const std::optional<SlotAddress> from = any_slot(sources, true);
+  const std::optional<SlotAddress> to = any_slot(targets, false);
+  if (!from || !to) return;
+  const std::optional<int> count = random_.one_in(2) ? std::nullopt : std::optional(roll % 40 + 1);
+  moves_made_ += player.client().move_items(*from, *to, count) ? 1 : 0;
+}
+
+/// Whatever is wielded goes into the frame, and what it held falls out.
+void ConservationScene::use_frame(TestPlayer& player) {
+  player.client().select_slot(random_.random_int_between(0, 7));
+  moves_made_ += player.right_click(frame) ? 1 : 0;
+}
+
+/// A fish goes in from its bucket, or comes out into an empty one.
+void ConservationScene::use_aquarium(TestPlayer& player) {
+  if (world_.name_at(aquarium) == "mobs_water:aquarium_empty") {
+    if (player.client().wield_item(fish))
+      moves_made_ += player.use(AimTarget::at_node(aquarium, aquarium.above())) ? 1 : 0;
+  } else if (player.client().wield_item(empty_bucket)) {
+    moves_made_ += player.right_click(aquarium) ? 1 : 0;
+  }
+}
+
+/// Only the owner's sneaking click opens it; later moves take from and put into its tack list.
+void ConservationScene::use_horse_menu(TestPlayer& player) {
+  Mob* horse = find_mob(brown_horse);
+  if (!horse) return;
+  player.client().hold_keys({.sneak = true});
+  player.right_click(horse->object());
+  player.client().hold_keys({});
+
+  const SlotAddress tack{horse_menu_of(player), "tmp", random_.random_int_between(0, 2)};
+  const std::vector<ItemPile> main = player.inventory().inv_list("main");
+  const std::string_view wanted = tack_items[tack.index];
+  const auto found = std::ranges::find_if(main, [&](const ItemPile& pile) { return pile.is(wanted); });
+  const int index = found == main.end() ? random_.random_int_between(0, 7) : static_cast<int>(found - main.begin());
+  const SlotAddress own{player.handle().id(), "main", index};
+  const bool puts = random_.one_in(2);
+  moves_made_ += player.client().move_items(puts ? own : tack, puts ? tack : own) ? 1 : 0;
+}
+
+void ConservationScene::trade(TestPlayer& player) {
+  Mob* trader = find_mob(trader_name);
+  if (!trader) return;
+  player.right_click(trader->object());
+  const std::optional<OpenForm>& form = player.client().open_form();
+  if (!form || form->name != trade_form_name) return;
+
+  const TraderState& state = trader->extension<TraderState>();
+  const int index = random_.random_int_between(1, state.offer_count());
+  const std::optional<TradeOffer> offer = state.offer(index);
+  if (!offer) return;
+  const ItemPile price = world_.pile(offer->price);
+  const bool can_pay = player.inventory().inv_holds("main", price);
+  player.press(fmt::format("{}#{}#{}", random_.one_in(2) ? "prices" : "goods", index, state.id));
+  if (!can_pay) return;
+  add_pile(traded_, price);
+  add_pile(traded_, world_.pile(offer->goods), -1);
+  ++moves_made_;
+}
+
+/// The punched cart takes along the items that lie beside it.
+void ConservationScene::push_cart(TestPlayer& player) {
+  const std::vector<ObjectHandle> carts = world_.entities("carts:cart");
+  if (carts.empty()) return;
+  player.punch(carts.front());
+}
+
+void ConservationScene::gather(TestPlayer& player) {
+  const Vec3 feet = player.handle().obj_position();
+  const std::vector<ObjectHandle> carts = world_.entities("carts:cart");
+  for (const ObjectHandle& item : world_.entities("__builtin:item")) {
+    if (item.obj_attachment_parent()) continue;
+    const bool beside_cart = !carts.empty() && random_.one_in(3);
+    item.obj_place_at(beside_cart ? carts.front().obj_position() : feet.raised(1));
+  }
+  if (Mob* horse = find_mob(brown_horse)) horse->object().obj_place_at(horse_stall.center());
+  if (Mob* trader = find_mob(trader_name)) trader->object().obj_place_at(trader_stall.center());
+}
+
+void ConservationScene::restart() {
+  world_.restart();
+  for (TestPlayer* player : players_) player->join();
+}
+
+Mob* ConservationScene::find_mob(std::string_view name) {
+  const std::vector<ObjectHandle> found = world_.entities(name);
+  return found.empty() ? nullptr : as_mob(found.front());
+}
+
+}  // namespace terravox

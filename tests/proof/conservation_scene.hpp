@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "mods/mobs/mobs/mob.hpp"
+#include "support/random.hpp"
+#include "tests/proof/item_ledger.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace terravox {
+
+/// Two players among every kind of thing that keeps or carries items: node containers of each kind, a framed item, an
+/// aquarium, a horse that Ann owns, a trader and a cart on rails. Their moves go through the same calls as a client's.
+class ConservationScene {
+ public:
+  explicit ConservationScene(std::uint64_t seed);
+
+  /// What the game holds now, with what the trader was paid taken back and what he sold taken away.
+  ItemCounts totals();
+  /// One random move of either player. Every hundred moves, both players step aside, which keeps some dropped items
+  /// out of the magnet's reach for a while.
+  void act(int action);
+  /// How many moves took something somewhere.
+  int moves_made() const { return moves_made_; }
+
+ private:
+  void act(TestPlayer& player);
+  std::vector<InventoryLocation> own_places(TestPlayer& player);
+  std::vector<InventoryLocation> holder_places(TestPlayer& player);
+  std::optional<SlotAddress> any_slot(const std::vector<InventoryLocation>& places, bool wants_filled);
+  void move_items(TestPlayer& player, int roll);
+  void use_frame(TestPlayer& player);
+  void use_aquarium(TestPlayer& player);
+  void use_horse_menu(TestPlayer& player);
+  void trade(TestPlayer& player);
+  void push_cart(TestPlayer& player);
+  /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.
+  void gather(TestPlayer& player);
+  void restart();
+  Mob* find_mob(std::string_view name);
+
+  TestWorld world_;
+  SeededRandom random_;
+  std::array<TestPlayer*, 2> players_;
+  int moves_made_ = 0;
+  /// What the trades took from the players and gave them, which the walk itself does not conserve.
+  ItemCounts traded_;
+};
+
+}  // namespace terravox
