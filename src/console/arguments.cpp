@@ -1,7 +1,9 @@
 #include "console/arguments.hpp"
 
+#include <cctype>
 #include <limits>
 
+#include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/numbers.hpp"
 #include "support/text.hpp"
@@ -37,6 +39,11 @@ int parse_bounded_integer(std::string_view text, int lowest, int highest) {
   const std::optional<int> number = parse_integer(text);
   if (number && *number >= lowest && *number <= highest) return *number;
   throw UsageError(fmt::format("expected a whole number from {} to {}", lowest, highest));
+}
+
+/// A serial begins with a digit, and an entity's name never does.
+bool starts_as_name(std::string_view text) {
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
 }  // namespace
@@ -80,12 +87,32 @@ Vec3 Arguments::position() {
 
 ObjectHandle Arguments::object() {
   const std::string text = word();
-  if (!text.starts_with('#')) throw UsageError("expected an object as #ID");
+  if (!text.starts_with('#')) throw UsageError("expected an object as #ID or #NAME");
 
-  const int serial = parse_bounded_integer(text.substr(1), 0, std::numeric_limits<int>::max());
-  const ObjectHandle object = stage_.game().objects.find_by_serial(serial);
+  const std::string_view key = std::string_view(text).substr(1);
+  const ObjectHandle object = starts_as_name(key) ? nearest_entity_named(key) : find_serial(key);
   if (!object) throw Refusal{"no such object"};
   return object;
+}
+
+ObjectHandle Arguments::find_serial(std::string_view text) const {
+  const int serial = parse_bounded_integer(text, 0, std::numeric_limits<int>::max());
+  return stage_.game().objects.find_by_serial(serial);
+}
+
+ObjectHandle Arguments::nearest_entity_named(std::string_view name) const {
+  const Vec3 here = stage_.player().obj_position();
+  ObjectHandle nearest;
+  double nearest_distance = 0;
+  for (const Entity* entity : stage_.game().objects.live_entity_tables()) {
+    if (entity->registered_name() != name) continue;
+    const ObjectHandle object = entity->entity_object_handle();
+    const double away = vector::distance(here, object.obj_position());
+    if (nearest && away >= nearest_distance) continue;
+    nearest = object;
+    nearest_distance = away;
+  }
+  return nearest;
 }
 
 AimTarget Arguments::target() {

@@ -35,7 +35,7 @@ class Arguments {
   /// X,Y,Z, where ~ and ~N are relative to the player's node.
   Vec3 position();
   NodePos node_pos() { return nearest_node(position()); }
-  /// #ID. Throws `Refusal` when there is no such object.
+  /// #ID, or #NAME for the nearest entity of that name. Throws `Refusal` when there is no such object.
   ObjectHandle object();
   /// A position, aimed at from above, or #ID.
   AimTarget target();
@@ -48,6 +48,8 @@ class Arguments {
   Vec3 parse_position(std::string_view text);
   double parse_coordinate(std::string_view text, int NodePos::*axis);
   InventoryLocation parse_inventory(std::string_view text);
+  ObjectHandle find_serial(std::string_view text) const;
+  ObjectHandle nearest_entity_named(std::string_view name) const;
 
   Stage& stage_;
   std::string_view rest_;

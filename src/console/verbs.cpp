@@ -57,6 +57,7 @@ void print_help(Stage& stage) {
     for (const Verb& verb : verbs) print_row(usage_of(verb), verb.summary);
   }
   stage.screen().print("POS is X,Y,Z, where ~ and ~N are relative to your node. TARGET is POS or an object's #ID.");
+  stage.screen().print("#NAME stands for the nearest entity of that name, as #carts:cart.");
   stage.screen().print("SLOT is LIST:N (yours), X,Y,Z/LIST:N (a node's) or @NAME/LIST:N (detached), counted from 1.");
 }
 

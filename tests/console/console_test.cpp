@@ -340,15 +340,18 @@ class Lantern : public Entity {
   bool is_lit_ = false;
 };
 
-TEST_F(ConsoleTest, AClickThatChangesOnlyWhatAnObjectTellsOfItselfSaysSo) {
-  further_mod = [](Game& game) {
-    define_entity(game, "further:lantern", {.make_entity = [](Game&) { return std::make_unique<Lantern>(); }});
-    const auto hang = [](Game& game, ItemPile& pile, PlayerHandle /*placer*/, const AimTarget& aim) {
-      game.objects.spawn_entity(aim.aim_place_pos.center(), "further:lantern");
-      return pile;
-    };
-    game.items.define_craft_item("further:hook", {.handle_place = hang});
+/// A hook hangs a lantern where it is placed.
+void define_lanterns(Game& game) {
+  define_entity(game, "further:lantern", {.make_entity = [](Game&) { return std::make_unique<Lantern>(); }});
+  const auto hang = [](Game& game, ItemPile& pile, PlayerHandle /*placer*/, const AimTarget& aim) {
+    game.objects.spawn_entity(aim.aim_place_pos.center(), "further:lantern");
+    return pile;
   };
+  game.items.define_craft_item("further:hook", {.handle_place = hang});
+}
+
+TEST_F(ConsoleTest, AClickThatChangesOnlyWhatAnObjectTellsOfItselfSaysSo) {
+  further_mod = define_lanterns;
   // The first object after the player is numbered 2.
   const Transcript transcript =
       play("/grantme give\n/giveme further:hook\nwield further:hook\nplace 0,-1,2\nclick #2\nclick #2\nclick");
@@ -356,6 +359,17 @@ TEST_F(ConsoleTest, AClickThatChangesOnlyWhatAnObjectTellsOfItselfSaysSo) {
                                                     "#2 further:lantern changed: lit\n"
                                                     "#2 further:lantern changed: dark\n"
                                                     "nothing happened\n"));
+}
+
+TEST_F(ConsoleTest, AnEntitysNameStandsForTheNearestOneOfThatName) {
+  further_mod = define_lanterns;
+  const Transcript transcript = play(
+      "/grantme give\n/giveme further:hook 2\nwield further:hook\nplace 0,-1,2\nplace 0,-1,-3\n"
+      "click #further:lantern\ngo 0,0,-2\nclick #further:lantern\nclick #further:candle");
+  EXPECT_THAT(transcript.answers, testing::EndsWith("#2 further:lantern changed: lit\n"
+                                                    "at (0,0,-2)\n"
+                                                    "#3 further:lantern changed: lit\n"
+                                                    "refused: no such object\n"));
 }
 
 /// Punched, it turns back into the block it came from.
