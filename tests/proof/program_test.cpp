@@ -15,6 +15,7 @@
 #include "support/numbers.hpp"
 #include "support/random.hpp"
 #include "support/text.hpp"
+#include "tests/proof/busy_world.hpp"
 #include "tests/proof/run_length.hpp"
 #include "tests/support/temporary_folder.hpp"
 
@@ -22,7 +23,9 @@ namespace terravox {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A script that is a file already.
 struct ScriptFile {
@@ -109,47 +112,54 @@ class ProgramTest : public testing::Test {
   TemporaryFolder world;
 };
 
-int count_diamonds(std::string_view listing) {
-  constexpr std::string_view diamond = " default:diamond";
-  int total = 0;
-  for (const std::string_view line : split_text(listing, '\n')) {
-    const std::size_t found = line.find(diamond);
-    if (found != std::string_view::npos) total += parse_integer(line.substr(found + diamond.size())).value_or(1);
+/// Every counted item is there exactly once, but coal, which only burns away since `coal_before`.
+testing::AssertionResult holds_every_item(const std::string& listing, int coal_before) {
+  const BusyTotals totals = BusyWorld::totals_of(listing);
+  BusyTotals kept = BusyWorld::first_totals();
+  kept.coal = totals.coal;
+  if (totals != kept || totals.coal > coal_before) {
+    return testing::AssertionFailure() << testing::PrintToString(totals) << " instead of "
+                                       << testing::PrintToString(kept) << " with at most " << coal_before << " coal:\n"
+                                       << listing;
   }
-  return total;
+  return testing::AssertionSuccess();
 }
 
-std::string endless_shuffling(SeededRandom& random) {
-  std::string script = "say shuffling\n";
-  for (int round = 0; round < 20000; ++round) {
-    const int own = random.random_int_between(1, 3);
-    const int stored = random.random_int_between(1, 3);
-    const int count = random.random_int_between(1, 20);
-    script += random.one_in(2) ? fmt::format("move main:{} 0,0,2/main:{} {}\n", own, stored, count)
-                               : fmt::format("move 0,0,2/main:{} main:{} {}\n", stored, own, count);
-    script += random.one_in(10) ? "face 0 60\ndrop\nwait 1\n" : "wait 0.5\n";
+/// Mostly a moment of play, which lasts a bounded stretch of the game rather than of the clock, so that the stores
+/// last for many rounds; now and then one while the world opens.
+void await_random_moment(const Program& program, SeededRandom& random) {
+  if (random.one_in(10)) {
+    std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 150'000)));
+    return;
   }
-  return script;
+  program.await_output(BusyWorld::mark(random.random_int_between(4, 20)));
+  std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 10'000)));
 }
 
-TEST_F(ProgramTest, AKilledWorldOpensWithEveryItemExactlyOnce) {
-  play("/grantme give\n/clearinv\n/giveme default:diamond 150\nput 0,0,2 default:chest");
+TEST_F(ProgramTest, AWorldKilledWhileBusyOpensWithEveryItemExactlyOnce) {
+  // Nights come round, and monsters would end the player's part early.
+  std::ofstream(world.path() / "settings.conf") << "mobs_spawn = false\n";
+  play(BusyWorld::setup_script());
+  int coal = BusyWorld::first_totals().coal;
+  ASSERT_TRUE(holds_every_item(play(BusyWorld::listing_script()), coal));
 
   SeededRandom random(1);
   NameSet states;
   const int rounds = number_from_environment("TERRAVOX_KILLS", 5);
   for (int round = 0; round < rounds; ++round) {
-    const Program program(world.path(), endless_shuffling(random));
-    program.await_output("shuffling");
-    std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 400'000)));
+    const Program program(world.path(), BusyWorld::busy_script(random));
+    await_random_moment(program, random);
     program.send(SIGKILL);
     program.finish();
 
-    const std::string listing = play("inv\ninv 0,0,2\nobjects 40");
-    ASSERT_EQ(count_diamonds(listing), 150) << "in round " << round << ":\n" << listing;
+    const std::string listing = play(BusyWorld::listing_script());
+    ASSERT_TRUE(holds_every_item(listing, coal)) << "in round " << round;
+    EXPECT_THAT(listing, Not(AnyOf(HasSubstr("ERROR"), HasSubstr("WARNING")))) << "in round " << round;
+    coal = BusyWorld::totals_of(listing).coal;
     states.insert(listing);
   }
-  std::cout << rounds << " kills left the world in " << states.size() << " different states\n";
+  std::cout << rounds << " kills left the world in " << states.size() << " different states, with " << coal << " of "
+            << BusyWorld::first_totals().coal << " coal left\n";
 }
 
 TEST_F(ProgramTest, KeepsASecondProcessOutAndSavesOnASignal) {
