@@ -19,6 +19,7 @@ constexpr char lever[] = "-8,0,-2";
 constexpr char beside_lever[] = "-6,0,0";
 /// The shelf stands here, or one further along +x, in the next block, while the piston is out.
 constexpr const char* shelf_places[] = {"-1,0,-2", "0,0,-2"};
+constexpr char far_away[] = "300,0,0";
 /// The middle of the rail loop, out of the magnet's reach of every rail but within a punch of each.
 constexpr char loop_middle[] = "0,0,7";
 
@@ -191,13 +192,15 @@ BusyTotals BusyWorld::first_totals() {
 }
 
 std::string BusyWorld::busy_script(SeededRandom& random) {
-  // He may have been stored beside the lever.
+  // He may have been stored beside the lever or far away.
   std::string script = "go 0,0,0\n";
   for (int round = 0; round < 20000; ++round) {
     if (round % rounds_between_marks == 0) script += fmt::format("say mark {}\n", round / rounds_between_marks + 1);
     script += random.one_in(2) ? chest_move(random) : furnace_move(random);
     if (random.one_in(4)) script += fmt::format("go {}\nplace {} -x\ngo 0,0,0\n", beside_lever, lever);
     if (random.one_in(20)) script += fmt::format("go {}\npunch #carts:cart\ngo 0,0,0\n", loop_middle);
+    // Far enough for everything here to be stored, and for the furnaces to catch up on their return.
+    if (random.one_in(50)) script += fmt::format("go {}\nwait 3\ngo 0,0,0\n", far_away);
     script += random.one_in(10) ? "drop\nwait 1\n" : "wait 0.5\n";
   }
   return script;
@@ -208,7 +211,7 @@ std::string BusyWorld::mark(int number) {
 }
 
 std::string BusyWorld::listing_script() {
-  std::string script = "inv\n";
+  std::string script = "go 0,0,0\ninv\n";
   for (const char* store : {chest, pantry, coal_store}) script += fmt::format("inv {}\n", store);
   for (const char* furnace : furnaces) script += fmt::format("inv {}\n", furnace);
   for (const char* shelf : shelf_places) script += fmt::format("inv {}\n", shelf);
