@@ -52,7 +52,7 @@ void StepMeter::watch_checkpoints(Game& game) {
   game.handlers.add_checkpoint_handler([this] { has_checkpointed_ = true; });
 }
 
-void StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
+double StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
   has_checkpointed_ = false;
   const double processor_start = thread_milliseconds();
   const auto start = std::chrono::steady_clock::now();
@@ -67,6 +67,7 @@ void StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
   (has_checkpointed_ ? checkpoint_processor_milliseconds_ : ordinary_processor_milliseconds_)
       .push_back(processor_milliseconds);
   if (milliseconds_.size() % 20 == 0) peak_megabytes_ = std::max(peak_megabytes_, resident_megabytes());
+  return milliseconds;
 }
 
 void StepMeter::report(benchmark::State& state) {

@@ -23,8 +23,8 @@ class StepMeter {
   /// From now on it learns from the game which steps have a checkpoint. The game must not outlive the meter.
   void watch_checkpoints(Game& game);
 
-  /// The step is one iteration of the benchmark, which must use manual time.
-  void time_step(benchmark::State& state, FunctionRef<void()> step);
+  /// The step is one iteration of the benchmark, which must use manual time. Returns its milliseconds.
+  double time_step(benchmark::State& state, FunctionRef<void()> step);
   /// Adds the 99th percentile, the worst step, the same for ordinary and for checkpoint steps with the mean processor
   /// time of each kind, and the peak memory to the benchmark's row.
   void report(benchmark::State& state);

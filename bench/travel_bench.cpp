@@ -2,6 +2,7 @@
 
 #include "bench/bench_game.hpp"
 #include "bench/step_meter.hpp"
+#include "mods/creatures/villages/villages.hpp"
 #include "tests/support/temporary_folder.hpp"
 
 namespace terravox {
@@ -13,7 +14,8 @@ constexpr double flight_height = 20;
 /// The workers get this long between steps, where the real game would give them most of 50 ms.
 constexpr std::chrono::milliseconds pause_between_steps{5};
 
-/// One node a step, which is five times walking speed, through land that has never been generated.
+/// One node a step, which is five times walking speed, through land that has never been generated. The way passes
+/// over the villages that the land gets, as many as their rules allow in the time: at most one every two minutes.
 void travel(benchmark::State& state) {
   StepMeter meter;
   const TemporaryFolder folder;
@@ -23,14 +25,22 @@ void travel(benchmark::State& state) {
   client.player().player_set_movement_factors({.gravity = 0});
   client.go_to(start);
 
+  const Villages& villages = *bench.mod<Villages>();
+  double village_worst_milliseconds = 0;
   int travelled = 0;
   for ([[maybe_unused]] auto iteration : state) {
     client.player().obj_place_at(start + Vec3{1, 0, 0} * ++travelled);
-    meter.time_step(state, [&] { bench.game().server.step(); });
+    const std::size_t villages_before = villages.centres().size();
+    const double milliseconds = meter.time_step(state, [&] { bench.game().server.step(); });
+    if (villages.centres().size() > villages_before) {
+      village_worst_milliseconds = std::max(village_worst_milliseconds, milliseconds);
+    }
     std::this_thread::sleep_for(pause_between_steps);
     if (travelled % (distance / 4) == 0) state.counters[fmt::format("MB_at_{:05}", travelled)] = resident_megabytes();
   }
   meter.report(state);
+  state.counters["villages"] = static_cast<double>(villages.centres().size());
+  state.counters["village_worst_ms"] = village_worst_milliseconds;
 }
 
 BENCHMARK(travel)->Iterations(distance)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -45,13 +45,22 @@ int count_sea_plants(const Map& map, const NodeArea& chunk) {
   return count;
 }
 
+/// Before villages may start, so that none of them gets one.
+void generate_chunks_around(Game& game, const NodeArea& chunk) {
+  const int edge = chunk.extent().x;
+  NodeArea::around({0, 0, 0}, 1).for_each([&](NodePos offset) {
+    if (offset != NodePos{0, 0, 0}) game.blocks.load_block(BlockPos::of(chunk.min + offset * edge));
+  });
+}
+
 /// Generates the chunk in a new game, and steps until its village stands: the step that builds it also generates
-/// the chunks around that its rings reach.
-VillageChunk generate_village_chunk_once() {
+/// the chunks around that its rings reach, unless they were generated before.
+VillageChunk generate_village_chunk_once(bool is_land_around_generated) {
   BenchGame bench;
   Game& game = bench.game();
   const Villages& villages = *bench.mod<Villages>();
   const NodeArea chunk = game.mapgen.chunk_containing(village_chunk_corner);
+  if (is_land_around_generated) generate_chunks_around(game, chunk);
   for (int step = 0; step < game.server.steps_in(seconds_before_villages); ++step) game.server.step();
 
   VillageChunk result;
@@ -78,14 +87,15 @@ VillageChunk generate_village_chunk_once() {
 }
 
 /// A new surface chunk with its decorations, sea plants and dungeons, and the village that it gets: the time of the
-/// chunk and of the step that builds the village, in a new game each time.
+/// chunk and of the step that builds the village, in a new game each time. With argument 1 the chunks around were
+/// generated a few seconds before, and stored.
 void generate_village_chunk(benchmark::State& state) {
   VillageChunk made;
   double chunk_milliseconds = 0;
   double village_milliseconds = 0;
   double milliseconds_between = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    made = generate_village_chunk_once();
+    made = generate_village_chunk_once(state.range(0) == 1);
     if (!made.has_village || made.dungeon_rooms == 0 || made.sea_plants == 0) {
       state.SkipWithError("the chunk no longer holds a village, dungeon rooms and sea plants");
       return;
@@ -104,7 +114,7 @@ void generate_village_chunk(benchmark::State& state) {
   state.counters["chunks_for_village"] = made.chunks_for_the_village;
 }
 
-BENCHMARK(generate_village_chunk)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(generate_village_chunk)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace terravox
