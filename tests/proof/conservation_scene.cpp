@@ -5,7 +5,9 @@
 #include "mods/creatures/mobs_npc/trade_form.hpp"
 #include "mods/creatures/mobs_npc/trader.hpp"
 #include "mods/load_order.hpp"
+#include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "platform/items/inventory_handle.hpp"
+#include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 
 namespace terravox {
@@ -20,14 +22,17 @@ struct Holder {
 constexpr Holder holders[] = {
     {{-2, 0, 2}, "default:chest"},       {{-1, 0, 2}, "default:chest"},
     {{2, 0, -2}, "default:chest"},       {{1, 0, 2}, "default:furnace"},
-    {{2, 0, 2}, "default:bookshelf"},    {{-2, 0, -2}, "casaline:oven"},
-    {{-1, 0, -2}, "vessels:shelf"},      {{1, 0, -2}, "gearward_stand:armor_stand"},
-    {{-2, 0, 0}, "workbench:workbench"}, {{0, 0, -2}, "mobs_water:aquarium_empty"},
+    {{2, 0, 2}, "default:bookshelf"},    {{-3, 0, -2}, "casaline:oven"},
+    {{-2, 0, -2}, "vessels:shelf"},      {{1, 0, -2}, "gearward_stand:armor_stand"},
+    {{-2, 0, 0}, "workbench:workbench"}, {{-1, 0, -2}, "mobs_water:aquarium_empty"},
 };
 
 constexpr NodePos wall{2, 0, 0};
 constexpr NodePos frame = wall + NodePos{0, 0, 1};
-constexpr NodePos aquarium{0, 0, -2};
+/// It pushes the oven, the shelf and the aquarium along their row towards the armor stand, which stops them.
+constexpr NodePos piston{-4, 0, -2};
+constexpr int facing_east = 3;
+constexpr char piston_off[] = "voltics_pistons:piston_sticky_off";
 constexpr NodePos horse_stall{3, 0, -1};
 constexpr NodePos trader_stall{-3, 0, 1};
 constexpr NodePos rails_start{-3, 0, 3};
@@ -37,6 +42,7 @@ constexpr NodeArea scene = NodeArea::between({-5, -1, -5}, {5, 2, 5});
 
 constexpr char brown_horse[] = "mobs_horse:horse_brown";
 constexpr char fish[] = "mobs_water:fish_small";
+constexpr char cart[] = "carts:cart";
 constexpr char empty_bucket[] = "bucket:bucket_empty";
 constexpr int apples_to_tame = 10;
 /// The walk keeps to the first slots of each list, so that piles meet often; the stock fills about as many.
@@ -79,8 +85,10 @@ ConservationScene::ConservationScene(std::uint64_t seed)
   world_.put(wall, "default:stone");
   ann.hold("itemframes:frame");
   ann.client().right_click(AimTarget::at_node(wall, frame));
+  world_.put(piston, piston_off, facing_east);
+  world_.map().node_metadata_at(piston).meta_put_text("owner", ann.name());
   world_.fill(NodeArea::between(rails_start, rails_end), "carts:rail");
-  ann.hold("carts:cart");
+  ann.hold(cart);
   ann.client().right_click(AimTarget::at_node(cart_stop, cart_stop.above()));
 
   Game& game = world_.game();
@@ -134,7 +142,9 @@ void ConservationScene::act(TestPlayer& player) {
   } else if (roll <= 66) {
     trade(player);
   } else if (roll <= 72) {
-    push_cart(player);
+    use_cart(player);
+  } else if (roll <= 75) {
+    switch_piston();
   } else {
     move_items(player, roll);
   }
@@ -144,9 +154,12 @@ std::vector<InventoryLocation> ConservationScene::own_places(TestPlayer& player)
   return {player.handle().id(), player.name() + "_armor", player.name() + "_split"};
 }
 
+/// Wherever the piston has moved them.
 std::vector<InventoryLocation> ConservationScene::holder_places(TestPlayer& player) {
   std::vector<InventoryLocation> places{horse_menu_of(player)};
-  for (const Holder& holder : holders) places.emplace_back(holder.pos);
+  scene.for_each([&](NodePos pos) {
+    if (world_.map().find_inventory(pos)) places.emplace_back(pos);
+  });
   return places;
 }
 
@@ -167,12 +180,18 @@ std::optional<SlotAddress> ConservationScene::any_slot(const std::vector<Invento
   return std::nullopt;
 }
 
-/// Mostly between the player and the things around, in either direction, and now and then between any two slots.
+/// Mostly between the player and the things around, in either direction, and now and then between any two slots,
+/// those of the other player too.
 void ConservationScene::move_items(TestPlayer& player, int roll) {
   const std::vector<InventoryLocation> own = own_places(player);
   std::vector<InventoryLocation> around = holder_places(player);
   std::vector<InventoryLocation> anywhere = own;
   anywhere.insert(anywhere.end(), around.begin(), around.end());
+  for (TestPlayer* other : players_) {
+    if (other == &player) continue;
+    for (const InventoryLocation& place : own_places(*other)) anywhere.push_back(place);
+    anywhere.emplace_back(horse_menu_of(*other));
+  }
   const int way = random_.random_int_between(1, 5);
   const std::vector<InventoryLocation>& sources = way <= 2 ? own : way <= 4 ? around : anywhere;
   const std::vector<InventoryLocation>& targets = way <= 2 ? around : way <= 4 ? own : anywhere;
@@ -192,6 +211,12 @@ void ConservationScene::use_frame(TestPlayer& player) {
 
 /// A fish goes in from its bucket, or comes out into an empty one.
 void ConservationScene::use_aquarium(TestPlayer& player) {
+  std::optional<NodePos> found;
+  scene.for_each([&](NodePos pos) {
+    if (world_.name_at(pos).starts_with("mobs_water:aquarium_")) found = pos;
+  });
+  if (!found) return;
+  const NodePos aquarium = *found;
   if (world_.name_at(aquarium) == "mobs_water:aquarium_empty") {
     if (player.client().wield_item(fish))
       moves_made_ += player.use(AimTarget::at_node(aquarium, aquarium.above())) ? 1 : 0;
@@ -238,11 +263,27 @@ void ConservationScene::trade(TestPlayer& player) {
   ++moves_made_;
 }
 
-/// The punched cart takes along the items that lie beside it.
-void ConservationScene::push_cart(TestPlayer& player) {
-  const std::vector<ObjectHandle> carts = world_.entities("carts:cart");
-  if (carts.empty()) return;
+/// The punched cart takes along the items that lie beside it. Sneaking, its owner takes it, and puts it back later.
+void ConservationScene::use_cart(TestPlayer& player) {
+  const std::vector<ObjectHandle> carts = world_.entities(cart);
+  if (carts.empty()) {
+    if (player.client().wield_item(cart)) player.client().right_click(AimTarget::at_node(cart_stop, cart_stop.above()));
+    return;
+  }
+  const bool sneaks = random_.one_in(4);
+  player.client().hold_keys({.sneak = sneaks});
   player.punch(carts.front());
+  player.client().hold_keys({});
+}
+
+void ConservationScene::switch_piston() {
+  Pistons& pistons = world_.mod<Pistons>();
+  const Node node = world_.map().read_node(piston);
+  if (node.is(piston_off)) {
+    pistons.piston_on(piston, node);
+  } else {
+    pistons.piston_off(piston, node);
+  }
 }
 
 void ConservationScene::gather(TestPlayer& player) {

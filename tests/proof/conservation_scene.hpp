@@ -13,7 +13,8 @@
 namespace terravox {
 
 /// Two players among every kind of thing that keeps or carries items: node containers of each kind, a framed item, an
-/// aquarium, a horse that Ann owns, a trader and a cart on rails. Their moves go through the same calls as a client's.
+/// aquarium, a horse that Ann owns, a trader, a cart on rails and a piston that moves some of them. Their moves go
+/// through the same calls as a client's.
 class ConservationScene {
  public:
   explicit ConservationScene(std::uint64_t seed);
@@ -36,7 +37,8 @@ class ConservationScene {
   void use_aquarium(TestPlayer& player);
   void use_horse_menu(TestPlayer& player);
   void trade(TestPlayer& player);
-  void push_cart(TestPlayer& player);
+  void use_cart(TestPlayer& player);
+  void switch_piston();
   /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.
   void gather(TestPlayer& player);
   void restart();
