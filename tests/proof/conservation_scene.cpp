@@ -145,6 +145,8 @@ void ConservationScene::act(TestPlayer& player) {
     use_cart(player);
   } else if (roll <= 75) {
     switch_piston();
+  } else if (roll <= 85) {
+    use_holder_form(player);
   } else {
     move_items(player, roll);
   }
@@ -158,7 +160,8 @@ std::vector<InventoryLocation> ConservationScene::own_places(TestPlayer& player)
 std::vector<InventoryLocation> ConservationScene::holder_places(TestPlayer& player) {
   std::vector<InventoryLocation> places{horse_menu_of(player)};
   scene.for_each([&](NodePos pos) {
-    if (world_.map().find_inventory(pos)) places.emplace_back(pos);
+    const Inventory* held = world_.map().find_inventory(pos);
+    if (held && !held->lists().empty()) places.emplace_back(pos);
   });
   return places;
 }
@@ -274,6 +277,25 @@ void ConservationScene::use_cart(TestPlayer& player) {
   player.client().hold_keys({.sneak = sneaks});
   player.punch(carts.front());
   player.client().hold_keys({});
+}
+
+/// Opens the form of a holder, then presses one of its buttons or closes it. Crafting everything at once makes new
+/// items of old ones, which is no move.
+void ConservationScene::use_holder_form(TestPlayer& player) {
+  const std::vector<InventoryLocation> places = holder_places(player);
+  const InventoryLocation& place = random_.pick(places);
+  const NodePos* holder = std::get_if<NodePos>(&place);
+  if (!holder || !player.right_click(*holder)) return;
+  const std::optional<OpenForm>& form = player.client().open_form();
+  if (!form || form->origin != FormOrigin::node || form->node != *holder) return;
+
+  std::vector<ParsedForm::Button> buttons = player.form().buttons;
+  std::erase_if(buttons, [](const ParsedForm::Button& button) { return button.name == "craft_all"; });
+  if (buttons.empty() || random_.one_in(3)) {
+    player.client().close_form();
+  } else {
+    player.press(random_.pick(buttons).name);
+  }
 }
 
 void ConservationScene::switch_piston() {

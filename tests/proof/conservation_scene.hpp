@@ -38,6 +38,7 @@ class ConservationScene {
   void use_horse_menu(TestPlayer& player);
   void trade(TestPlayer& player);
   void use_cart(TestPlayer& player);
+  void use_holder_form(TestPlayer& player);
   void switch_piston();
   /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.
   void gather(TestPlayer& player);
