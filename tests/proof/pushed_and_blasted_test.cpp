@@ -52,7 +52,7 @@ constexpr FilledHolder holders[] = {
 /// Ann beside one full holder, in a world that is stored on disk.
 class HolderScene {
  public:
-  explicit HolderScene(const FilledHolder& holder) : holder_(holder) {
+  explicit HolderScene(const FilledHolder& holder) {
     ann().go({0, 0, -2});
     world_.put(base, holder.node);
     world_.map().node_metadata_at(base).meta_put_text("owner", "ann");
@@ -108,7 +108,6 @@ class HolderScene {
  private:
   Pistons& pistons() { return world_.mod<Pistons>(); }
 
-  const FilledHolder& holder_;
   TestWorld world_{{.mods = load_all_mods,
                     .settings = {{"node_drop", "false"}, {"item_entity_ttl", "0"}},
                     .multiplayer = true,
