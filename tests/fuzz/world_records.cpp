@@ -1,5 +1,6 @@
-// The records and files of a stored world. The first line names one of those that a new world has; the rest takes
-// its place. The game then opens the world, a player plays a few steps, and the game shuts down.
+// The records and files of a stored world. The first line names one of the records that a new world has, or a file
+// in its folder, which may be one that the world gains only later, such as the bans; the rest takes its place. The
+// game then opens the world, a player plays a few steps, and the game shuts down.
 
 #include <cstdlib>
 #include <fstream>
@@ -49,11 +50,10 @@ bool play(const std::filesystem::path& folder) {
   return !handler_failed;
 }
 
-/// A world that has been played once, whose record keys and file names are the inputs' choices.
+/// A world that has been played once, whose record keys are the inputs' choices.
 struct WorldTemplate {
   std::filesystem::path folder;
   NameSet record_keys;
-  NameSet file_names;
 };
 
 const WorldTemplate& world_template() {
@@ -61,12 +61,15 @@ const WorldTemplate& world_template() {
     WorldTemplate world{.folder = fuzz_folder() / "template"};
     if (!play(world.folder)) std::abort();
     for (const std::string& key : WorldStore(world.folder).keys(RecordKind::world)) world.record_keys.insert(key);
-    for (const auto& entry : std::filesystem::directory_iterator(world.folder)) {
-      if (entry.is_regular_file()) world.file_names.insert(entry.path().filename().string());
-    }
     return world;
   }();
   return made;
+}
+
+/// A file directly in the world folder, other than the database, which only the store reads.
+bool is_world_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos && !name.starts_with("world.sqlite");
 }
 
 void replace_record(const std::filesystem::path& folder, std::string_view key, std::string_view bytes) {
@@ -84,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FuzzHeading input = fuzz_heading(fuzz_text(data, size));
   const WorldTemplate& world = world_template();
   const bool is_record = world.record_keys.contains(input.first_line);
-  const bool is_file = world.file_names.contains(input.first_line) && input.first_line != "world.sqlite";
+  const bool is_file = is_world_file_name(input.first_line);
   if (!is_record && !is_file) return 0;
 
   const std::filesystem::path folder = fuzz_folder() / "world";
