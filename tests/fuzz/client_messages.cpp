@@ -1,7 +1,9 @@
-// The messages that a client's scripts send to the server, which the server's handlers read as a client wrote them.
-// The first line names the channel; the rest is the message as a serialized value.
+// The messages between a client's scripts and the server, each read by the other side as the sender wrote them: the
+// server's handlers read what a client sends, and the client's scripts what the server sends. The first line names
+// the channel; the rest is the message as a serialized value, which goes both ways.
 
 #include "builtin/game.hpp"
+#include "platform/players/players.hpp"
 #include "platform/server/server.hpp"
 #include "support/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_player_comes_back();
     fuzz_player().open_inventory();
     fuzz_player().send_server_message(input.first_line, message);
+    fuzz_game().players.send_client_message(fuzz_player().player(), input.first_line, message);
     fuzz_game().server.step();
     fuzz_player().close_form();
   });
