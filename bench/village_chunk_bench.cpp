@@ -14,8 +14,8 @@ namespace terravox {
 namespace {
 
 /// On the benchmark's seed, the surface chunk with this corner holds sea plants on the floor of a lake and dungeon
-/// rooms below, and the flat ground around its centre gets a village. Found by generating the surface chunks within
-/// 500 nodes of the origin one by one, each in a game of its own.
+/// rooms below, and the flat ground around its centre gets a village. Found by generating the surface chunks of a
+/// square of 13 by 13 around the origin one by one, each in a game of its own.
 constexpr NodePos village_chunk_corner{128, -32, 48};
 
 /// A village may start five seconds after loading, and is built two seconds after its chunk.
