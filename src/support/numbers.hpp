@@ -45,6 +45,11 @@ inline int floor_to_int(double number) {
   return truncate_to_int(std::floor(number));
 }
 
+/// Halves go upward on both sides of zero: 0.5 gives 1, and -0.5 gives 0.
+inline double round_half_up(double number) {
+  return std::floor(number + 0.5);
+}
+
 /// The remainder with the sign of the divisor.
 constexpr int floor_mod(int number, int divisor) {
   const int remainder = number % divisor;

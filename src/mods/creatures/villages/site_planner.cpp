@@ -7,6 +7,7 @@
 #include "mods/creatures/villages/kept_blocks.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/block_pos.hpp"
+#include "support/node_pos.hpp"
 
 namespace terravox {
 namespace {
@@ -21,11 +22,6 @@ constexpr int largest_ring_growth = 5;
 /// Ring points are searched from this far above the centre.
 constexpr int ring_search_height = 50;
 constexpr int per_thousand = 1000;
-
-/// Halves go upward, on both sides of zero.
-int round_half_up(double value) {
-  return static_cast<int>(std::floor(value + 0.5));
-}
 
 SchematicRotation random_rotation(SeededRandom& random) {
   return static_cast<SchematicRotation>(random.random_int_between(0, 3));
@@ -69,8 +65,8 @@ class RingPlanner {
   void plan_ring(NodePos centre, int radius) {
     for (int degrees = 0; degrees <= full_turn_degrees; degrees += ring_step_degrees) {
       const double angle = degrees * std::numbers::pi / (full_turn_degrees / 2);
-      const NodePos point{round_half_up(centre.x + radius * std::cos(angle)), centre.y + ring_search_height,
-                          round_half_up(centre.z + radius * std::sin(angle))};
+      const NodePos point{nearest_coordinate(centre.x + radius * std::cos(angle)), centre.y + ring_search_height,
+                          nearest_coordinate(centre.z + radius * std::sin(angle))};
       const std::optional<Surface> surface = find_surface(game_, point, kept_);
       if (!surface) return;
 

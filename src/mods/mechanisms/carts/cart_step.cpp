@@ -35,10 +35,6 @@ constexpr double slope_seat_tilt = -30;
 constexpr double slope_camera_shift = -8;
 constexpr double camera_height = -4;
 
-double round_half_up(double coordinate) {
-  return std::floor(coordinate + 0.5);
-}
-
 Vec3 to_vec(NodePos pos) {
   return pos.center();
 }
