@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "builtin/game/dropping.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/dairy.hpp"
@@ -26,14 +27,7 @@ constexpr int grass_meals_for_milk = 8;
 constexpr double milk_drop_height = 0.5;
 
 void give_milk(Mob& cow, PlayerHandle milker) {
-  Game& game = cow.game;
-  const ItemPile milk = game.items.make_item_pile(milk_bucket);
-  const InventoryHandle inventory = milker.player_inventory_handle();
-  if (inventory.inv_has_room("main", milk)) {
-    inventory.inv_insert("main", milk);
-  } else {
-    game.objects.drop_item_at(cow.position().raised(milk_drop_height), milk);
-  }
+  give_or_drop(cow.game, milker, cow.game.items.make_item_pile(milk_bucket), cow.position().raised(milk_drop_height));
 }
 
 void milk(Mob& cow, PlayerHandle milker, ItemPile buckets, const Translator& S) {

@@ -1,31 +1,17 @@
 #include "mods/nature/bucket/taking.hpp"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
+#include "builtin/game/dropping.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/placing.hpp"
 #include "mods/nature/bucket/bucket.hpp"
-#include "platform/items/inventory_handle.hpp"
 #include "platform/map/map.hpp"
-#include "platform/objects/objects.hpp"
 #include "platform/players/player_handle.hpp"
+#include "support/numbers.hpp"
 
 namespace terravox {
 namespace {
-
-/// A full bucket taken out of a stack of empty ones goes into "main", or onto the ground at the user's feet.
-void hand_over(Game& game, const ItemPile& full, PlayerHandle user) {
-  const InventoryHandle inventory = user.player_inventory_handle();
-  if (inventory.inv_has_room("main", full)) {
-    inventory.inv_insert("main", full);
-    return;
-  }
-  Vec3 feet = user.obj_position();
-  feet.y = std::floor(feet.y + 0.5);
-  game.objects.drop_item_at(feet, full);
-}
 
 /// A source with a twin beside it, where the entry asks for that, is left as it was.
 void drain(Game& game, const LiquidEntry& liquid, NodePos pos) {
@@ -40,7 +26,9 @@ PileResult fill(Game& game, const Bucket& bucket, const LiquidEntry& liquid, Ite
 
   ItemPile result = game.items.make_item_pile(*liquid.itemname);
   if (pile.pile_count() > 1) {
-    hand_over(game, result, user);
+    // The full bucket goes into "main", or onto the ground at the user's feet.
+    const Vec3 standing = user.obj_position();
+    give_or_drop(game, user, result, standing.with_y(round_half_up(standing.y)));
     result = game.items.make_item_pile(empty_bucket).with_count(pile.pile_count() - 1);
   }
   drain(game, liquid, pos);
