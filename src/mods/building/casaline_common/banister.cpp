@@ -10,18 +10,12 @@
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/player_handle.hpp"
+#include "support/text.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr std::string_view horizontal = "_horizontal";
-
-std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 /// `first`, then later `second`.
 bool contains_in_order(std::string_view text, std::string_view first, std::string_view second) {
