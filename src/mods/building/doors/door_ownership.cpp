@@ -34,7 +34,7 @@ void guard_owned(NodeTypeDef& node, bool is_protected, std::string drop) {
 void record_owner(Game& game, const Translator& translate, NodePos pos, std::string_view title,
                   const std::string& owner) {
   const NodeMetadata meta = game.map.node_metadata_at(pos);
-  meta.meta_put_text("owner", owner);
+  meta.meta_put_text(owner_key, owner);
   meta.meta_put_text(hover_text, std::string(title) + "\n" + translate("Owned by @1", translate(owner)));
 }
 

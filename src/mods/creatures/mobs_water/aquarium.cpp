@@ -8,6 +8,7 @@
 #include "mods/creatures/mobs_water/fish.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/ownership.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::string_view aquarium_prefix = "mobs_water:aquarium_";
 constexpr std::string_view empty_bucket = "bucket:bucket_empty";
-constexpr std::string_view owner_key = "owner";
 constexpr double catch_drop_height = 0.5;
 
 std::string aquarium_with(std::string_view size) {

@@ -11,6 +11,7 @@
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_mvps/movable_stacks.hpp"
 #include "mods/mechanisms/voltics_pistons/piston_nodes.hpp"
+#include "mods/world/default/ownership.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 
@@ -18,9 +19,6 @@ namespace terravox {
 namespace {
 
 constexpr char switch_function[] = "piston_switch";
-/// The placer's name, which every move of the piston must be allowed.
-constexpr char owner_key[] = "owner";
-
 constexpr double sound_gain = 0.3;
 constexpr double sound_hear_distance = 20;
 
@@ -121,6 +119,7 @@ void Pistons::piston_remove_pusher(NodePos pos, Node piston, bool settles) {
 
 void Pistons::piston_orientate(NodePos pos, PlayerHandle placer) {
   if (!placer) return;
+  // Every move of the piston must be allowed to its placer.
   game_.map.node_metadata_at(pos).meta_put_text(owner_key, placer.player_login_name());
 
   const double pitch_degrees = placer.player_look_pitch() * 180 / std::numbers::pi;

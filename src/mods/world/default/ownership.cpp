@@ -12,7 +12,7 @@ bool can_interact_with_node(Game& game, ObjectHandle player, NodePos pos) {
   const std::string& name = player.as_player().player_login_name();
   if (game.accounts.player_has_privileges(name, "protection_bypass")) return true;
 
-  const std::string owner = game.map.node_metadata_at(pos).meta_read_text("owner");
+  const std::string owner = game.map.node_metadata_at(pos).meta_read_text(owner_key);
   return owner.empty() || owner == name;
 }
 
