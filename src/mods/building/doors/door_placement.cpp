@@ -53,7 +53,7 @@ PileResult Doors::place_door(const DoorItem& door, ItemPile& pile, PlayerHandle 
   const bool right_hinged = game_.map.read_node(pos + left_of_facing[facing]).rating("door") == 1;
   const Node old_node = game_.map.read_node(pos);
   game_.map.write_node(pos, door.name + (right_hinged ? "_b" : "_a"), static_cast<std::uint8_t>(facing));
-  game_.map.node_metadata_at(pos).meta_put_int("state", right_hinged ? closed_right_hinged : closed_left_hinged);
+  game_.map.node_metadata_at(pos).meta_put_int(door_state_key, right_hinged ? closed_right_hinged : closed_left_hinged);
   if (door.is_protected) record_owner(game_, translate_, pos, door.title, name);
 
   if (!game_.operations.creative_for(name)) pile.pile_take();

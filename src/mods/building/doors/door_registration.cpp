@@ -87,7 +87,7 @@ bool Doors::door_toggle(NodePos pos, std::optional<Node> node, PlayerHandle clic
   if (door == sounds_.end()) return false;
 
   const NodeMetadata meta = game_.map.node_metadata_at(pos);
-  const std::optional<int> state = stored_door_state(meta.meta_read_text("state"), current.name());
+  const std::optional<int> state = stored_door_state(meta.meta_read_text(door_state_key), current.name());
   if (clicker && !can_interact_with_node(game_, clicker, pos)) return false;
   if (!state) return false;
 
@@ -97,7 +97,7 @@ bool Doors::door_toggle(NodePos pos, std::optional<Node> node, PlayerHandle clic
 
   play_toggle_sound(pos, new_state % 2 == 0 ? door->second.close_sound : door->second.open_sound);
   game_.map.exchange_node(pos, door->second.name + std::string(look->suffix), static_cast<std::uint8_t>(look->facing));
-  meta.meta_put_int("state", new_state);
+  meta.meta_put_int(door_state_key, new_state);
   return true;
 }
 

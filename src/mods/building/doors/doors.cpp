@@ -16,7 +16,7 @@ constexpr double toggle_hear_distance = 10;
 }  // namespace
 
 int door_state(const NodeMetadata& meta) {
-  return meta.meta_read_int("state");
+  return meta.meta_read_int(door_state_key);
 }
 
 Doors::Doors(Game& game) : game_(game), translate_(game.tongulib.translator_for("doors")) {

@@ -65,7 +65,10 @@ struct DoorSounds {
   std::string open_sound;
 };
 
-/// The stored "state" of a door: bit 0 is set while it is open, bit 1 when it hangs on the right. 0 when missing.
+/// The node metadata field that holds a door's state.
+inline constexpr std::string_view door_state_key = "state";
+
+/// The stored state of a door: bit 0 is set while it is open, bit 1 when it hangs on the right. 0 when missing.
 int door_state(const NodeMetadata& meta);
 
 /// Doors, trapdoors and fence gates, which open and close by hand and by circuit, and their content.
