@@ -29,7 +29,7 @@ class CasalineCommon {
 
   void register_node(std::string_view name, DecorNodeDef definition) const;
   /// Defines the idle oven of that name, its burning twin with "_active" appended, and their cooking.
-  void register_furnace(std::string_view name, OvenDef oven) const;
+  void register_furnace(std::string_view name, const OvenDef& oven) const;
 
   /// Places a banister, horizontal or diagonal as the banisters around it lead, and takes the item even from a
   /// creative player. Its upper cell must be free.

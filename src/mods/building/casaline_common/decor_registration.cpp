@@ -64,13 +64,14 @@ Rotation default_rotation(const NodeTypeDef& node, const Expansion& expand) {
 
 ItemHandler place_expansion(std::string name, const Expansion& expand) {
   if (expand.top) {
-    return [name, upper = *expand.top](Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
+    return [name = std::move(name), upper = *expand.top](Game& game, ItemPile& pile, PlayerHandle placer,
+                                                         const AimTarget& aim) {
       return stack_vertically(game, pile, placer, aim, name, upper);
     };
   }
   const SideCell side = expand.right ? SideCell::right : SideCell::forward;
   const std::string beside = expand.right ? *expand.right : expand.forward.value_or("air");
-  return [name, beside, side](Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
+  return [name = std::move(name), beside, side](Game& game, ItemPile& pile, PlayerHandle placer, const AimTarget& aim) {
     return stack_sideways(game, pile, placer, aim, name, beside, side);
   };
 }

@@ -115,7 +115,7 @@ NodeTypeDef make_oven(const SharedKind& kind, const OvenDef& oven, bool burning)
 
 }  // namespace
 
-void CasalineCommon::register_furnace(std::string_view name, OvenDef oven) const {
+void CasalineCommon::register_furnace(std::string_view name, const OvenDef& oven) const {
   const std::string idle_name = "casaline:" + std::string(name);
   const std::string description = oven.item_title.value_or(S("Furnace"));
   const auto kind = std::make_shared<const OvenKind>(OvenKind{

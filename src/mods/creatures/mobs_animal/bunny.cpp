@@ -84,7 +84,7 @@ MobTypeDef bunny_definition(const Translator& S, std::shared_ptr<const FurGround
       .runaway_from = {"player"},
       .follow = {"flora", "farming_addons:carrot"},
       .on_rightclick = on_bunny_click,
-      .on_spawn = [grounds](Mob& bunny) { return colour_fur(bunny, *grounds); },
+      .on_spawn = [grounds = std::move(grounds)](Mob& bunny) { return colour_fur(bunny, *grounds); },
   };
 }
 

@@ -44,6 +44,7 @@ std::string serialize_inventory_list(std::span<const ItemPile> piles) {
 std::vector<ItemPile> deserialize_inventory_list(const ItemRegistry& items, std::string_view text) {
   const Value table = deserialize_value(text);
   std::vector<ItemPile> piles;
+  piles.reserve(armor_slot_count);
   for (int slot = 0; slot < armor_slot_count; ++slot) piles.push_back(items.make_item_pile(stored_item(table, slot)));
   return piles;
 }
