@@ -44,9 +44,9 @@ RandomPlayer::RandomPlayer(Stage& stage, std::uint64_t seed) : stage_(stage), ra
     items_.push_back(item->registered_name);
     if (is_lively(game.items, *item)) lively_items_.push_back(item->registered_name);
 
-    // Nodes that start something, and items that place what is no node, such as a creature.
+    // Nodes that start something or answer a click, and items that place what is no node, such as a creature.
     const NodeTypeDef* node = game.items.find_node(item->registered_name);
-    const bool starts = node ? bool(node->handle_construct) : bool(item->handle_place);
+    const bool starts = node ? node->handle_construct || node->handle_node_right_click : bool(item->handle_place);
     if (starts) lively_items_.insert(lively_items_.end(), 5, item->registered_name);
   }
   for (const auto& [name, command] : game.commands.chat_command_registry()) {
@@ -224,6 +224,8 @@ void RandomPlayer::plan_motion() {
 void RandomPlayer::plan_life_and_time() {
   if (random_.one_in(20)) return add("health", random_.pick(std::array{0, 1, 20}));
   if (random_.one_in(10)) return add(random_.pick(views));
+  // The day is long: nights would come only in the longest runs.
+  if (random_.one_in(15)) return add("/time", random_.pick(std::array{"0:00", "4:00", "12:00", "20:00"}));
   add("wait", random_.one_in(100) ? 35 : random_.pick(std::array{0.05, 0.05, 0.2, 1.0}));
 }
 
