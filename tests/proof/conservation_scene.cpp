@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "builtin/game/node_drops.hpp"
 #include "mods/creatures/mobs_npc/trade_form.hpp"
 #include "mods/creatures/mobs_npc/trader.hpp"
 #include "mods/load_order.hpp"
+#include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "platform/items/inventory_handle.hpp"
 #include "platform/map/map.hpp"
@@ -39,12 +41,16 @@ constexpr NodePos rails_start{-3, 0, 3};
 constexpr NodePos rails_end{3, 0, 3};
 constexpr NodePos cart_stop{0, 0, 3};
 constexpr NodeArea scene = NodeArea::between({-5, -1, -5}, {5, 2, 5});
+/// Blasts leave it, so that they yield nothing that a furnace could cook with fuel that the players have.
+constexpr NodeArea blast_proof_floor = NodeArea::between({-6, -5, -6}, {6, -1, 6});
 
 constexpr char brown_horse[] = "mobs_horse:horse_brown";
 constexpr char fish[] = "mobs_water:fish_small";
 constexpr char cart[] = "carts:cart";
 constexpr char empty_bucket[] = "bucket:bucket_empty";
 constexpr int apples_to_tame = 10;
+/// A blast tears the scene open, so it comes once, at a time of chance.
+constexpr int blasts_among_pistons = 5;
 /// The walk keeps to the first slots of each list, so that piles meet often; the stock fills about as many.
 constexpr int slots_in_reach = 16;
 
@@ -80,9 +86,10 @@ ConservationScene::ConservationScene(std::uint64_t seed)
     player->join();
     player->inventory().inv_replace_list("main");
   }
+  world_.fill(blast_proof_floor, "default:obsidian");
   TestPlayer& ann = *players_[0];
   for (const Holder& holder : holders) ann.place(holder.name, holder.pos);
-  world_.put(wall, "default:stone");
+  world_.put(wall, "default:obsidian");
   ann.hold("itemframes:frame");
   ann.client().right_click(AimTarget::at_node(wall, frame));
   world_.put(piston, piston_off, facing_east);
@@ -109,6 +116,7 @@ ConservationScene::ConservationScene(std::uint64_t seed)
 ItemCounts ConservationScene::totals() {
   ItemCounts counted = count_items(world_, scene, players_);
   add_counts(counted, traded_);
+  add_counts(counted, destroyed_);
   return without_zeros(counted);
 }
 
@@ -143,8 +151,10 @@ void ConservationScene::act(TestPlayer& player) {
     trade(player);
   } else if (roll <= 72) {
     use_cart(player);
-  } else if (roll <= 75) {
+  } else if (roll <= 74) {
     switch_piston();
+  } else if (roll == 75 && !has_blasted_ && random_.one_in(blasts_among_pistons)) {
+    blast(player);
   } else if (roll <= 85) {
     use_holder_form(player);
   } else {
@@ -296,6 +306,38 @@ void ConservationScene::use_holder_form(TestPlayer& player) {
   } else {
     player.press(random_.pick(buttons).name);
   }
+}
+
+/// TNT goes off at one of the holders. What the nodes in its reach kept may be destroyed with them, and what they
+/// yield may appear; nothing else changes. From then on the totals count what was destroyed as still there.
+void ConservationScene::blast(TestPlayer& player) {
+  const std::vector<InventoryLocation> places = holder_places(player);
+  const NodePos* center = std::get_if<NodePos>(&random_.pick(places));
+  if (!center) return;
+  has_blasted_ = true;
+
+  ItemCounts at_risk;
+  ItemCounts yield;
+  NodeArea::around(*center, tnt_range).for_each([&](NodePos pos) {
+    const NodePos offset = pos - *center;
+    if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z > tnt_range * tnt_range + tnt_range) return;
+    add_counts(at_risk, count_node_contents(world_, NodeArea::around(pos, 0)));
+    for (const ItemPile& pile : node_drop_list(world_.game(), world_.map().read_node(pos))) add_pile(yield, pile);
+  });
+  const ItemCounts before = totals();
+  push_objects(world_.game(), center->center(), tnt_range);
+  blast_nodes(world_.game(), center->center());
+  const ItemCounts after = totals();
+
+  ItemCounts lost = before;
+  add_counts(lost, after, -1);
+  for (const auto& [item, count] : without_zeros(lost)) {
+    const auto risked = at_risk.find(item);
+    const auto yielded = yield.find(item);
+    EXPECT_LE(count, risked == at_risk.end() ? 0 : risked->second) << item << " was lost outside the blast";
+    EXPECT_GE(count, yielded == yield.end() ? 0 : -yielded->second) << item << " was made by the blast";
+  }
+  add_counts(destroyed_, lost);
 }
 
 void ConservationScene::switch_piston() {

@@ -13,13 +13,14 @@
 namespace terravox {
 
 /// Two players among every kind of thing that keeps or carries items: node containers of each kind, a framed item, an
-/// aquarium, a horse that Ann owns, a trader, a cart on rails and a piston that moves some of them. Their moves go
-/// through the same calls as a client's.
+/// aquarium, a horse that Ann owns, a trader, a cart on rails, a piston that moves some of them, and one blast. Their
+/// moves go through the same calls as a client's.
 class ConservationScene {
  public:
   explicit ConservationScene(std::uint64_t seed);
 
-  /// What the game holds now, with what the trader was paid taken back and what he sold taken away.
+  /// What the game holds now, with what the trader was paid and what blasts destroyed taken back, and what the trader
+  /// sold and blasts made taken away.
   ItemCounts totals();
   /// One random move of either player. Every hundred moves, both players step aside, which keeps some dropped items
   /// out of the magnet's reach for a while.
@@ -40,6 +41,7 @@ class ConservationScene {
   void use_cart(TestPlayer& player);
   void use_holder_form(TestPlayer& player);
   void switch_piston();
+  void blast(TestPlayer& player);
   /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.
   void gather(TestPlayer& player);
   void restart();
@@ -49,8 +51,11 @@ class ConservationScene {
   SeededRandom random_;
   std::array<TestPlayer*, 2> players_;
   int moves_made_ = 0;
-  /// What the trades took from the players and gave them, which the walk itself does not conserve.
+  bool has_blasted_ = false;
+  /// What the trades took from the players and gave them, and what blasts destroyed or made, which the walk itself
+  /// does not conserve.
   ItemCounts traded_;
+  ItemCounts destroyed_;
 };
 
 }  // namespace terravox
