@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "support/errors.hpp"
 
@@ -23,7 +24,7 @@ void Scheduler::run_after(double seconds, std::function<void()> job) {
 
 void Scheduler::run_every(double seconds, std::function<void()> job) {
   if (!job) throw ModError("Invalid Terravox.after invocation");
-  run_after(seconds, [this, seconds, job] {
+  run_after(seconds, [this, seconds, job = std::move(job)] {
     job();
     run_every(seconds, job);
   });

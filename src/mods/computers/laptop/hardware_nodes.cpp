@@ -41,7 +41,7 @@ HardwareVariant variant(std::vector<Tile> textures, const std::vector<Box>& boxe
           .hw_state = state};
 }
 
-HardwareDef laptop_model(std::string title, std::string_view textures_of) {
+HardwareDef laptop_model(const std::string& title, std::string_view textures_of) {
   return {
       .description = title,
       .infotext = title,
@@ -53,7 +53,8 @@ HardwareDef laptop_model(std::string title, std::string_view textures_of) {
       }};
 }
 
-HardwareDef desktop_model(std::string title, std::array<std::vector<Tile>, 2> faces, const std::vector<Box>& boxes) {
+HardwareDef desktop_model(const std::string& title, std::array<std::vector<Tile>, 2> faces,
+                          const std::vector<Box>& boxes) {
   return {.description = title,
           .infotext = title,
           .sequence = {"off", "on"},

@@ -6,7 +6,7 @@ namespace {
 constexpr int min_scrollback = 25;
 constexpr int max_scrollback = 300;
 
-OsAttributes version_entry(std::string year, std::string version, std::string theme) {
+OsAttributes version_entry(std::string year, const std::string& version, std::string theme) {
   return {
       .releaseyear = std::move(year),
       .version_string = version,

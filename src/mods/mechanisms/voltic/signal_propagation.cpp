@@ -234,11 +234,11 @@ bool SignalPropagation::is_source_along(NodePos pos, const CircuitRule& rule) {
   return neighbour && is_receptor_on(*neighbour);
 }
 
-void SignalPropagation::receptor_on(NodePos pos, std::optional<RuleList> rules) {
+void SignalPropagation::receptor_on(NodePos pos, const std::optional<RuleList>& rules) {
   queue_receptor(pos, rules, "receptor_on");
 }
 
-void SignalPropagation::receptor_off(NodePos pos, std::optional<RuleList> rules) {
+void SignalPropagation::receptor_off(NodePos pos, const std::optional<RuleList>& rules) {
   queue_receptor(pos, rules, "receptor_off");
 }
 

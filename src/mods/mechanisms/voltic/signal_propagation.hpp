@@ -46,8 +46,8 @@ class SignalPropagation {
 
   /// Queues the switch of everything that a source at `pos` feeds along its rules (the default ones when none are
   /// given). A later switch of the same source and rules replaces a pending one.
-  void receptor_on(NodePos pos, std::optional<RuleList> rules = {});
-  void receptor_off(NodePos pos, std::optional<RuleList> rules = {});
+  void receptor_on(NodePos pos, const std::optional<RuleList>& rules = {});
+  void receptor_off(NodePos pos, const std::optional<RuleList>& rules = {});
 
  private:
   /// A device that a switch-off walk reached.

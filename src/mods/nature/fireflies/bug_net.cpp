@@ -21,7 +21,7 @@ PileResult swing_net(Game& game, ItemPile& pile, PlayerHandle player, const AimT
 
   const Node node = game.map.read_node(aim.aim_node_pos);
   if (node.rating("catchable") == 1) {
-    const std::string caught = node.name();
+    const std::string& caught = node.name();
     game.map.write_node(aim.aim_node_pos, "air");
     give_or_drop(game, player, game.items.make_item_pile(caught), aim.aim_node_pos.center());
   }
