@@ -21,7 +21,7 @@ PileResult place_bed(Game& game, ItemPile& pile, PlayerHandle placer, const AimT
 /// Clearing the bed for a push or pull forgets the respawn points on it, so they are taken along first.
 MovePutBack carry_spawns(Sleeping& sleeping, NodePos bed) {
   return [&sleeping, bed, carried = sleeping.spawns_on(bed)](Game&, NodePos new_pos) {
-    sleeping.restore_spawns(carried, new_pos - bed);
+    sleeping.follow_moved_bed(bed, new_pos, carried);
   };
 }
 

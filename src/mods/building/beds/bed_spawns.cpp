@@ -44,10 +44,14 @@ SpawnPoints Sleeping::spawns_on(NodePos bed) const {
   return on_bed;
 }
 
-void Sleeping::restore_spawns(const SpawnPoints& points, NodePos offset) {
-  if (!spawns_ || points.empty()) return;
+void Sleeping::follow_moved_bed(NodePos from, NodePos to, const SpawnPoints& carried) {
+  for (auto& [name, use] : in_bed_) {
+    if (use.bed == from) use.bed = to;
+  }
+  if (!spawns_ || carried.empty()) return;
 
-  for (const auto& [name, point] : points) spawns_->insert_or_assign(name, point + offset.center());
+  const Vec3 offset = (to - from).center();
+  for (const auto& [name, point] : carried) spawns_->insert_or_assign(name, point + offset);
   save_spawns();
 }
 

@@ -49,8 +49,8 @@ class Sleeping {
   void remove_spawns_at(NodePos bed);
   /// The respawn points on a bed that stands there, by player.
   SpawnPoints spawns_on(NodePos bed) const;
-  /// Keeps these points, each moved by `offset`: a pushed bed takes the points on it along.
-  void restore_spawns(const SpawnPoints& points, NodePos offset);
+  /// A pushed bed takes along who is in it and the respawn points on it, which are these.
+  void follow_moved_bed(NodePos from, NodePos to, const SpawnPoints& carried);
 
   /// By name, in the order of the names.
   const std::map<std::string, BedUse, std::less<>>& players_in_bed() const { return in_bed_; }

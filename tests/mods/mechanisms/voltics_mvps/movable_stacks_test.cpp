@@ -91,17 +91,19 @@ TEST_F(MovableStacksTest, APushedSignShowsItsTextAtItsNewPlace) {
   EXPECT_EQ(world.meta(sign + east, "sign_text"), "Mine");
 }
 
-TEST_F(MovableStacksTest, APushedBedTakesTheRespawnPointOnItAlong) {
+TEST_F(MovableStacksTest, APushedBedTakesTheRespawnPointOnItAndWhoLiesInItAlong) {
   const NodePos bed{2, 0, 2};
   world.put(bed, "beds:bed");
   game.clock.set_day_fraction(0.9);
-  ann.right_click(bed);
   ann.right_click(bed);
   const Sleeping& sleeping = world.mod<Beds>().sleeping;
   ASSERT_EQ(sleeping.spawns()->at("ann"), (Vec3{2, 0, 2.5}));
 
   ASSERT_TRUE(stacks().mvps_push(bed, east, maximum, ann_moves));
   EXPECT_EQ(sleeping.spawns()->at("ann"), (Vec3{3, 0, 2.5}));
+  EXPECT_EQ(sleeping.players_in_bed().at("ann").bed, bed + east);
+  EXPECT_FALSE(sleeping.can_dig(bed + east)) << "she still lies in it";
+  ann.right_click(bed + east);
   ann.handle().obj_set_health(0);
   ASSERT_TRUE(ann.client().request_respawn());
   EXPECT_EQ(ann.handle().obj_position(), (Vec3{3, 0, 2.5}));
