@@ -8,7 +8,7 @@
 namespace terravox {
 
 inline constexpr std::string_view item_frame = "itemframes:frame";
-inline constexpr char framed_item_key[] = "item";
+inline constexpr std::string_view framed_item_key = "item";
 
 /// The entity that shows a frame's item. It keeps the item's name, and leaves when its frame has gone.
 void define_frame_display(Game& game);

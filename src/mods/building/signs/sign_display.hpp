@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "builtin/game.hpp"
 #include "platform/map/node.hpp"
@@ -12,8 +13,8 @@ namespace terravox {
 inline constexpr std::string_view floor_sign = "signs:sign";
 inline constexpr std::string_view wall_sign = "signs:wall_sign";
 
-inline constexpr char sign_text_key[] = "sign_text";
-inline constexpr char sign_texture_key[] = "sign_texture";
+inline constexpr std::string_view sign_text_key = "sign_text";
+inline constexpr std::string_view sign_texture_key = "sign_texture";
 
 /// Where a sign's text hangs in front of its board.
 struct TextPlace {

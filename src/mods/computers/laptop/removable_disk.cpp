@@ -1,6 +1,7 @@
 #include "mods/computers/laptop/removable_disk.hpp"
 
 #include <array>
+#include <string_view>
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/operations.hpp"
@@ -10,8 +11,8 @@
 namespace terravox {
 namespace {
 
-constexpr char format_key[] = "os_format";
-constexpr char storage_key[] = "os_storage";
+constexpr std::string_view format_key = "os_format";
+constexpr std::string_view storage_key = "os_storage";
 constexpr std::array<std::string_view, 3> format_names{"", "data", "boot"};
 
 MediumFormat read_format(std::string_view text) {

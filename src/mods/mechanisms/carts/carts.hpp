@@ -15,7 +15,7 @@ class PlayerApi;
 class Voltic;
 
 /// The rail node metadata by which a rail speeds up or slows down the carts that pass it.
-inline constexpr char cart_acceleration_key[] = "cart_acceleration";
+inline constexpr std::string_view cart_acceleration_key = "cart_acceleration";
 
 /// The rails, the cart that runs on them, and what both share.
 class Carts {

@@ -1,5 +1,6 @@
 #include "mods/nature/farming_addons/stem_fruits.hpp"
 
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -24,7 +25,7 @@ constexpr int restart_lowest_seconds = 512;
 constexpr int restart_highest_seconds = 1024;
 constexpr int min_fruit_light = 12;
 constexpr int slice_nourishment = 2;
-constexpr char parent_key[] = "parent";
+constexpr std::string_view parent_key = "parent";
 
 /// The order in which a stem looks around itself.
 constexpr NodePos stem_sides[] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
