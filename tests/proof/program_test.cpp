@@ -125,15 +125,23 @@ testing::AssertionResult holds_every_item(const std::string& listing, int coal_b
   return testing::AssertionSuccess();
 }
 
-/// Mostly a moment of play, which lasts a bounded stretch of the game rather than of the clock, so that the stores
-/// last for many rounds; now and then one while the world opens.
-void await_random_moment(const Program& program, SeededRandom& random) {
-  if (random.one_in(10)) {
+/// Mostly at a moment of play, which lasts a bounded stretch of the game rather than of the clock, so that the stores
+/// last for many rounds; now and then while the world opens, or while it shuts down after a stop. False when the
+/// stopped program had ended by itself before the kill.
+bool kill_at_random_moment(const Program& program, SeededRandom& random) {
+  const int kind = random.random_int_between(0, 9);
+  if (kind == 0) {
     std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 150'000)));
-    return;
+  } else {
+    program.await_output(BusyWorld::mark(random.random_int_between(4, 20)));
+    std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 10'000)));
   }
-  program.await_output(BusyWorld::mark(random.random_int_between(4, 20)));
-  std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 10'000)));
+  if (kind == 1) {
+    program.send(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 30'000)));
+  }
+  program.send(SIGKILL);
+  return program.finish() == -1;
 }
 
 TEST_F(ProgramTest, AWorldKilledWhileBusyOpensWithEveryItemExactlyOnce) {
@@ -145,12 +153,11 @@ TEST_F(ProgramTest, AWorldKilledWhileBusyOpensWithEveryItemExactlyOnce) {
 
   SeededRandom random(1);
   NameSet states;
+  int kills = 0;
   const int rounds = number_from_environment("TERRAVOX_KILLS", 5);
   for (int round = 0; round < rounds; ++round) {
     const Program program(world.path(), BusyWorld::busy_script(random));
-    await_random_moment(program, random);
-    program.send(SIGKILL);
-    program.finish();
+    kills += kill_at_random_moment(program, random);
 
     const std::string listing = play(BusyWorld::listing_script());
     ASSERT_TRUE(holds_every_item(listing, coal)) << "in round " << round;
@@ -158,8 +165,8 @@ TEST_F(ProgramTest, AWorldKilledWhileBusyOpensWithEveryItemExactlyOnce) {
     coal = BusyWorld::totals_of(listing).coal;
     states.insert(listing);
   }
-  std::cout << rounds << " kills left the world in " << states.size() << " different states, with " << coal << " of "
-            << BusyWorld::first_totals().coal << " coal left\n";
+  std::cout << kills << " kills in " << rounds << " rounds left the world in " << states.size()
+            << " different states, with " << coal << " of " << BusyWorld::first_totals().coal << " coal left\n";
 }
 
 TEST_F(ProgramTest, KeepsASecondProcessOutAndSavesOnASignal) {
