@@ -90,7 +90,7 @@ place 1,0,5
 
 /// Thrown onto the rail beside the cart, which the punch then loads.
 constexpr char cart_load[] = R"(/clearinv
-/giveme default:gold_ingot 30
+/giveme default:gold_ingot {}
 wield 1
 face 0 60
 go 1,0,4
@@ -176,7 +176,7 @@ std::string BusyWorld::setup_script() {
   std::string script = fmt::format("/grantme give\nput {} default:chest\n", chest);
   script += circuit_scene;
   script += rail_scene;
-  script += cart_load;
+  script += fmt::format(cart_load, gold_ingots);
   script += furnace_scene();
   return script + fmt::format("/clearinv\n/giveme default:diamond {}\ngo 0,0,0\nface 0 60\nwait 1\n", diamonds);
 }

@@ -112,6 +112,11 @@ class ProgramTest : public testing::Test {
   TemporaryFolder world;
 };
 
+/// A logged error or warning, or a sanitizer's report.
+auto HasTrouble() {
+  return AnyOf(HasSubstr("ERROR"), HasSubstr("WARNING"), HasSubstr("runtime error"));
+}
+
 /// Every counted item is there exactly once, but coal, which only burns away since `coal_before`.
 testing::AssertionResult holds_every_item(const std::string& listing, int coal_before) {
   const BusyTotals totals = BusyWorld::totals_of(listing);
@@ -158,10 +163,11 @@ TEST_F(ProgramTest, AWorldKilledWhileBusyOpensWithEveryItemExactlyOnce) {
   for (int round = 0; round < rounds; ++round) {
     const Program program(world.path(), BusyWorld::busy_script(random));
     kills += kill_at_random_moment(program, random);
+    EXPECT_THAT(program.output(), Not(HasTrouble())) << "in round " << round;
 
     const std::string listing = play(BusyWorld::listing_script());
     ASSERT_TRUE(holds_every_item(listing, coal)) << "in round " << round;
-    EXPECT_THAT(listing, Not(AnyOf(HasSubstr("ERROR"), HasSubstr("WARNING")))) << "in round " << round;
+    EXPECT_THAT(listing, Not(HasTrouble())) << "in round " << round;
     coal = BusyWorld::totals_of(listing).coal;
     states.insert(listing);
   }
