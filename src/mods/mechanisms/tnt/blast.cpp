@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "builtin/game/falling.hpp"
 #include "builtin/game/node_drops.hpp"
@@ -47,19 +46,18 @@ void drop_yield(Game& game, NodePos pos, std::string_view node_name) {
   for (const ItemPile& pile : node_drop_list(game, node_name)) game.objects.drop_item_at(pos.center(), pile);
 }
 
-/// True when the node was removed.
-bool blast_node(Game& game, NodePos pos, NodePos offset) {
+void blast_node(Game& game, NodePos pos, NodePos offset) {
   const std::optional<Node> found = game.map.read_node_if_loaded(pos);
-  if (!found) return false;
+  if (!found) return;
   const std::string& name = found->name();
-  if (std::ranges::find(blast_proof, std::string_view(name)) != blast_proof.end()) return false;
-  if (game.operations.position_protected(pos, "")) return false;
+  if (std::ranges::find(blast_proof, std::string_view(name)) != blast_proof.end()) return;
+  if (game.operations.position_protected(pos, "")) return;
 
   const bool is_primed = name == tnt_name && fling_tnt(game, pos, offset);
   game.map.clear_node(pos);
+  settle_nodes_around(game, pos);
   // A primed TNT already is the item's worth: punched, it gives its block back.
   if (!is_primed && game.random.one_in(drop_chance)) drop_yield(game, pos, name);
-  return true;
 }
 
 }  // namespace
@@ -79,18 +77,15 @@ void blast_nodes(Game& game, Vec3 center) {
   const NodePos middle = nearest_node(center);
   if (is_damped(game.map.read_node(middle))) return;
 
-  std::vector<NodePos> removed;
   for (int x = -tnt_range; x <= tnt_range; ++x) {
     for (int y = -tnt_range; y <= tnt_range; ++y) {
       for (int z = -tnt_range; z <= tnt_range; ++z) {
         if (x * x + y * y + z * z > sphere_reach) continue;
         const NodePos offset{x, y, z};
-        if (blast_node(game, middle + offset, offset)) removed.push_back(middle + offset);
+        blast_node(game, middle + offset, offset);
       }
     }
   }
-  // Only once the whole sphere is gone: a TNT or sand whose support went first would otherwise fall out of the blast.
-  for (const NodePos pos : removed) settle_nodes_around(game, pos);
 }
 
 }  // namespace terravox

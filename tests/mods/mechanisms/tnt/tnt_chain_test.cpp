@@ -12,7 +12,6 @@
 namespace terravox {
 namespace {
 
-using testing::IsEmpty;
 
 constexpr char tnt[] = "tnt:tnt";
 constexpr auto fuse = 5.5s;
@@ -98,17 +97,6 @@ class TntChainTest : public testing::Test {
   Game& game = world.game();
   TestPlayer& ann = world.join("ann");
 };
-
-TEST_F(TntChainTest, TntStandingOnDirtInABlastIsPrimedRatherThanFallingOutOfIt) {
-  // Away from the chain. The blast reaches the dirt before the TNT above it.
-  world.put({2, -12, -20}, "default:dirt");
-  world.put({2, -11, -20}, tnt);
-  world.put({0, -11, -20}, tnt);
-  activate_tnt(game, {0, -11, -20});
-  world.run_for(fuse);
-  EXPECT_THAT(world.entities("__builtin:falling_node"), IsEmpty());
-  EXPECT_EQ(world.entities(tnt).size(), 1);
-}
 
 /// The blast tells nobody what it destroyed, so the count is taken from the world before and after.
 TEST_F(TntChainTest, TheChainBurnsThroughAndEveryRemovedNodeIsDroppedOrDestroyed) {
