@@ -14,6 +14,9 @@ namespace terravox {
 namespace {
 
 constexpr std::string_view file_name = "voltic_actionqueue";
+/// The store's copy of the queue, and whether the file holds the same.
+constexpr std::string_view store_key = "actions";
+constexpr std::string_view file_current_key = "file_is_current";
 
 std::optional<double> finite(const Value& value) {
   const std::optional<double> number = value.number();
@@ -62,6 +65,17 @@ std::string file_path(const Game& game) {
   return (game.world_files.world_folder() / file_name).string();
 }
 
+/// `where` names the stored queue in warnings.
+std::vector<CircuitAction> read_queue_text(Game& game, std::string_view text, std::string_view where) {
+  SavedActions saved = parse_saved_actions(text);
+  if (!saved.is_readable) {
+    game.log.warning("[voltics] The circuit queue {} is damaged, and starts empty", where);
+  } else if (saved.dropped > 0) {
+    game.log.warning("[voltics] Dropped {} damaged actions of the circuit queue {}", saved.dropped, where);
+  }
+  return std::move(saved.actions);
+}
+
 }  // namespace
 
 SavedActions parse_saved_actions(std::string_view text) {
@@ -91,26 +105,32 @@ std::string serialize_saved_actions(const std::vector<CircuitAction>& actions) {
   return serialize_value(Value::list(std::move(records)));
 }
 
-std::vector<CircuitAction> read_saved_actions(Game& game) {
+std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store) {
+  const bool is_file_current = !store.meta_has(file_current_key) || store.meta_read_int(file_current_key) != 0;
+  // Until this run writes the file, a crash leaves the store's copy as the one that goes with the map.
+  store.meta_put_int(file_current_key, 0);
+  if (!is_file_current) return read_queue_text(game, store.meta_read_text(store_key), "in the world's store");
+
   const FileContents file = game.world_files.read_world_file(file_name);
   if (file.error == std::errc::no_such_file_or_directory) return {};
   if (file.error) {
     game.log.warning("[voltics] The circuit queue {} cannot be read: {}", file_path(game), file.error.message());
     return {};
   }
-
-  SavedActions saved = parse_saved_actions(file.bytes);
-  if (!saved.is_readable) {
-    game.log.warning("[voltics] The circuit queue {} is damaged, and starts empty", file_path(game));
-  } else if (saved.dropped > 0) {
-    game.log.warning("[voltics] Dropped {} damaged actions of the circuit queue {}", saved.dropped, file_path(game));
-  }
-  return std::move(saved.actions);
+  return read_queue_text(game, file.bytes, file_path(game));
 }
 
-void write_saved_actions(Game& game, const std::vector<CircuitAction>& actions) {
+void keep_saved_actions(ModStore& store, const std::vector<CircuitAction>& actions) {
+  store.meta_put_text(store_key, serialize_saved_actions(actions));
+}
+
+void write_saved_actions(Game& game, ModStore& store, const std::vector<CircuitAction>& actions) {
   const std::error_code error = game.world_files.write_world_file(file_name, serialize_saved_actions(actions));
-  if (error) game.log.error("[voltics] Failed to write the circuit queue {}: {}", file_path(game), error.message());
+  if (error) {
+    game.log.error("[voltics] Failed to write the circuit queue {}: {}", file_path(game), error.message());
+    return;
+  }
+  store.meta_put_int(file_current_key, 1);
 }
 
 }  // namespace terravox

@@ -6,6 +6,7 @@
 
 #include "builtin/game.hpp"
 #include "mods/mechanisms/voltic/action_queue.hpp"
+#include "platform/storage/mod_stores.hpp"
 
 namespace terravox {
 
@@ -22,9 +23,13 @@ struct SavedActions {
 SavedActions parse_saved_actions(std::string_view text);
 std::string serialize_saved_actions(const std::vector<CircuitAction>& actions);
 
-/// Reads the world's stored queue, and warns when any of it was lost. A missing file is an empty queue.
-std::vector<CircuitAction> read_saved_actions(Game& game);
-/// On failure the old file stays, and an error is logged.
-void write_saved_actions(Game& game, const std::vector<CircuitAction>& actions);
+/// Reads the queue as the world was left: the file of the last shutdown, or, when the run that last saved the world
+/// ended without writing it, the copy that its last checkpoint committed with the map, so that the queue of an older
+/// run never comes back. Warns when any of it was lost; nothing stored is an empty queue.
+std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store);
+/// At each checkpoint, so that the copy in the store goes with the map.
+void keep_saved_actions(ModStore& store, const std::vector<CircuitAction>& actions);
+/// At shutdown. On failure the old file stays, an error is logged, and the next start reads the store's copy.
+void write_saved_actions(Game& game, ModStore& store, const std::vector<CircuitAction>& actions);
 
 }  // namespace terravox

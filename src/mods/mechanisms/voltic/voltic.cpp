@@ -27,9 +27,11 @@ Voltic::Voltic(Game& game)
       services(game, queue, propagation),
       game_(game),
       resume_time_(setting(game.settings, "resumetime", default_resume_time)) {
-  queue.set_actions(read_saved_actions(game));
+  ModStore& store = game.mod_stores.open_mod_store();
+  queue.set_actions(read_saved_actions(game, store));
   game.handlers.add_tick_callback([this](double seconds) { step_queue(seconds); });
-  game.handlers.add_shutdown_handler([this] { write_saved_actions(game_, queue.actions()); });
+  game.handlers.add_checkpoint_handler([this, &store] { keep_saved_actions(store, queue.actions()); });
+  game.handlers.add_shutdown_handler([this, &store] { write_saved_actions(game_, store, queue.actions()); });
 }
 
 void Voltic::step_queue(double seconds) {

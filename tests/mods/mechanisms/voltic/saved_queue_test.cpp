@@ -13,8 +13,11 @@
 namespace terravox {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SavedQueueTest : public testing::Test {
  protected:
@@ -29,6 +32,11 @@ class SavedQueueTest : public testing::Test {
     std::vector<std::string> names;
     for (const CircuitAction& action : queue().actions()) names.push_back(action.func);
     return names;
+  }
+  std::vector<NodePos> positions() {
+    std::vector<NodePos> found;
+    for (const CircuitAction& action : queue().actions()) found.push_back(action.pos);
+    return found;
   }
   void store(std::string_view text) {
     ASSERT_FALSE(world.game().world_files.write_world_file("voltic_actionqueue", text));
@@ -89,7 +97,20 @@ TEST_F(SavedQueueTest, ADamagedQueueLoadsWhatItCanAndWarns) {
   EXPECT_TRUE(world.logged("is damaged"));
 }
 
-TEST_F(SavedQueueTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
+TEST_F(SavedQueueTest, AfterACrashTheQueueIsTheOneCommittedWithTheMap) {
+  queue().add_action({1, 0, 0}, "note");
+  world.restart();
+  // The first runs once the circuits resume, and the checkpoint after that keeps the second.
+  queue().add_action({2, 0, 0}, "note", {}, {.time = 60});
+  world.run_for(6s);
+  ASSERT_THAT(notes, ElementsAre(NodePos{1, 0, 0}));
+  world.crash_and_restart();
+
+  // The file of the last shutdown still holds the first, which has acted already.
+  EXPECT_THAT(positions(), ElementsAre(NodePos{2, 0, 0}));
+}
+
+TEST_F(SavedQueueTest, AFailedWriteKeepsTheOldFileAndSaysSoAndTheQueueOfTheMapComesBack) {
   queue().add_action({1, 0, 0}, "note", {}, {.time = 9});
   world.restart();
   world.game().world_files.refuse_writes();
@@ -99,8 +120,9 @@ TEST_F(SavedQueueTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
   world.crash_and_restart();
 
   EXPECT_TRUE(world.logged("Failed to write the circuit queue"));
-  ASSERT_THAT(queue().actions(), testing::SizeIs(1));
-  EXPECT_EQ(queue().actions()[0].pos, (NodePos{1, 0, 0}));
+  const std::string file = world.game().world_files.read_world_file("voltic_actionqueue").bytes;
+  EXPECT_THAT(file, AllOf(HasSubstr("x=1"), Not(HasSubstr("x=2"))));
+  EXPECT_THAT(positions(), ElementsAre(NodePos{1, 0, 0}, NodePos{2, 0, 0}));
 }
 
 TEST_F(SavedQueueTest, SettingsFallBackWhenUnsetOrNoNumber) {
