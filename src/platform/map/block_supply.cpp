@@ -49,6 +49,7 @@ MapBlock* BlockSupply::load_stored(BlockPos pos, double stay) {
   if (block) {
     block->needed_until = std::max(block->needed_until, platform_.clock.game_seconds() + stay);
   } else if (std::optional<MapBlock> stored = archive_.read(pos)) {
+    platform_.lighting.settle();
     block = &platform_.map.loaded_blocks().insert(std::move(*stored));
     unload_after(*block, stay);
     platform_.lighting.join_blocks(pos.area());
@@ -65,6 +66,7 @@ bool BlockSupply::is_generated(BlockPos pos) const {
 void BlockSupply::generate_chunk_at(BlockPos pos) {
   GeneratedChunk chunk = platform_.mapgen.generate(platform_.mapgen.chunk_containing(pos.origin()));
   ++generated_chunks_;
+  platform_.lighting.settle();
 
   std::vector<BlockPos> inserted;
   auto next_cells = chunk.blocks.begin();
@@ -98,6 +100,7 @@ void BlockSupply::insert_generated(BlockPos pos, BlockCells cells) {
 }
 
 void BlockSupply::retire(MapBlock& block) {
+  platform_.lighting.settle();
   archive_.write_changes(block);
   unload_after(block, used_block_stay);
 }
@@ -109,6 +112,7 @@ void BlockSupply::unload_after(MapBlock& block, double stay) {
 
 void BlockSupply::unload_idle() {
   erased_.clear();
+  platform_.lighting.settle();
   const double now = platform_.clock.game_seconds();
   for (int unloaded = 0; unloaded < max_unloads_per_step && !departures_.empty() && departures_.top().first <= now;) {
     const BlockPos pos = departures_.top().second;
@@ -130,6 +134,7 @@ void BlockSupply::unload_idle() {
 }
 
 void BlockSupply::erase(const NodeArea& area) {
+  platform_.lighting.settle();
   for (const BlockPos pos : archive_.positions()) {
     if (touches(pos, area)) archive_.erase(pos);
   }
@@ -183,7 +188,9 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
   archive_.write_changes(unloaded);
 }
 
+/// Light settles first, so that every block it changes is stored with the others.
 void BlockSupply::save() {
+  platform_.lighting.settle();
   LoadedBlocks& loaded = platform_.map.loaded_blocks();
   for (const BlockPos pos : loaded.take_changed()) {
     if (MapBlock* block = loaded.find(pos)) {

@@ -30,6 +30,7 @@ void BulkMapBuffer::mapbuf_load(const NodeArea& area) {
 
   // Loading may generate, which may change the blocks around, so nothing is copied before all are there.
   for_each_block(bounds_, [&](BlockPos pos) { platform_->blocks.load_block(pos); });
+  platform_->lighting.settle();
   for_each_block(bounds_, [&](BlockPos pos) {
     if (const MapBlock* block = platform_->map.find_block(pos)) copy_block(*block);
   });
@@ -70,6 +71,7 @@ void BulkMapBuffer::mapbuf_store() {
 }
 
 void BulkMapBuffer::mapbuf_refresh() {
+  const Lighting::Batch batch(platform_->lighting);
   for (const auto& [pos, old_cell] : std::exchange(stored_changes_, {})) {
     platform_->lighting.node_changed(pos, old_cell);
     platform_->liquids.node_changed(pos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/items/item_table.hpp"
@@ -102,21 +103,36 @@ Lighting::Lighting(Platform& platform)
 Lighting::~Lighting() = default;
 
 void Lighting::node_changed(NodePos pos, NodeCell old_cell) {
-  const CellCursor cursor{platform_.map.find_block(BlockPos::of(pos)), cell_index(pos)};
-  if (!cursor.block) return;
+  MapBlock* block = platform_.map.find_block(BlockPos::of(pos));
+  if (!block) return;
 
   const auto traits = platform_.item_table.node_traits();
-  const NodeCell cell = cursor.cell();
-  if (treat_light_alike(traits[old_cell.content], traits[cell.content])) return;
+  const NodeTraits& new_traits = traits[block->cells.at(cell_index(pos)).content];
+  if (treat_light_alike(traits[old_cell.content], new_traits)) return;
 
-  // Where many nodes were written at once, the light of an earlier one may have reached this cell already.
-  const LightByte old_light = brightest(shining_light(old_cell, traits[old_cell.content]), {cell.param1});
+  // A node that light does not enter holds no light at once, so that reading it needs no settling.
+  if (!conducts_light(new_traits)) block->cells.set_light(cell_index(pos), 0);
+  unsettled_.push_back({pos, old_cell});
+  if (open_batches_ == 0) relight_changes();
+}
+
+/// Darkening all that the changes took away before any light flows in again gives the light that changing the nodes
+/// one at a time would, with far less work where their light overlaps.
+void Lighting::relight_changes() {
+  const auto traits = platform_.item_table.node_traits();
   spreader_->begin(traits);
-  spreader_->node_replaced(cursor, old_light);
+  for (const auto& [pos, old_cell] : std::exchange(unsettled_, {})) {
+    // Nothing unloads a block while its changes wait.
+    const CellCursor cursor{platform_.map.find_block(BlockPos::of(pos)), cell_index(pos)};
+    // Where many nodes were written at once, the light of an earlier one may have reached this cell already.
+    const LightByte old_light = brightest(shining_light(old_cell, traits[old_cell.content]), {cursor.cell().param1});
+    spreader_->node_replaced(cursor, old_light);
+  }
   spreader_->settle();
 }
 
 void Lighting::join_blocks(const NodeArea& area) {
+  settle();
   const auto traits = platform_.item_table.node_traits();
   spreader_->begin(traits);
   for_each_block(area, [&](BlockPos pos) {
@@ -137,6 +153,7 @@ void Lighting::join_blocks(const NodeArea& area) {
 
 bool Lighting::recompute_area_light(const NodeArea& area) {
   if (is_too_large_to_recompute(area)) return false;
+  settle();
 
   std::vector<MapBlock*> blocks;
   bool is_complete = true;

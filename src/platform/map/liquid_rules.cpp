@@ -30,7 +30,7 @@ std::optional<Node> LiquidRules::liquid_due(NodePos pos, Node node) const {
   const Inflow inflow = strongest_inflow(pos, node);
   if (!inflow.flowing_form) return std::nullopt;
 
-  const Node below = map_.read_node(pos.below());
+  const Node below = map_.read_node_ignoring_light(pos.below());
   const bool falls = is_open_to_liquid(below) || below.type == inflow.flowing_form || below.is_ignore();
   if (const ItemType* source = falls ? nullptr : renewed_source(pos, *inflow.flowing_form)) return Node{source};
   return Node{inflow.flowing_form}.with_param2(inflow.level | (falls ? liquid_falling_flag : 0));
@@ -43,7 +43,7 @@ LiquidRules::Forms LiquidRules::forms_of(const ItemType& type, const ItemTable& 
 }
 
 LiquidRules::Inflow LiquidRules::inflow_from(NodePos neighbor_pos, bool from_above, Node receiver) const {
-  const Node neighbor = map_.read_node(neighbor_pos);
+  const Node neighbor = map_.read_node_ignoring_light(neighbor_pos);
   const bool is_wet = is_flowing_liquid(receiver);
   const bool is_unloaded = neighbor.is_ignore() && world_area.contains(neighbor_pos);
   if (is_unloaded && is_wet) return {receiver.type, receiver.param2 & liquid_level_mask};
@@ -69,7 +69,7 @@ LiquidRules::Inflow LiquidRules::strongest_inflow(NodePos pos, Node node) const 
 const ItemType* LiquidRules::renewed_source(NodePos pos, const ItemType& flowing_form) const {
   int source_count = 0;
   for (const NodePos offset : horizontal_offsets) {
-    const Node neighbor = map_.read_node(pos + offset);
+    const Node neighbor = map_.read_node_ignoring_light(pos + offset);
     if (neighbor.traits().liquid_kind != LiquidKind::source_cell || !neighbor.definition()->liquid_regenerates)
       continue;
 

@@ -97,7 +97,7 @@ void Liquids::save() {
 }
 
 Node Liquids::read_or_await(NodePos pos) {
-  const Node node = platform_.map.read_node(pos);
+  const Node node = platform_.map.read_node_ignoring_light(pos);
   if (node.is_ignore() && world_area.contains(pos)) {
     has_unsaved_changes_ |= awaited_blocks_.insert(BlockPos::of(pos)).second;
   }
@@ -127,7 +127,7 @@ void Liquids::search_block(BlockPos pos) {
 
   const NodeArea area = pos.area();
   NodeArea{area.min - NodePos{1, 1, 1}, area.max + NodePos{1, 1, 1}}.for_each(
-      [&](NodePos cell) { queue_if_unsettled(cell, platform_.map.read_node(cell)); });
+      [&](NodePos cell) { queue_if_unsettled(cell, platform_.map.read_node_ignoring_light(cell)); });
 }
 
 void Liquids::update(NodePos pos) {
@@ -155,7 +155,7 @@ void Liquids::flood(NodePos pos, Node node, Node liquid) {
   if (is_kept_out) return;
 
   // The handler may have put something else there.
-  if (is_open_to_liquid(platform_.map.read_node(pos))) platform_.map.write_node(pos, liquid);
+  if (is_open_to_liquid(platform_.map.read_node_ignoring_light(pos))) platform_.map.write_node(pos, liquid);
 }
 
 }  // namespace terravox

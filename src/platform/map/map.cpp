@@ -4,7 +4,7 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "platform/map/lighting.hpp"
+#include "platform/map/light_byte.hpp"
 #include "platform/map/liquids.hpp"
 #include "platform/map/rollback.hpp"
 #include "platform/map/timer_queue.hpp"
@@ -21,7 +21,7 @@ Map::~Map() = default;
 std::optional<Node> Map::read_node_if_loaded(NodePos pos) const {
   const MapBlock* block = find_block(BlockPos::of(pos));
   if (!block) return std::nullopt;
-  return node_of(block->cells.at(cell_index(pos)));
+  return node_of(settled_cell(*block, cell_index(pos)));
 }
 
 bool Map::write_node(NodePos pos, Node node) {
@@ -34,17 +34,17 @@ bool Map::write_node(NodePos pos, Node node) {
 
   MapBlock* block = find_block(BlockPos::of(pos));
   if (!block) return false;
-  platform_.rollback.record_change(pos, read_node(pos), node);
+  platform_.rollback.record_change(pos, read_node_ignoring_light(pos), node);
   timers_->disarm(pos);
   store_cell(*block, pos, node);
-  const ItemType* written = read_node(pos).type;
+  const ItemType* written = read_node_ignoring_light(pos).type;
   drop_data(*block, pos);
 
   const NodeTypeDef* old_definition = old_node.definition();
   if (starts_removal && old_definition && old_definition->handle_after_destruct) {
     old_definition->handle_after_destruct(platform_.game, pos, old_node);
   }
-  if (written->node && written->node->handle_construct && read_node(pos).type == written) {
+  if (written->node && written->node->handle_construct && read_node_ignoring_light(pos).type == written) {
     written->node->handle_construct(platform_.game, pos);
   }
   return true;
@@ -61,13 +61,18 @@ bool Map::clear_node(NodePos pos) {
 bool Map::exchange_node(NodePos pos, Node node) {
   if (!can_write(pos, node)) return false;
 
-  platform_.rollback.record_change(pos, read_node(pos), node);
+  platform_.rollback.record_change(pos, read_node_ignoring_light(pos), node);
   store_cell(*find_block(BlockPos::of(pos)), pos, node);
   return true;
 }
 
 bool Map::exchange_node(NodePos pos, std::string_view name, std::uint8_t param2) {
   return exchange_node(pos, items_.make_node(name, param2));
+}
+
+/// A node that light does not enter holds no light while its changes wait, so only the others need it settled.
+void Map::settle_light_for(NodeCell cell) const {
+  if (conducts_light(items_.node_traits()[cell.content])) platform_.lighting.settle();
 }
 
 bool Map::can_write(NodePos pos, Node node) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/items/node_matcher.hpp"
+#include "platform/map/lighting.hpp"
 #include "platform/map/loaded_blocks.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
@@ -38,6 +39,12 @@ class Map {
   Node read_node(NodePos pos) const { return node_of(read_cell(pos)); }
   /// A loaded cell beyond the edge of the world still reads "ignore".
   std::optional<Node> read_node_if_loaded(NodePos pos) const;
+  /// As `read_node`, but the light byte may lag behind changes whose light has not settled yet. For rules that need
+  /// no light, so that reading does not end a batch of light changes early.
+  Node read_node_ignoring_light(NodePos pos) const {
+    const MapBlock* block = find_block(BlockPos::of(pos));
+    return node_of(block ? block->cells.at(cell_index(pos)) : NodeCell{});
+  }
 
   /// Runs the old type's destruct handler, drops metadata and timer, writes, then runs the after-destruct and the
   /// construct handler. False when the block is not loaded, or the node is "ignore".
@@ -79,7 +86,7 @@ class Map {
 
   NodeCell read_cell(NodePos pos) const {
     const MapBlock* block = find_block(BlockPos::of(pos));
-    return block ? block->cells.at(cell_index(pos)) : NodeCell{};
+    return block ? settled_cell(*block, cell_index(pos)) : NodeCell{};
   }
 
   Node node_of(NodeCell cell) const { return {&items_.type_of(cell.content), cell.param1, cell.param2}; }
@@ -107,6 +114,13 @@ class Map {
 
     friend bool operator==(const Removal&, const Removal&) = default;
   };
+
+  NodeCell settled_cell(const MapBlock& block, int index) const {
+    if (platform_.lighting.has_unsettled_changes()) [[unlikely]]
+      settle_light_for(block.cells.at(index));
+    return block.cells.at(index);
+  }
+  void settle_light_for(NodeCell cell) const;
 
   bool can_write(NodePos pos, Node node) const;
   void begin_removal(NodePos pos, Node node);

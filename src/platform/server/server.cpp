@@ -112,6 +112,8 @@ double Server::step_seconds() const {
 void Server::step() {
   const double seconds = step_seconds();
   platform_.mods.set_running_mod(unknown_mod);
+  // What the step changes is relit once, when the light is next read or the step ends.
+  const Lighting::Batch light_batch(platform_.lighting);
 
   platform_.clock.advance(seconds);
   platform_.players.step_controls(seconds);

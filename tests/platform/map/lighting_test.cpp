@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builtin/common/scheduler.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/bulk_map_buffer.hpp"
@@ -137,6 +138,40 @@ TEST_F(LightingTest, FollowsManyEditsStoredAtOnce) {
     buffer.mapbuf_set_content_ids(ids);
     buffer.mapbuf_store();
     buffer.mapbuf_refresh();
+    ASSERT_TRUE(is_lit_by_the_rules()) << "in round " << round;
+  }
+}
+
+TEST_F(LightingTest, ChangesInOneStepGiveTheLightOfChangesOneByOne) {
+  TestWorld one_by_one{{.mods = load_mods}};
+  for (int round = 0; round < 6; ++round) {
+    std::vector<std::pair<NodePos, std::string_view>> edits;
+    // Water would flow on in the stepped world only.
+    edit_at_random(30, [&](NodePos pos, std::string_view name) {
+      if (name != "fixture:water_source") edits.emplace_back(pos, name);
+    });
+    const NodePos probe = random_position();
+
+    // A read halfway through settles what came before it, as if each change had been relit at once.
+    std::optional<int> probed_in_step;
+    world.game().scheduler.run_after(0, [&] {
+      for (std::size_t index = 0; index < edits.size(); ++index) {
+        if (index == edits.size() / 2) probed_in_step = world.map().node_light_level(probe, midnight);
+        world.put(edits[index].first, edits[index].second);
+      }
+    });
+    world.step();
+    std::optional<int> probed_one_by_one;
+    for (std::size_t index = 0; index < edits.size(); ++index) {
+      if (index == edits.size() / 2) probed_one_by_one = one_by_one.map().node_light_level(probe, midnight);
+      one_by_one.put(edits[index].first, edits[index].second);
+    }
+
+    ASSERT_EQ(probed_in_step, probed_one_by_one) << "in round " << round;
+    surroundings.for_each([&](NodePos pos) {
+      ASSERT_EQ(world.map().read_node(pos).param1, one_by_one.map().read_node(pos).param1)
+          << format_position(pos) << " in round " << round;
+    });
     ASSERT_TRUE(is_lit_by_the_rules()) << "in round " << round;
   }
 }
