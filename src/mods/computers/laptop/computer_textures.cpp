@@ -14,6 +14,7 @@ constexpr std::size_t front_face = 5;
 
 std::vector<Tile> tiles(std::initializer_list<std::string_view> names) {
   std::vector<Tile> faces;
+  faces.reserve(names.size());
   for (const std::string_view name : names) faces.emplace_back(std::string(name));
   return faces;
 }
@@ -56,6 +57,7 @@ std::vector<Tile> lid_faces(const LaptopSkin& skin, LaptopLid lid) {
     names[front_face] = skin.open_on_front;
   }
   std::vector<Tile> faces;
+  faces.reserve(names.size());
   for (const std::string_view name : names) faces.emplace_back(std::string(name));
   return faces;
 }

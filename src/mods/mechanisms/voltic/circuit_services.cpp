@@ -79,7 +79,7 @@ std::function<std::vector<ItemPile>(Game&, NodePos)> CircuitServices::blast_hand
   return [this](Game&, NodePos pos) { return on_blastnode(pos); };
 }
 
-void CircuitServices::register_autoconnect_hook(std::string_view name, AutoconnectHook hook) {
+void CircuitServices::register_autoconnect_hook(std::string_view name, const AutoconnectHook& hook) {
   const auto known = std::ranges::find(hooks_, name, &std::pair<std::string, AutoconnectHook>::first);
   if (known != hooks_.end()) {
     known->second = hook;

@@ -34,7 +34,7 @@ class CircuitServices {
   std::function<std::vector<ItemPile>(Game&, NodePos)> blast_handler();
 
   /// Replaces a hook of the same name; it runs later under the queue function "autoconnect_hook_" + name.
-  void register_autoconnect_hook(std::string_view name, AutoconnectHook hook);
+  void register_autoconnect_hook(std::string_view name, const AutoconnectHook& hook);
   /// In the order of registration.
   void execute_autoconnect_hooks_now(NodePos pos, Node node);
   void execute_autoconnect_hooks_queue(NodePos pos, Node node);
