@@ -155,7 +155,8 @@ bool Rollback::is_enabled() const {
 }
 
 bool Rollback::is_recent(const JournalEntry& entry, double seconds) const {
-  return static_cast<double>(platform_.clock.wall_seconds() - entry.time) <= seconds;
+  // A stored time may be any number, whose difference to now would overflow as an integer.
+  return static_cast<double>(platform_.clock.wall_seconds()) - static_cast<double>(entry.time) <= seconds;
 }
 
 void Rollback::append_to_journal(NodePos pos, Node old_node, Node new_node) {

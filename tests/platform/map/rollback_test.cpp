@@ -1,5 +1,7 @@
 #include "platform/map/rollback.hpp"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/map/change_journal.hpp"
@@ -93,6 +95,32 @@ TEST(ChangeJournalTest, APageFullerThanTheGameWritesIsDamaged) {
   EXPECT_NO_THROW(ChangeJournal{store});
   store.write(RecordKind::world, "rollback:0", std::string(257 * entry_bytes, '\0'));
   EXPECT_THROW(ChangeJournal{store}, StorageError);
+}
+
+TEST_F(RollbackTest, TellsTheAgeOfAChangeFromAnyStoredTime) {
+  ByteWriter header;
+  for (const std::uint64_t field : {1, 0}) header.write_unsigned(field);
+  ByteWriter page;
+  const auto write_entry = [&](int x, std::int64_t time) {
+    for (const int coordinate : {x, 0, 0}) page.write_signed(coordinate);
+    page.write_text("player:ann");
+    page.write_signed(time);
+    for (const std::string_view name : {"air", "fixture:dirt"}) {
+      page.write_text(name);
+      page.write_unsigned(0);
+    }
+    page.write_text("");
+    page.write_unsigned(0);
+  };
+  write_entry(0, std::numeric_limits<std::int64_t>::min());
+  write_entry(1, std::numeric_limits<std::int64_t>::max());
+  WorldStore& store = world.game().platform.store;
+  store.write(RecordKind::world, "rollback", header.take());
+  store.write(RecordKind::world, "rollback:0", page.take());
+  world.restart();
+
+  // One lies in the far future, the other in the far past, where the walk stops.
+  EXPECT_EQ(history({}, 1, 60, 5), std::vector<std::string>{"player:ann air>fixture:dirt"});
 }
 
 TEST_F(RollbackTest, LeavesAloneWhatHasChangedSince) {
