@@ -45,6 +45,7 @@ constexpr char detector_rail_on[] = "carts:detectorrail_on";
 std::vector<Tile> rail_tiles(std::string_view suffix) {
   constexpr std::array<std::string_view, 4> pieces{"straight", "curved", "t_junction", "crossing"};
   std::vector<Tile> tiles;
+  tiles.reserve(pieces.size());
   for (const std::string_view piece : pieces) tiles.emplace_back(fmt::format("carts_rail_{}{}.png", piece, suffix));
   return tiles;
 }
