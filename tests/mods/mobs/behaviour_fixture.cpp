@@ -4,8 +4,8 @@
 
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
-#include "mods/mobs/mobs/driving.hpp"
-#include "mods/mobs/mobs/riding.hpp"
+#include "mods/mobs/mobs/moving/driving.hpp"
+#include "mods/mobs/mobs/moving/riding.hpp"
 
 namespace terravox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "mods/mobs/mobs/projectile.hpp"
+#include "mods/mobs/mobs/fighting/projectile.hpp"
 #include "tests/mods/mobs/fixture_creatures.hpp"
 
 namespace terravox {

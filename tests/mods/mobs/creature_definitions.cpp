@@ -1,6 +1,6 @@
 #include "tests/mods/mobs/creature_definitions.hpp"
 
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 
 namespace terravox {
 

@@ -4,7 +4,7 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/map.hpp"
 

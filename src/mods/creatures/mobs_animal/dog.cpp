@@ -1,8 +1,8 @@
 #include "mods/creatures/mobs_animal/dog.hpp"
 
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
-#include "mods/mobs/mobs/death.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/life_cycle.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 

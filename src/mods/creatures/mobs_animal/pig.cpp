@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_animal/pig.hpp"
 
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 
 namespace terravox {

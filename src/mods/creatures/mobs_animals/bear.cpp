@@ -2,7 +2,7 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/chicken_eggs.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/players/effects.hpp"

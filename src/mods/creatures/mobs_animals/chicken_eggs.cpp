@@ -5,7 +5,7 @@
 #include "builtin/game/operations.hpp"
 #include "builtin/game/throwing.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
-#include "mods/mobs/mobs/breeding.hpp"
+#include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/items/crafts.hpp"

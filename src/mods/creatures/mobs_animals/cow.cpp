@@ -7,7 +7,7 @@
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/dairy.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/players/chat.hpp"
 

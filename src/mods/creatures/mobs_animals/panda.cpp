@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_animals/panda.hpp"
 
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 
 namespace terravox {

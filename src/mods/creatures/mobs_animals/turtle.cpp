@@ -4,7 +4,7 @@
 #include "builtin/game/item_registry.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_animals/turtle_egg.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/player/gearward/gearward.hpp"
 #include "platform/objects/objects.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "builtin/game/registration.hpp"
-#include "mods/mobs/mobs/breeding.hpp"
+#include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/value_text.hpp"

@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_horse/deer.hpp"
 
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 
 namespace terravox {

@@ -7,12 +7,12 @@
 #include "mods/creatures/mobs_horse/horse_menu.hpp"
 #include "mods/creatures/mobs_horse/horse_tack.hpp"
 #include "mods/creatures/mobs_horse/mobs_horse.hpp"
-#include "mods/mobs/mobs/driving.hpp"
-#include "mods/mobs/mobs/feeding.hpp"
+#include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/movement.hpp"
-#include "mods/mobs/mobs/riding.hpp"
+#include "mods/mobs/mobs/moving/driving.hpp"
+#include "mods/mobs/mobs/moving/movement.hpp"
+#include "mods/mobs/mobs/moving/riding.hpp"
 #include "platform/objects/objects.hpp"
 
 namespace terravox {

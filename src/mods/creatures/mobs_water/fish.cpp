@@ -7,7 +7,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_water/aquarium.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"
-#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"

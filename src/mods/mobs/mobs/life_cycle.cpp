@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "mods/mobs/mobs/animation.hpp"
-#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/movement.hpp"
+#include "mods/mobs/mobs/moving/movement.hpp"
 #include "support/numbers.hpp"
 #include "support/overloaded.hpp"
 #include "support/random.hpp"

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "builtin/common/scheduler.hpp"
-#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
+#include "mods/mobs/mobs/fighting/punching.hpp"
 #include "mods/mobs/mobs/life_cycle.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/punching.hpp"
-#include "mods/mobs/mobs/riding.hpp"
+#include "mods/mobs/mobs/moving/riding.hpp"
 #include "mods/mobs/mobs/step_loop.hpp"
 #include "support/numbers.hpp"
 #include "support/value_text.hpp"

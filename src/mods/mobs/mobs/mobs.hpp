@@ -9,12 +9,12 @@
 #include "builtin/game/per_player.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/mobs/mobs/active_mob_count.hpp"
+#include "mods/mobs/mobs/fighting/nearby_objects.hpp"
 #include "mods/mobs/mobs/mob_settings.hpp"
-#include "mods/mobs/mobs/mob_terrain.hpp"
 #include "mods/mobs/mobs/mob_type.hpp"
-#include "mods/mobs/mobs/nearby_objects.hpp"
-#include "mods/mobs/mobs/spawn_eggs.hpp"
-#include "mods/mobs/mobs/spawning.hpp"
+#include "mods/mobs/mobs/moving/mob_terrain.hpp"
+#include "mods/mobs/mobs/spawning/spawn_eggs.hpp"
+#include "mods/mobs/mobs/spawning/spawning.hpp"
 
 namespace terravox {
 

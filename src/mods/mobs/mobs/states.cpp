@@ -1,12 +1,12 @@
 #include "mods/mobs/mobs/states.hpp"
 
 #include "mods/mobs/mobs/animation.hpp"
-#include "mods/mobs/mobs/attack.hpp"
-#include "mods/mobs/mobs/flight.hpp"
-#include "mods/mobs/mobs/jumping.hpp"
+#include "mods/mobs/mobs/fighting/attack.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/movement.hpp"
-#include "mods/mobs/mobs/senses.hpp"
+#include "mods/mobs/mobs/moving/flight.hpp"
+#include "mods/mobs/mobs/moving/jumping.hpp"
+#include "mods/mobs/mobs/moving/movement.hpp"
+#include "mods/mobs/mobs/moving/senses.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"
 

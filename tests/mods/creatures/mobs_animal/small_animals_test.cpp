@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "mods/creatures/mobs_horse/horse_tack.hpp"
-#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
 #include "support/numbers.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 

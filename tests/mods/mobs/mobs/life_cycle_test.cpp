@@ -3,8 +3,8 @@
 #include <numbers>
 #include <set>
 
-#include "mods/mobs/mobs/breeding.hpp"
-#include "mods/mobs/mobs/death.hpp"
+#include "mods/mobs/mobs/fighting/death.hpp"
+#include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "support/errors.hpp"
 #include "tests/mods/mobs/mob_test.hpp"

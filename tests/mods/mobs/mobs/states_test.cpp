@@ -1,5 +1,5 @@
-#include "mods/mobs/mobs/attack.hpp"
-#include "mods/mobs/mobs/movement.hpp"
+#include "mods/mobs/mobs/fighting/attack.hpp"
+#include "mods/mobs/mobs/moving/movement.hpp"
 #include "tests/mods/mobs/behaviour_fixture.hpp"
 
 namespace terravox {
