@@ -221,6 +221,7 @@ class ItemSweepTest : public testing::TestWithParam<Mode> {
 
   std::string garbage() { return std::string(random.pick(hostile_texts)); }
 
+  /// Remembers which of the wanted forms is open.
   void note_form() {
     const std::optional<OpenForm>& open = ann.client().open_form();
     if (!open) return;
