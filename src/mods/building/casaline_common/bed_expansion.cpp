@@ -1,9 +1,9 @@
 #include <string>
 
+#include "builtin/game/facing_offsets.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
-#include "mods/building/casaline_common/facing_offsets.hpp"
 #include "mods/building/casaline_common/two_cell_placement.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "builtin/game/facing.hpp"
+#include "builtin/game/facing_offsets.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/placing.hpp"
-#include "mods/building/casaline_common/facing_offsets.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -1,4 +1,5 @@
 #include "builtin/game/facing.hpp"
+#include "builtin/game/facing_offsets.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/placing.hpp"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int closed_left_hinged = 0;
 constexpr int closed_right_hinged = 2;
-
-/// The cell to the left of a placer who looks along the facing.
-constexpr NodePos left_of_facing[] = {{-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};
 
 bool is_replaceable(Node node) {
   return node.definition() && node.definition()->is_replaceable;
@@ -50,7 +48,7 @@ PileResult Doors::place_door(const DoorItem& door, ItemPile& pile, PlayerHandle 
   }
 
   const int facing = placer ? facing_from_direction(placer.player_look_vector()) : 0;
-  const bool right_hinged = game_.map.read_node(pos + left_of_facing[facing]).rating("door") == 1;
+  const bool right_hinged = game_.map.read_node(pos + fdir_to_left[facing]).rating("door") == 1;
   const Node old_node = game_.map.read_node(pos);
   game_.map.write_node(pos, door.name + (right_hinged ? "_b" : "_a"), static_cast<std::uint8_t>(facing));
   game_.map.node_metadata_at(pos).meta_put_int(door_state_key, right_hinged ? closed_right_hinged : closed_left_hinged);
