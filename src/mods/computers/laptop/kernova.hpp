@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "mods/computers/laptop/app.hpp"
-#include "mods/computers/laptop/block_devices.hpp"
-#include "mods/computers/laptop/hardware_def.hpp"
+#include "mods/computers/laptop/disks/block_devices.hpp"
+#include "mods/computers/laptop/hardware/hardware_def.hpp"
 #include "mods/computers/laptop/os_records.hpp"
 #include "mods/computers/laptop/os_versions.hpp"
-#include "mods/computers/laptop/theme.hpp"
+#include "mods/computers/laptop/theme/theme.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_timer.hpp"
 

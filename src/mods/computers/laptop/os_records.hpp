@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mods/computers/laptop/print_records.hpp"
+#include "mods/computers/laptop/printing/print_records.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

@@ -7,12 +7,12 @@
 #include "mods/computers/laptop/apps/chess_app.hpp"
 #include "mods/computers/laptop/apps/sweeper_app.hpp"
 #include "mods/computers/laptop/apps/tilefall_app.hpp"
-#include "mods/computers/laptop/file_dialog.hpp"
+#include "mods/computers/laptop/disks/file_dialog.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/launcher_app.hpp"
 #include "mods/computers/laptop/power_off_view.hpp"
-#include "mods/computers/laptop/print_dialog.hpp"
-#include "mods/computers/laptop/printer_firmware.hpp"
+#include "mods/computers/laptop/printing/print_dialog.hpp"
+#include "mods/computers/laptop/printing/printer_firmware.hpp"
 #include "mods/computers/laptop/settings_app.hpp"
 
 namespace terravox {

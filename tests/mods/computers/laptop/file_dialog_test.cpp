@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/file_dialog.hpp"
+#include "mods/computers/laptop/disks/file_dialog.hpp"
 
 #include "platform/forms/parsed_form.hpp"
 #include "support/color.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "builtin/game/item_registry.hpp"
-#include "mods/computers/laptop/carried_computer.hpp"
+#include "mods/computers/laptop/hardware/carried_computer.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "mods/load_order.hpp"

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/printer_queue.hpp"
+#include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "platform/forms/parsed_form.hpp"
 #include "support/color.hpp"
 #include "tests/mods/computers/laptop/computer_test.hpp"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mods/computers/laptop/theme_table.hpp"
-#include "mods/computers/laptop/themes.hpp"
+#include "mods/computers/laptop/theme/theme_table.hpp"
+#include "mods/computers/laptop/theme/themes.hpp"
 #include "platform/forms/parsed_form.hpp"
 #include "support/color.hpp"
 

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/block_devices.hpp"
+#include "mods/computers/laptop/disks/block_devices.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/device_image.hpp"
+#include "mods/computers/laptop/disks/device_image.hpp"
 
 #include "support/value_text.hpp"
 

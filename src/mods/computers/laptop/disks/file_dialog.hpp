@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mods/computers/laptop/app.hpp"
-#include "mods/computers/laptop/file_dialog_records.hpp"
+#include "mods/computers/laptop/disks/file_dialog_records.hpp"
 
 namespace terravox {
 

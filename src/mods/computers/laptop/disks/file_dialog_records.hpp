@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mods/computers/laptop/block_devices.hpp"
+#include "mods/computers/laptop/disks/block_devices.hpp"
 
 namespace terravox {
 

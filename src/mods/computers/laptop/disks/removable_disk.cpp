@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/removable_disk.hpp"
+#include "mods/computers/laptop/disks/removable_disk.hpp"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "builtin/game.hpp"
-#include "mods/computers/laptop/device_image.hpp"
+#include "mods/computers/laptop/disks/device_image.hpp"
 #include "platform/items/item_pile.hpp"
 #include "support/node_pos.hpp"
 

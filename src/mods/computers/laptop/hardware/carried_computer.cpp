@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/carried_computer.hpp"
+#include "mods/computers/laptop/hardware/carried_computer.hpp"
 
 #include "builtin/game/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"

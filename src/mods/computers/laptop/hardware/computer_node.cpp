@@ -1,7 +1,7 @@
-#include "mods/computers/laptop/computer_node.hpp"
+#include "mods/computers/laptop/hardware/computer_node.hpp"
 
 #include "mods/computers/laptop/app_events.hpp"
-#include "mods/computers/laptop/carried_computer.hpp"
+#include "mods/computers/laptop/hardware/carried_computer.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/computer_textures.hpp"
+#include "mods/computers/laptop/hardware/computer_textures.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "mods/computers/laptop/hardware_nodes.hpp"
+#include "mods/computers/laptop/hardware/hardware_nodes.hpp"
 
 #include <array>
 
 #include "builtin/game/item_registry.hpp"
-#include "mods/computers/laptop/computer_textures.hpp"
+#include "mods/computers/laptop/hardware/computer_textures.hpp"
+#include "mods/computers/laptop/hardware/recipe_compat.hpp"
 #include "mods/computers/laptop/laptop.hpp"
-#include "mods/computers/laptop/recipe_compat.hpp"
 #include "platform/items/crafts.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/recipe_compat.hpp"
+#include "mods/computers/laptop/hardware/recipe_compat.hpp"
 
 #include "platform/server/mod_roster.hpp"
 

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/print_dialog.hpp"
+#include "mods/computers/laptop/printing/print_dialog.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "mods/computers/laptop/app_screen.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
-#include "mods/computers/laptop/printer_queue.hpp"
+#include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/map.hpp"
 #include "support/color.hpp"

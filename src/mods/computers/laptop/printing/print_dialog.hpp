@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mods/computers/laptop/app.hpp"
-#include "mods/computers/laptop/print_records.hpp"
+#include "mods/computers/laptop/printing/print_records.hpp"
 
 namespace terravox {
 

@@ -1,11 +1,11 @@
-#include "mods/computers/laptop/printer_firmware.hpp"
+#include "mods/computers/laptop/printing/printer_firmware.hpp"
 
 #include <array>
 
 #include "builtin/game/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
-#include "mods/computers/laptop/printer_queue.hpp"
+#include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "support/local_time.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/printer_queue.hpp"
+#include "mods/computers/laptop/printing/printer_queue.hpp"
 
 #include "builtin/game/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "mods/computers/laptop/print_records.hpp"
+#include "mods/computers/laptop/printing/print_records.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {

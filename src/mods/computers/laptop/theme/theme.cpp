@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/theme.hpp"
+#include "mods/computers/laptop/theme/theme.hpp"
 
 #include <array>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "mods/computers/laptop/theme_def.hpp"
+#include "mods/computers/laptop/theme/theme_def.hpp"
 #include "platform/forms/form_markup.hpp"
 
 namespace terravox {

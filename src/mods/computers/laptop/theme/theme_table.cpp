@@ -1,9 +1,9 @@
-#include "mods/computers/laptop/theme_table.hpp"
+#include "mods/computers/laptop/theme/theme_table.hpp"
 
 #include <initializer_list>
 #include <utility>
 
-#include "mods/computers/laptop/themes.hpp"
+#include "mods/computers/laptop/theme/themes.hpp"
 
 namespace terravox {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mods/computers/laptop/theme_def.hpp"
+#include "mods/computers/laptop/theme/theme_def.hpp"
 
 namespace terravox {
 

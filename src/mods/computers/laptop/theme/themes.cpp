@@ -1,6 +1,6 @@
-#include "mods/computers/laptop/themes.hpp"
+#include "mods/computers/laptop/theme/themes.hpp"
 
-#include "mods/computers/laptop/theme_table.hpp"
+#include "mods/computers/laptop/theme/theme_table.hpp"
 
 namespace terravox {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "mods/computers/laptop/theme.hpp"
-#include "mods/computers/laptop/theme_def.hpp"
+#include "mods/computers/laptop/theme/theme.hpp"
+#include "mods/computers/laptop/theme/theme_def.hpp"
 
 namespace terravox {
 
