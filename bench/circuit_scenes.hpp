@@ -51,4 +51,20 @@ class PistonLine {
 /// Runs the game until its circuit queue has started and run what the building of the scenes queued.
 void settle_circuits(Game& game, const Voltic& circuit);
 
+/// As a player places it: the node, then the circuit's place hooks. Loads the block if need be.
+void place_circuit_node(Game& game, Voltic& circuit, NodePos pos, std::string_view name, int param2 = 0);
+
+/// The wall lever with its back on a stone, and the two wires that lead from it: one on the stone and one coming down
+/// beside it at `lever + {2, 0, 0}`.
+void place_lever_and_lead(Game& game, Voltic& circuit, NodePos lever);
+inline constexpr int lever_lead_length = 2;
+
+/// A sticky piston beside the wire, on its +z side, pushing a bookshelf full of books and a stone towards +z. Gives
+/// the piston's place.
+NodePos place_loaded_piston(Game& game, Voltic& circuit, NodePos wire);
+
+inline constexpr char circuit_lamp_off[] = "bluestone_lamp:lightstone_off";
+bool is_lit_lamp(Node node);
+bool is_extended_piston(Node node);
+
 }  // namespace terravox
