@@ -51,10 +51,15 @@ BusyServer::BusyServer(int player_count) : bench_(options_in(folder_)), circuit_
   for (int site = 0; std::ssize(sites_) < player_count; ++site) {
     const NodePos column = NodePos{site % 16, 0, site / 16} * camp_spacing;
     if (const std::optional<NodePos> ground = dry_ground_at(game_, column)) found_camp(*ground);
-    // Players do not all come in one step, and the chunks that nobody needs leave memory meanwhile.
-    for (int count = 0; count < steps_per_second + 1; ++count) game_.server.step();
+    // Players do not all come in one step, and the chunks that nobody needs leave memory meanwhile. The camps that
+    // are there already are kept as in the measured time, so that the first ones are not left to run down.
+    for (int count = 0; count < steps_per_second + 1; ++count) {
+      tend_camps();
+      step();
+    }
   }
   for (CampSite& site : sites_) site.railway.start_cart();
+  carts_running_ = true;
   // Monsters burn in daylight, which would leave the camps without fights for most of the measured time.
   game_.clock.set_day_fraction(midnight);
 }
@@ -78,7 +83,9 @@ void BusyServer::found_camp(NodePos center) {
 
 void BusyServer::step() {
   if (steps_ % steps_per_second == 0) {
-    for (const CampSite& site : sites_) site.circuit.flip_lever(site.camp.client->player());
+    // Every lever is on in the even seconds and off in the others, however long its camp has been there.
+    const bool on = steps_ / steps_per_second % 2 == 0;
+    for (const CampSite& site : sites_) site.circuit.turn_lever(site.camp.client->player(), on);
   }
   game_.server.step();
   ++steps_;
@@ -97,7 +104,7 @@ void BusyServer::tend_camps() {
 void BusyServer::tend(CampSite& site) {
   tending_.tend(site.camp);
   site.farm.tend();
-  site.railway.tend();
+  if (carts_running_) site.railway.tend();
 }
 
 void BusyServer::watch_load() {
@@ -120,7 +127,7 @@ void BusyServer::watch_load() {
   }
   for (const CampSite& site : sites_) {
     watch_.moving_carts += site.railway.is_cart_moving() ? 1 : 0;
-    watch_.flames += game_.map.read_node(site.camp.flame).is("fire:basic_flame") ? 1 : 0;
+    watch_.flames += is_flame_burning(game_, site.camp) ? 1 : 0;
     watch_.burning_furnaces += static_cast<double>(
         std::ranges::count_if(site.camp.furnaces, [&](NodePos pos) { return tending_.is_burning_furnace(pos); }));
     watch_.cooking_ovens += static_cast<double>(

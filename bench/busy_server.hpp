@@ -70,6 +70,8 @@ class BusyServer {
   CampTending tending_{game_, random_};
   std::vector<CampSite> sites_;
   std::size_t steps_ = 0;
+  /// A cart that nobody rides is taken away after a few minutes, so the carts come when every camp is there.
+  bool carts_running_ = false;
   LoadWatch watch_;
 };
 

@@ -9,6 +9,7 @@ namespace terravox {
 namespace {
 
 constexpr char blank_wire[] = "voltics:wire_00000000_off";
+constexpr char lever_on[] = "voltics_walllever:wall_lever_on";
 
 /// The circuit runs along +x on the camp's −x side, beyond its creatures; the piston pushes towards +z.
 constexpr NodePos lever_place{-23, 0, -2};
@@ -31,8 +32,9 @@ CampCircuit::CampCircuit(Game& game, Voltic& circuit, NodePos center, bool has_p
   if (has_piston) piston_ = place_loaded_piston(game, circuit, lever_ + NodePos{piston_wire, 0, 0});
 }
 
-void CampCircuit::flip_lever(PlayerHandle player) const {
+void CampCircuit::turn_lever(PlayerHandle player, bool on) const {
   const Node lever = game_.map.read_node(lever_);
+  if (lever.is(lever_on) == on) return;
   // Its block may be stored for a moment while the player is knocked far away.
   if (!lever.definition() || !lever.definition()->handle_node_right_click) return;
   ItemPile wielded = player.player_wielded_pile();

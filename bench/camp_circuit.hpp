@@ -19,8 +19,9 @@ class CampCircuit {
 
   CampCircuit(Game& game, Voltic& circuit, NodePos center, bool has_piston);
 
-  /// As a click of the player's would, but without the reach of a hand, since the player walks about the camp.
-  void flip_lever(PlayerHandle player) const;
+  /// Flips it when it is not so already, as a click of the player's would, but without the reach of a hand, since
+  /// the player walks about the camp.
+  void turn_lever(PlayerHandle player, bool on) const;
   bool is_lamp_lit() const;
   bool has_piston() const { return piston_.has_value(); }
   bool is_piston_extended() const;

@@ -22,6 +22,7 @@ constexpr int wall_height = 3;
 constexpr NodePos first_furnace{0, -3, 0};
 constexpr NodePos first_oven{0, -3, 2};
 constexpr NodePos flame_place{-4, -4, -2};
+constexpr char flame[] = "fire:basic_flame";
 
 }  // namespace
 
@@ -84,8 +85,16 @@ void build_kitchen(Game& game, Camp& camp) {
     game.map.write_node(camp.ovens.back(), "casaline:oven");
   }
   camp.flame = camp.center + flame_place;
+  kindle_flame(game, camp);
+}
+
+bool is_flame_burning(const Game& game, const Camp& camp) {
+  return game.map.read_node(camp.flame).is(flame);
+}
+
+void kindle_flame(Game& game, const Camp& camp) {
   game.map.write_node(camp.flame.below(), "default:wood");
-  game.map.write_node(camp.flame, "fire:basic_flame");
+  game.map.write_node(camp.flame, flame);
 }
 
 }  // namespace terravox

@@ -45,5 +45,8 @@ Vec3 somewhere_in_pool(const Camp& camp, SeededRandom& random);
 /// The camp's furnaces and ovens, buried under it where no creature walks into them, and a flame on a block of wood
 /// that keeps it burning.
 void build_kitchen(Game& game, Camp& camp);
+bool is_flame_burning(const Game& game, const Camp& camp);
+/// The flame and its wood, again, where water or a cave took them.
+void kindle_flame(Game& game, const Camp& camp);
 
 }  // namespace terravox

@@ -14,8 +14,7 @@ class CampRailway {
  public:
   CampRailway(Game& game, Voltic& circuit, NodePos center);
 
-  /// Puts a cart on the powered rails and pushes it off. A cart that nobody rides is taken away after a few minutes,
-  /// so the carts come when every camp is there.
+  /// Puts a cart on the powered rails and pushes it off.
   void start_cart();
   /// A cart that is gone is replaced, and one that stands is pushed on.
   void tend();

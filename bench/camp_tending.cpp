@@ -38,6 +38,7 @@ void CampTending::tend(const Camp& camp) {
     }
   }
   for (const NodePos pos : camp.ovens) fill_oven(pos);
+  if (!is_flame_burning(game_, camp)) kindle_flame(game_, camp);
 }
 
 void CampTending::light_furnace(NodePos pos) {

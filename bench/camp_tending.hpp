@@ -10,7 +10,7 @@ inline constexpr int camp_spacing = 200;
 
 /// Keeps a camp's load whole: keeps its player near the middle, replaces the creatures and litter that died, left or
 /// were picked up, takes away what came of them beyond that, and refills the furnaces and ovens, lighting again the
-/// furnaces that went out. The ovens light themselves when they have something to cook.
+/// furnaces and the flame that went out. The ovens light themselves when they have something to cook.
 class CampTending {
  public:
   CampTending(Game& game, SeededRandom& random) : game_(game), random_(random) {}
