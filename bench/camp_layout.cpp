@@ -93,6 +93,10 @@ bool is_flame_burning(const Game& game, const Camp& camp) {
 }
 
 void kindle_flame(Game& game, const Camp& camp) {
+  // Walled in, so that no water from the land around puts it out.
+  for (const NodePos side :
+       {NodePos{1, 0, 0}, NodePos{-1, 0, 0}, NodePos{0, 0, 1}, NodePos{0, 0, -1}, NodePos{0, 1, 0}})
+    game.map.write_node(camp.flame + side, "default:stone");
   game.map.write_node(camp.flame.below(), "default:wood");
   game.map.write_node(camp.flame, flame);
 }
