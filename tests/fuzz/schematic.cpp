@@ -1,6 +1,6 @@
 // The reader of schematics, and the stamping of what it reads into the map.
 
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
 
 #include "platform/items/item_table.hpp"
 #include "support/errors.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/map/block_cells.hpp"
-#include "platform/mapgen/landscape.hpp"
+#include "platform/mapgen/terrain/landscape.hpp"
 
 namespace terravox {
 

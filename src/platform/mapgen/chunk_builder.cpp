@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/map/lighting.hpp"
-#include "platform/mapgen/flat_world.hpp"
 #include "platform/mapgen/generation_plan.hpp"
+#include "platform/mapgen/terrain/flat_world.hpp"
 
 namespace terravox {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/map/block_pos.hpp"
-#include "platform/mapgen/noise.hpp"
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
+#include "platform/mapgen/noise/noise.hpp"
 
 namespace terravox {
 

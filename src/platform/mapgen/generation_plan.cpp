@@ -1,7 +1,7 @@
 #include "platform/mapgen/generation_plan.hpp"
 
 #include "platform/items/item_table.hpp"
-#include "platform/mapgen/simple_world.hpp"
+#include "platform/mapgen/terrain/simple_world.hpp"
 
 namespace terravox {
 namespace {

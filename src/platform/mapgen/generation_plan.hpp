@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/mapgen/caves.hpp"
-#include "platform/mapgen/decorations.hpp"
-#include "platform/mapgen/dungeons.hpp"
-#include "platform/mapgen/ground_layers.hpp"
-#include "platform/mapgen/ore.hpp"
+#include "platform/mapgen/features/decorations.hpp"
+#include "platform/mapgen/features/dungeons.hpp"
+#include "platform/mapgen/features/ore.hpp"
+#include "platform/mapgen/terrain/caves.hpp"
+#include "platform/mapgen/terrain/ground_layers.hpp"
 
 namespace terravox {
 

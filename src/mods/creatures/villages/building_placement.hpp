@@ -6,7 +6,7 @@
 
 #include "builtin/game.hpp"
 #include "mods/creatures/villages/site_plan.hpp"
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

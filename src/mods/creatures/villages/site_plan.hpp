@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mods/creatures/villages/building_table.hpp"
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {

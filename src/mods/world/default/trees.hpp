@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "platform/mapgen/noise_lattice.hpp"
+#include "platform/mapgen/noise/noise_lattice.hpp"
 
 namespace terravox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/mapgen/landscape.hpp"
+#include "platform/mapgen/terrain/landscape.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/mapgen/canvas.hpp"
+#include "platform/mapgen/features/stamp.hpp"
 #include "platform/mapgen/node_names.hpp"
-#include "platform/mapgen/stamp.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "platform/mapgen/ground_layers.hpp"
+#include "platform/mapgen/terrain/ground_layers.hpp"
 
 namespace terravox {
 namespace {

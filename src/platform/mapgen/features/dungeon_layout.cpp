@@ -1,8 +1,8 @@
-#include "platform/mapgen/dungeon_layout.hpp"
+#include "platform/mapgen/features/dungeon_layout.hpp"
 
 #include <algorithm>
 
-#include "platform/mapgen/noise_math.hpp"
+#include "platform/mapgen/noise/noise_math.hpp"
 
 namespace terravox {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/mapgen/biome_table.hpp"
+#include "platform/mapgen/terrain/biome_table.hpp"
 
 #include <algorithm>
 #include <limits>

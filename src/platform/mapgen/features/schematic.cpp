@@ -1,4 +1,4 @@
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/mapgen/simple_world.hpp"
+#include "platform/mapgen/terrain/simple_world.hpp"
 
 #include <cstdlib>
 #include <string_view>

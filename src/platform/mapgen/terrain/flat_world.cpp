@@ -1,4 +1,4 @@
-#include "platform/mapgen/flat_world.hpp"
+#include "platform/mapgen/terrain/flat_world.hpp"
 
 #include "platform/items/node_type_def.hpp"
 

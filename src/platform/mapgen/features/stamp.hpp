@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/map/block_cells.hpp"
-#include "platform/mapgen/schematic.hpp"
+#include "platform/mapgen/features/schematic.hpp"
 #include "support/function_ref.hpp"
 
 namespace terravox {

@@ -1,10 +1,10 @@
-#include "platform/mapgen/noise.hpp"
+#include "platform/mapgen/noise/noise.hpp"
 
 #include <algorithm>
 #include <array>
 #include <numbers>
 
-#include "platform/mapgen/noise_math.hpp"
+#include "platform/mapgen/noise/noise_math.hpp"
 #include "support/numbers.hpp"
 #include "support/random.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/mapgen/stamp.hpp"
+#include "platform/mapgen/features/stamp.hpp"
 
 #include "platform/items/item_table.hpp"
 #include "platform/map/block_loader.hpp"

@@ -1,7 +1,7 @@
-#include "platform/mapgen/decorations.hpp"
+#include "platform/mapgen/features/decorations.hpp"
 
 #include "platform/items/item_table.hpp"
-#include "platform/mapgen/noise_math.hpp"
+#include "platform/mapgen/noise/noise_math.hpp"
 
 namespace terravox {
 namespace {

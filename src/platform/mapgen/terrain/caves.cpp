@@ -1,8 +1,8 @@
-#include "platform/mapgen/caves.hpp"
+#include "platform/mapgen/terrain/caves.hpp"
 
 #include "platform/items/item_table.hpp"
 #include "platform/mapgen/node_names.hpp"
-#include "platform/mapgen/noise_lattice.hpp"
+#include "platform/mapgen/noise/noise_lattice.hpp"
 
 namespace terravox {
 namespace {

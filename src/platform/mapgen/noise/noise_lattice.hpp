@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/mapgen/noise.hpp"
-#include "platform/mapgen/noise_math.hpp"
+#include "platform/mapgen/noise/noise.hpp"
+#include "platform/mapgen/noise/noise_math.hpp"
 
 namespace terravox {
 

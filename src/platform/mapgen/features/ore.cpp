@@ -1,7 +1,7 @@
-#include "platform/mapgen/ore.hpp"
+#include "platform/mapgen/features/ore.hpp"
 
 #include "platform/items/item_table.hpp"
-#include "platform/mapgen/noise_math.hpp"
+#include "platform/mapgen/noise/noise_math.hpp"
 
 namespace terravox {
 

@@ -1,8 +1,8 @@
-#include "platform/mapgen/dungeons.hpp"
+#include "platform/mapgen/features/dungeons.hpp"
 
-#include "platform/mapgen/dungeon_layout.hpp"
+#include "platform/mapgen/features/dungeon_layout.hpp"
 #include "platform/mapgen/node_names.hpp"
-#include "platform/mapgen/noise_math.hpp"
+#include "platform/mapgen/noise/noise_math.hpp"
 
 namespace terravox {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/mapgen/landscape.hpp"
+#include "platform/mapgen/terrain/landscape.hpp"
 
 #include <array>
 
-#include "platform/mapgen/noise_lattice.hpp"
+#include "platform/mapgen/noise/noise_lattice.hpp"
 
 namespace terravox {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/mapgen/biome_table.hpp"
 #include "platform/mapgen/generator_params.hpp"
-#include "platform/mapgen/noise.hpp"
+#include "platform/mapgen/noise/noise.hpp"
+#include "platform/mapgen/terrain/biome_table.hpp"
 #include "support/node_area.hpp"
 
 namespace terravox {
