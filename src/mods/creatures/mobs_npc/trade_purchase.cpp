@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_npc/trade_purchase.hpp"
 
+#include "builtin/game/dropping.hpp"
 #include "builtin/game/item_registry.hpp"
-#include "platform/objects/objects.hpp"
 
 namespace terravox {
 
@@ -12,9 +12,8 @@ void buy_offer(Game& game, PlayerHandle player, const TradeOffer& offer) {
   if (price.pile_is_empty() || !inventory.inv_holds("main", price)) return;
 
   inventory.inv_withdraw("main", price);
-  const ItemPile left_over = inventory.inv_insert("main", game.items.make_item_pile(offer.goods));
   const Vec3 look = player.player_look_vector();
-  game.objects.drop_item_at(player.obj_position() + Vec3{look.x, 0, look.z}, left_over);
+  give_or_drop(game, player, game.items.make_item_pile(offer.goods), player.obj_position() + Vec3{look.x, 0, look.z});
 }
 
 }  // namespace terravox
