@@ -39,7 +39,7 @@ bool is_day(double day_fraction) {
 }  // namespace
 
 Sleeping::Sleeping(Game& game, const DefaultMod& base, PlayerApi& bodies, const Translator& translate)
-    : game_(game), bodies_(bodies), S(translate), base_form_(make_bed_form_base(base, translate)) {
+    : game_(game), bodies_(bodies), translate_(translate), base_form_(make_bed_form_base(base, translate)) {
   game.handlers.add_form_input_handler(
       [this](PlayerHandle sender, std::string_view form_name, const FormFields& fields) {
         return handle_form(sender, form_name, fields);
@@ -99,7 +99,7 @@ void Sleeping::kick_players() {
 
 void Sleeping::skip_night() {
   game_.clock.set_day_fraction(morning);
-  if (game_.settings.single_player_game()) game_.chat.send_chat_to_all(S("Good morning."));
+  if (game_.settings.single_player_game()) game_.chat.send_chat_to_all(translate_("Good morning."));
 }
 
 void Sleeping::get_in(PlayerHandle player, Vec3 return_point, NodePos bed, BedPose pose) {
@@ -109,7 +109,7 @@ void Sleeping::get_in(PlayerHandle player, Vec3 return_point, NodePos bed, BedPo
   // A bed position is a node's, so "closer than 0.1" means the same bed. One's own place never blocks.
   for (const auto& [other, use] : in_bed_) {
     if (other != name && use.bed == bed) {
-      game_.chat.send_chat_to(name, S("This bed is already occupied!"));
+      game_.chat.send_chat_to(name, translate_("This bed is already occupied!"));
       return;
     }
   }
@@ -183,9 +183,9 @@ void Sleeping::skip_later(bool tells_everybody) {
 void Sleeping::update_bed_forms(bool is_finished) {
   const int online_count = static_cast<int>(game_.players.online_player_view().size());
   const int in_bed_count = static_cast<int>(in_bed_.size());
-  const FormMarkup form = is_finished
-                              ? finished_bed_form(base_form_, S)
-                              : bed_count_form(base_form_, S, {in_bed_count, online_count}, is_night_skip_enabled());
+  const FormMarkup form =
+      is_finished ? finished_bed_form(base_form_, translate_)
+                  : bed_count_form(base_form_, translate_, {in_bed_count, online_count}, is_night_skip_enabled());
   for (const auto& [name, use] : in_bed_) {
     if (const PlayerHandle player = game_.players.find_online_player(name)) player.show_form(bed_form_name, form);
   }

@@ -30,7 +30,7 @@ struct BedUse {
 class Sleeping {
  public:
   /// Reads the respawn points.
-  Sleeping(Game& game, const DefaultMod& base, PlayerApi& bodies, const Translator& S);
+  Sleeping(Game& game, const DefaultMod& base, PlayerApi& bodies, const Translator& translate);
   /// Its handlers refer to it.
   Sleeping(const Sleeping&) = delete;
   Sleeping& operator=(const Sleeping&) = delete;
@@ -76,7 +76,7 @@ class Sleeping {
 
   Game& game_;
   PlayerApi& bodies_;
-  const Translator& S;
+  const Translator& translate_;
   const FormMarkup base_form_;
 
   std::map<std::string, BedUse, std::less<>> in_bed_;

@@ -53,23 +53,23 @@ void define_throwing_recipes(Game& game) {
 
 Throwing::Throwing(Game& game)
     : game_(game),
-      S(game.tongulib.translator_for("throwing")),
+      translate_(game.tongulib.translator_for("throwing")),
       is_creative_(game.settings.setting_flag("creative_mode").value_or(false)),
       is_single_player_(game.settings.single_player_game()) {
-  game.items.define_tool(throwing_bow, {.item_title = S("Bow"),
+  game.items.define_tool(throwing_bow, {.item_title = translate_("Bow"),
                                         .icon_texture = "throwing_bow.png",
                                         .handle_use = [this](Game&, ItemPile& pile, PlayerHandle user,
                                                              const AimTarget&) { return load_bow(pile, user); }});
   game.items.define_tool(throwing_loaded_bow,
-                         {.item_title = S("Bow with arrow"),
+                         {.item_title = translate_("Bow with arrow"),
                           .icon_texture = "throwing_bow_arrow.png",
                           .group_ratings = {{"not_in_creative_inventory", 1}},
                           .handle_use = [this](Game&, ItemPile& pile, PlayerHandle user, const AimTarget&) {
                             return shoot_bow(pile, user);
                           }});
-  game.items.define_craft_item(
-      throwing_arrow,
-      {.item_title = S("Arrow"), .icon_texture = "throwing_arrow_inv.png", .group_ratings = {{"wieldview", 2}}});
+  game.items.define_craft_item(throwing_arrow, {.item_title = translate_("Arrow"),
+                                                .icon_texture = "throwing_arrow_inv.png",
+                                                .group_ratings = {{"wieldview", 2}}});
   // Only what a flying arrow looks like; nobody holds it.
   game.items.define_craft_item(
       flying_arrow_name, {.icon_texture = "throwing_arrow.png", .group_ratings = {{"not_in_creative_inventory", 1}}});

@@ -27,7 +27,7 @@ class Throwing {
   void replace_keeping_wear(ItemPile& pile, const char* bow) const;
 
   Game& game_;
-  const Translator& S;
+  const Translator& translate_;
   /// Both read at load. The bow follows the creative setting alone, never a player's own creative right.
   bool is_creative_;
   bool is_single_player_;
