@@ -4,10 +4,10 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
+#include "mods/world/default/books/shelf_rules.hpp"
 #include "mods/world/default/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
-#include "mods/world/default/shelf_rules.hpp"
 #include "mods/world/default/slot_cells.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -6,7 +6,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/nature/bonemeal/bonemeal.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/saplings.hpp"
+#include "mods/world/default/plants/saplings.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 #include "support/random.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "builtin/game.hpp"
-#include "mods/world/default/trees.hpp"
+#include "mods/world/default/plants/trees.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/player_handle.hpp"

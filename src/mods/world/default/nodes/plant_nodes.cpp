@@ -1,9 +1,9 @@
 #include "builtin/game/eating.hpp"
 #include "builtin/game/item_registry.hpp"
-#include "mods/world/default/column_digging.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
+#include "mods/world/default/plants/column_digging.hpp"
 
 namespace terravox {
 namespace {

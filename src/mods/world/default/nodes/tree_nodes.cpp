@@ -4,7 +4,7 @@
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
-#include "mods/world/default/saplings.hpp"
+#include "mods/world/default/plants/saplings.hpp"
 
 namespace terravox {
 namespace {

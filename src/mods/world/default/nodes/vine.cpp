@@ -1,8 +1,8 @@
 #include "builtin/game/item_registry.hpp"
-#include "mods/world/default/column_digging.hpp"
-#include "mods/world/default/growth_light.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
+#include "mods/world/default/plants/column_digging.hpp"
+#include "mods/world/default/plants/growth_light.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"
 

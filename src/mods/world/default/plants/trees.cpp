@@ -1,4 +1,4 @@
-#include "mods/world/default/trees.hpp"
+#include "mods/world/default/plants/trees.hpp"
 
 #include "mods/world/default/schematic_file.hpp"
 #include "support/random.hpp"

@@ -1,9 +1,9 @@
-#include "mods/world/default/column_plants.hpp"
+#include "mods/world/default/plants/column_plants.hpp"
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/growth_light.hpp"
+#include "mods/world/default/plants/growth_light.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_actions.hpp"
 #include "platform/objects/objects.hpp"

@@ -1,10 +1,10 @@
-#include "mods/world/default/books.hpp"
+#include "mods/world/default/books/books.hpp"
 
 #include "builtin/game/dropping.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "mods/world/default/book_text.hpp"
+#include "mods/world/default/books/book_text.hpp"
 #include "mods/world/default/metadata_copy.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/crafts.hpp"

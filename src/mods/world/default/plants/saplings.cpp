@@ -1,4 +1,4 @@
-#include "mods/world/default/saplings.hpp"
+#include "mods/world/default/plants/saplings.hpp"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "builtin/game/protection.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/growth_light.hpp"
+#include "mods/world/default/plants/growth_light.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_actions.hpp"
 #include "platform/players/chat.hpp"

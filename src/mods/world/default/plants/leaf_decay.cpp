@@ -1,4 +1,4 @@
-#include "mods/world/default/leaf_decay.hpp"
+#include "mods/world/default/plants/leaf_decay.hpp"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "mods/world/default/column_digging.hpp"
+#include "mods/world/default/plants/column_digging.hpp"
 
 #include "builtin/game/operations.hpp"
 #include "platform/map/map.hpp"

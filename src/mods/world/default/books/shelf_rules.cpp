@@ -1,4 +1,4 @@
-#include "mods/world/default/shelf_rules.hpp"
+#include "mods/world/default/books/shelf_rules.hpp"
 
 #include "mods/world/default/container_rules.hpp"
 #include "mods/world/default/node_sounds.hpp"

@@ -1,4 +1,4 @@
-#include "mods/world/default/book_text.hpp"
+#include "mods/world/default/books/book_text.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "mods/world/default/ground_cover.hpp"
+#include "mods/world/default/plants/ground_cover.hpp"
 
 #include <algorithm>
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/game/registration.hpp"
-#include "mods/world/default/growth_light.hpp"
+#include "mods/world/default/plants/growth_light.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_actions.hpp"
 

@@ -1,15 +1,15 @@
-#include "mods/world/default/bookshelf.hpp"
+#include "mods/world/default/books/bookshelf.hpp"
 
 #include <fmt/format.h>
 
 #include "builtin/game/dropping.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "mods/world/default/book_text.hpp"
+#include "mods/world/default/books/book_text.hpp"
+#include "mods/world/default/books/shelf_rules.hpp"
 #include "mods/world/default/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
-#include "mods/world/default/shelf_rules.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
