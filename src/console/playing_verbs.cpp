@@ -6,7 +6,7 @@
 #include "console/verbs.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
-#include "platform/players/player_health.hpp"
+#include "platform/players/body/player_health.hpp"
 #include "support/function_ref.hpp"
 #include "support/numbers.hpp"
 #include "support/position_text.hpp"

@@ -1,6 +1,6 @@
 // The reader of stored player records: the record is read, the player joins with it, plays a step and leaves.
 
-#include "platform/players/player_record.hpp"
+#include "platform/players/accounts/player_record.hpp"
 
 #include <cstdlib>
 

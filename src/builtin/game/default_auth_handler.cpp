@@ -1,7 +1,7 @@
 #include "builtin/game/default_auth_handler.hpp"
 
 #include "builtin/game/auth_file.hpp"
-#include "platform/players/password_hash.hpp"
+#include "platform/players/accounts/password_hash.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/log.hpp"

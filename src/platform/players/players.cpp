@@ -5,13 +5,13 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/objects/objects.hpp"
-#include "platform/players/hazards.hpp"
-#include "platform/players/movement.hpp"
+#include "platform/players/accounts/player_record.hpp"
+#include "platform/players/actions/request_checks.hpp"
+#include "platform/players/body/hazards.hpp"
+#include "platform/players/body/movement.hpp"
+#include "platform/players/body/player_health.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/players/player_forms.hpp"
-#include "platform/players/player_health.hpp"
-#include "platform/players/player_record.hpp"
-#include "platform/players/request_checks.hpp"
 #include "platform/players/serving.hpp"
 #include "platform/storage/world_store.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/inventory_moves.hpp"
-#include "platform/players/login.hpp"
+#include "platform/players/accounts/login.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/players/player_chat.hpp"
 

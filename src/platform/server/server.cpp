@@ -15,7 +15,7 @@
 #include "platform/map/rollback.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"
-#include "platform/players/bans.hpp"
+#include "platform/players/accounts/bans.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/players/players.hpp"

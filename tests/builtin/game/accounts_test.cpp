@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
-#include "platform/players/password_hash.hpp"
+#include "platform/players/accounts/password_hash.hpp"
 #include "support/errors.hpp"
 #include "support/files.hpp"
 #include "tests/support/test_world.hpp"

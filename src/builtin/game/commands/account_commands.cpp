@@ -3,8 +3,8 @@
 #include "builtin/game/accounts.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
+#include "platform/players/accounts/password_hash.hpp"
 #include "platform/players/chat.hpp"
-#include "platform/players/password_hash.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/log.hpp"
 

@@ -1,6 +1,6 @@
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
-#include "platform/players/bans.hpp"
+#include "platform/players/accounts/bans.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"

@@ -1,4 +1,4 @@
-#include "platform/players/bans.hpp"
+#include "platform/players/accounts/bans.hpp"
 
 #include <algorithm>
 #include <vector>

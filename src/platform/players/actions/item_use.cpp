@@ -1,11 +1,11 @@
-#include "platform/players/item_use.hpp"
+#include "platform/players/actions/item_use.hpp"
 
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
+#include "platform/players/actions/request_checks.hpp"
+#include "platform/players/actions/wielding.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/players/player_forms.hpp"
-#include "platform/players/request_checks.hpp"
-#include "platform/players/wielding.hpp"
 
 namespace terravox {
 namespace {

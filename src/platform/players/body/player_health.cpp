@@ -1,4 +1,4 @@
-#include "platform/players/player_health.hpp"
+#include "platform/players/body/player_health.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/players/tool_choice.hpp"
+#include "platform/players/actions/tool_choice.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/players/password_hash.hpp"
+#include "platform/players/accounts/password_hash.hpp"
 
 #include <array>
 #include <stdexcept>

@@ -1,13 +1,13 @@
-#include "platform/players/hazards.hpp"
+#include "platform/players/body/hazards.hpp"
 
 #include <algorithm>
 
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
-#include "platform/players/footing.hpp"
+#include "platform/players/body/footing.hpp"
+#include "platform/players/body/player_health.hpp"
 #include "platform/players/online_player.hpp"
-#include "platform/players/player_health.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {

@@ -1,11 +1,11 @@
-#include "platform/players/wielding.hpp"
+#include "platform/players/actions/wielding.hpp"
 
 #include <algorithm>
 #include <span>
 
 #include "platform/items/item_table.hpp"
+#include "platform/players/actions/request_checks.hpp"
 #include "platform/players/online_player.hpp"
-#include "platform/players/request_checks.hpp"
 
 namespace terravox {
 namespace {

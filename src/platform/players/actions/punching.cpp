@@ -1,12 +1,12 @@
-#include "platform/players/punching.hpp"
+#include "platform/players/actions/punching.hpp"
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
+#include "platform/players/actions/request_checks.hpp"
+#include "platform/players/actions/tool_choice.hpp"
+#include "platform/players/actions/wielding.hpp"
 #include "platform/players/online_player.hpp"
-#include "platform/players/request_checks.hpp"
-#include "platform/players/tool_choice.hpp"
-#include "platform/players/wielding.hpp"
 #include "platform/server/clock.hpp"
 
 namespace terravox {

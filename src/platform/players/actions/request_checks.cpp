@@ -1,4 +1,4 @@
-#include "platform/players/request_checks.hpp"
+#include "platform/players/actions/request_checks.hpp"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "platform/items/item_table.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
+#include "platform/players/actions/tool_choice.hpp"
 #include "platform/players/online_player.hpp"
-#include "platform/players/tool_choice.hpp"
 #include "support/overloaded.hpp"
 
 namespace terravox {

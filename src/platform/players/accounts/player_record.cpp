@@ -1,4 +1,4 @@
-#include "platform/players/player_record.hpp"
+#include "platform/players/accounts/player_record.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/players/movement.hpp"
+#include "platform/players/body/movement.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/objects/objects.hpp"
-#include "platform/players/footing.hpp"
+#include "platform/players/body/footing.hpp"
 #include "platform/players/online_player.hpp"
 
 namespace terravox {

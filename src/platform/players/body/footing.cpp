@@ -1,4 +1,4 @@
-#include "platform/players/footing.hpp"
+#include "platform/players/body/footing.hpp"
 
 #include "platform/map/map.hpp"
 
