@@ -2,7 +2,7 @@
 #include "bench/step_meter.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"

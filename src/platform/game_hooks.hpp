@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/forms/form_fields.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 #include "support/node_area.hpp"

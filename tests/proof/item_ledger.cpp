@@ -9,7 +9,7 @@
 #include "mods/creatures/mobs_water/fish.hpp"
 #include "mods/mechanisms/carts/cart.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/objects.hpp"
 
 namespace terravox {

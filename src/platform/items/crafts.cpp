@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/items/crafting/recipe_index.hpp"
 #include "platform/items/node_matcher.hpp"
-#include "platform/items/recipe_index.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/items/crafting/recipe.hpp"
 #include "platform/items/item_pile.hpp"
-#include "platform/items/recipe.hpp"
 
 namespace terravox {
 

@@ -8,7 +8,7 @@
 
 #include "platform/forms/form_fields.hpp"
 #include "platform/items/dig_yield.hpp"
-#include "platform/items/inventory_events.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
 #include "platform/items/item_type_def.hpp"
 #include "platform/items/node_look.hpp"
 #include "platform/map/node_metadata.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/items/inventory.hpp"
+#include "platform/items/inventories/inventory.hpp"
 #include "platform/items/metadata.hpp"
 #include "platform/map/block_cells.hpp"
 #include "platform/map/block_changes.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/items/metadata.hpp"
 
 namespace terravox {

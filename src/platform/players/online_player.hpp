@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/inventory.hpp"
+#include "platform/items/inventories/inventory.hpp"
 #include "platform/players/client_event.hpp"
 #include "platform/players/client_hooks.hpp"
 #include "platform/players/open_form.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/object_handle.hpp"
 #include "platform/players/hud.hpp"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/game_hooks.hpp"
-#include "platform/items/inventory_moves.hpp"
+#include "platform/items/inventories/inventory_moves.hpp"
 #include "platform/players/accounts/login.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/players/player_chat.hpp"

@@ -5,7 +5,7 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/lighting.hpp"

@@ -7,7 +7,7 @@
 #include "mods/load_order.hpp"
 #include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

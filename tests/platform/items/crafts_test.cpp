@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/items/crafting/recipe_marks.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/items/item_type_def.hpp"
-#include "platform/items/recipe_marks.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {

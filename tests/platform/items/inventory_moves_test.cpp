@@ -1,11 +1,11 @@
-#include "platform/items/inventory_moves.hpp"
+#include "platform/items/inventories/inventory_moves.hpp"
 
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/item_registry.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/items/inventory.hpp"
+#include "platform/items/inventories/inventory.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "support/bytes.hpp"

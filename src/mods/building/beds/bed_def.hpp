@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "builtin/game.hpp"
+#include "platform/items/crafting/recipe.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "platform/items/recipe.hpp"
 
 namespace terravox {
 

@@ -7,8 +7,8 @@
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/building/doors/door_control.hpp"
+#include "platform/items/crafting/recipe.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "platform/items/recipe.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

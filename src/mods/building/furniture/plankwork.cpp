@@ -5,8 +5,8 @@
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/furniture/seats.hpp"
+#include "platform/items/crafting/recipe_marks.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/recipe_marks.hpp"
 #include "support/text.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/items/recipe.hpp"
+#include "platform/items/crafting/recipe.hpp"
 #include "platform/items/sound_spec.hpp"
 #include "support/ratings.hpp"
 

@@ -7,7 +7,7 @@
 #include "mods/computers/laptop/os_version.hpp"
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/inventory_events.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
 #include "platform/items/item_pile.hpp"
 #include "platform/players/player_handle.hpp"
 

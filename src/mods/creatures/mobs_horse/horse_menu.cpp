@@ -11,7 +11,7 @@
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "support/text.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/recipe.hpp"
+#include "platform/items/crafting/recipe.hpp"
 
 namespace terravox {
 

@@ -13,7 +13,7 @@
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"

@@ -10,7 +10,7 @@
 #include "mods/player/inventory/creative_form.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/server/environment.hpp"
 #include "platform/server/settings.hpp"
 

@@ -8,7 +8,7 @@
 #include "mods/player/inventory/client_survival_page.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/world/default/container_rules.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 
 namespace terravox {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/inventory_events.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

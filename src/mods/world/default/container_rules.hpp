@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/items/inventory_events.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
 #include "platform/items/node_type_def.hpp"
 
 namespace terravox {

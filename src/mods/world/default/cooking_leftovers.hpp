@@ -4,7 +4,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {

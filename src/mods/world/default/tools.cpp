@@ -6,8 +6,8 @@
 
 #include "builtin/game/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
+#include "platform/items/crafting/recipe_marks.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/recipe_marks.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/items/inventory.hpp"
+#include "platform/items/inventories/inventory.hpp"
 #include "platform/players/player_handle.hpp"
 
 namespace terravox {

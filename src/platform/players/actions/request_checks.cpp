@@ -4,7 +4,7 @@
 
 #include "platform/forms/parsed_form.hpp"
 #include "platform/game_hooks.hpp"
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"

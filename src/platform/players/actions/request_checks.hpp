@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/items/aim_target.hpp"
-#include "platform/items/inventory_moves.hpp"
+#include "platform/items/inventories/inventory_moves.hpp"
 #include "platform/players/outcome.hpp"
 
 namespace terravox {

@@ -5,13 +5,12 @@
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "mods/mechanisms/tnt/tnt.hpp"
 #include "mods/nature/fire/fire.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/map/map.hpp"
 #include "tests/mods/mechanisms/device_world.hpp"
 
 namespace terravox {
 namespace {
-
 
 constexpr char tnt[] = "tnt:tnt";
 constexpr auto fuse = 5.5s;

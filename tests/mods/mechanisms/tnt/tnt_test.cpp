@@ -6,7 +6,7 @@
 #include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "mods/nature/fire/fire.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/objects.hpp"
 #include "tests/mods/mechanisms/device_world.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "mods/world/default/container_rules.hpp"
 #include "mods/world/default/node_sounds.hpp"
-#include "platform/items/inventory_events.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

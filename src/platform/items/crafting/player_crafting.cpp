@@ -1,6 +1,6 @@
 #include "platform/game_hooks.hpp"
 #include "platform/items/crafts.hpp"
-#include "platform/items/inventory_moves.hpp"
+#include "platform/items/inventories/inventory_moves.hpp"
 #include "platform/objects/objects.hpp"
 
 namespace terravox {

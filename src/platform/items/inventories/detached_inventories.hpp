@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/items/inventory_events.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/server/mod_roster.hpp"
 #include "support/name_map.hpp"
 

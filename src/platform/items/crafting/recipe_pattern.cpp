@@ -1,4 +1,4 @@
-#include "platform/items/recipe_pattern.hpp"
+#include "platform/items/crafting/recipe_pattern.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/items/recipe_index.hpp"
+#include "platform/items/crafting/recipe_index.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 
 #include <algorithm>
 
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/players.hpp"
 

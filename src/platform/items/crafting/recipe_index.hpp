@@ -5,7 +5,7 @@
 
 #include <tsl/robin_map.h>
 
-#include "platform/items/recipe_pattern.hpp"
+#include "platform/items/crafting/recipe_pattern.hpp"
 
 namespace terravox {
 

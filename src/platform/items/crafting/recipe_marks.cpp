@@ -1,4 +1,4 @@
-#include "platform/items/recipe_marks.hpp"
+#include "platform/items/crafting/recipe_marks.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/items/inventory.hpp"
+#include "platform/items/inventories/inventory.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/items/inventory.hpp"
+#include "platform/items/inventories/inventory.hpp"
 #include "platform/objects/object_id.hpp"
 #include "platform/platform.hpp"
 #include "support/node_pos.hpp"

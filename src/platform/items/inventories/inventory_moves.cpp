@@ -1,8 +1,8 @@
-#include "platform/items/inventory_moves.hpp"
+#include "platform/items/inventories/inventory_moves.hpp"
 
 #include <algorithm>
 
-#include "platform/items/inventory_owner.hpp"
+#include "platform/items/inventories/inventory_owner.hpp"
 
 namespace terravox {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/items/inventory_owner.hpp"
+#include "platform/items/inventories/inventory_owner.hpp"
 
 #include <algorithm>
 
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/items/detached_inventories.hpp"
+#include "platform/items/inventories/detached_inventories.hpp"
 
 namespace terravox {
 

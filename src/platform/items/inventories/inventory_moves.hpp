@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/players/outcome.hpp"
 #include "platform/players/player_handle.hpp"
 

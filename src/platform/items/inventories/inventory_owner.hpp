@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/items/inventory_events.hpp"
-#include "platform/items/inventory_handle.hpp"
+#include "platform/items/inventories/inventory_events.hpp"
+#include "platform/items/inventories/inventory_handle.hpp"
 
 namespace terravox {
 
