@@ -1,6 +1,8 @@
 #include "mods/mobs/mobs/life_cycle.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 #include <variant>
 
@@ -21,8 +23,25 @@ constexpr int first_turn_steps = 6;
 constexpr double expiry_watch_radius = 15;
 constexpr double reprieve_seconds = 20;
 
+/// No mob of the game reaches half as far from its centre.
+constexpr double farthest_box_reach = 8;
+
+/// A stored box that reaches farther is damaged. It would also make each step of the mob's physics weigh thousands of
+/// nodes against each other.
+bool is_sound_box(const Box& box) {
+  return std::ranges::all_of(std::array{box.min, box.max}, [](Vec3 corner) {
+    return std::ranges::all_of(std::array{corner.x, corner.y, corner.z},
+                               [](double coordinate) { return std::abs(coordinate) <= farthest_box_reach; });
+  });
+}
+
 void choose_base_look(Mob& mob) {
-  if (!mob.base.textures.empty()) return;
+  if (!mob.base.textures.empty()) {
+    const MobLook adult = adult_look(mob.type);
+    if (!is_sound_box(mob.base.collisionbox)) mob.base.collisionbox = adult.collisionbox;
+    if (!is_sound_box(mob.base.selectionbox)) mob.base.selectionbox = adult.selectionbox;
+    return;
+  }
 
   mob.base = adult_look(mob.type);
   if (!mob.type.textures.empty()) mob.base.textures = mob.game.random.pick(mob.type.textures);

@@ -3,6 +3,8 @@
 #include <numbers>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "mods/mobs/mobs/fighting/death.hpp"
 #include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/labels.hpp"
@@ -129,6 +131,19 @@ TEST_F(MobLifeTest, AChildKeepsItsParentsHalfLookThroughAReloadAndStandsOnItsOwn
   EXPECT_EQ(child.look.collisionbox, parent.collisionbox);
   EXPECT_EQ(child.object().obj_properties().ent_collision_box, parent.collisionbox);
   EXPECT_THAT(child.object().obj_properties().ent_textures, ElementsAre("spotted.png"));
+}
+
+TEST_F(MobLifeTest, AStoredBoxThatReachesFarOrIsNoNumberGivesWayToTheTypes) {
+  start_with({.textures = {{"plain.png"}}, .collisionbox = {-0.4, 0, -0.4, 0.4, 1, 0.4}});
+  const std::string kept_box = "{-1,0,-1,1,2,1}";
+  for (const std::string_view stored : {"{-1,0,-1,6066,1,1}", "{-1,0,-1,1,2,inf}", "{-1,0,-1,1,nan,1}"}) {
+    const Mob& mob = add_mob(
+        world(), subject_name, {3, 0, 0},
+        fmt::format(R"(return {{base_texture={{"spotted.png"}},base_colbox={},base_selbox={}}})", stored, kept_box));
+    EXPECT_EQ(mob.look.collisionbox, (Box{-0.4, 0, -0.4, 0.4, 1, 0.4})) << stored;
+    EXPECT_EQ(mob.look.selectionbox, (Box{-1, 0, -1, 1, 2, 1})) << stored;
+    EXPECT_THAT(mob.look.textures, ElementsAre("spotted.png")) << stored;
+  }
 }
 
 TEST_F(MobLifeTest, ActivationShowsTheGottenLookAndRunsOnSpawnUntilItSucceeds) {
