@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,7 @@ VillageChunk generate_village_chunk_once(bool is_land_around_generated) {
   result.sea_plants = count_sea_plants(game.map, chunk);
 
   chunks_generated = 0;
+  const double step_milliseconds = game.server.step_seconds() * 1000;
   for (int step = 0; step < game.server.steps_in(seconds_to_wait_for_the_village); ++step) {
     const double milliseconds = milliseconds_of([&] { game.server.step(); });
     if (!villages.centres().empty()) {
@@ -82,6 +84,8 @@ VillageChunk generate_village_chunk_once(bool is_land_around_generated) {
       break;
     }
     result.milliseconds_between += milliseconds;
+    // As in the real game, the generator's workers have the rest of the step's time.
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(step_milliseconds - milliseconds));
   }
   return result;
 }

@@ -93,6 +93,14 @@ void BlockLoader::release_block(NodePos pos) {
   if (kept_blocks_.erase(BlockPos::of(pos)) > 0) to_review_.push_back(BlockPos::of(pos));
 }
 
+void BlockLoader::prefetch_area(const NodeArea& area) {
+  supply_->prefetch(area);
+}
+
+void BlockLoader::withdraw_prefetch(const NodeArea& area) {
+  supply_->withdraw_prefetch(area);
+}
+
 void BlockLoader::load_or_generate_area(const NodeArea& area, std::function<void(BlockPos, int remaining)> report) {
   area_requests_.push_back({.blocks = blocks_of(NodeArea::between(area.min, area.max)), .report = std::move(report)});
 }

@@ -33,6 +33,11 @@ class BlockLoader {
   void keep_block_loaded(NodePos pos);
   void release_block(NodePos pos);
 
+  /// A hint that the area will soon be loaded: the generator's workers make meanwhile those of its chunks that have
+  /// not been generated. What the map holds, and when, is the same with or without it.
+  void prefetch_area(const NodeArea& area);
+  /// Takes back an earlier hint of the area, once it is no longer needed, so that what was made for it is let go.
+  void withdraw_prefetch(const NodeArea& area);
   /// Works through the area over the coming steps, reporting each block with the number of reports still to come.
   void load_or_generate_area(const NodeArea& area, std::function<void(BlockPos, int remaining)> report);
   /// Deletes the blocks, with their entities, from memory and storage, so that they are generated afresh.

@@ -58,6 +58,34 @@ MapBlock* BlockSupply::load_stored(BlockPos pos, double stay) {
   return block;
 }
 
+/// The blocks of a chunk are generated together, so one block of each tells for all of them.
+void BlockSupply::prefetch(const NodeArea& area) {
+  for_each_chunk(area.clipped_to(world_area), [&](const NodeArea& chunk, const NodeArea& part) {
+    if (!is_generated(BlockPos::of(part.min))) platform_.mapgen.prefetch(chunk);
+  });
+}
+
+/// A chunk that has been generated since is no longer on order, and one that was generated before was never ordered.
+void BlockSupply::withdraw_prefetch(const NodeArea& area) {
+  for_each_chunk(area.clipped_to(world_area),
+                 [&](const NodeArea& chunk, const NodeArea&) { platform_.mapgen.withdraw_prefetch(chunk); });
+}
+
+void BlockSupply::for_each_chunk(const NodeArea& area,
+                                 FunctionRef<void(const NodeArea& chunk, const NodeArea& part)> visit) const {
+  if (area.is_empty()) return;
+  const NodeArea first = platform_.mapgen.chunk_containing(area.min);
+  const int edge = first.extent().x;
+  for (int z = first.min.z; z <= area.max.z; z += edge) {
+    for (int y = first.min.y; y <= area.max.y; y += edge) {
+      for (int x = first.min.x; x <= area.max.x; x += edge) {
+        const NodeArea chunk{{x, y, z}, NodePos{x, y, z} + NodePos{edge - 1, edge - 1, edge - 1}};
+        visit(chunk, chunk.clipped_to(area));
+      }
+    }
+  }
+}
+
 bool BlockSupply::is_generated(BlockPos pos) const {
   return platform_.map.find_block(pos) || archive_.has_nodes(pos);
 }

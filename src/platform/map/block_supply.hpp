@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/map/block_archive.hpp"
+#include "support/function_ref.hpp"
 
 namespace terravox {
 
@@ -25,6 +26,11 @@ class BlockSupply {
   /// The same, but null for a block that has not been generated.
   MapBlock* load_stored(BlockPos pos, double stay);
   int generated_chunk_count() const { return generated_chunks_; }
+  /// Has the generator's workers make the chunks that the area touches and that have not been generated, so that
+  /// loading them later is quick. Nothing enters the map, and no handler runs.
+  void prefetch(const NodeArea& area);
+  /// Takes back the hints of an earlier `prefetch` of the area.
+  void withdraw_prefetch(const NodeArea& area);
 
   /// For a block that is no longer active. Its changes are stored at once rather than with the next checkpoint, which
   /// then has that much less to do: the block seldom changes again before it.
@@ -43,6 +49,8 @@ class BlockSupply {
 
   void unload_after(MapBlock& block, double stay);
   bool is_generated(BlockPos pos) const;
+  /// Each chunk that the area touches, with the part of the area within it.
+  void for_each_chunk(const NodeArea& area, FunctionRef<void(const NodeArea& chunk, const NodeArea& part)> visit) const;
   void generate_chunk_at(BlockPos pos);
   void insert_generated(BlockPos pos, BlockCells cells);
   void edit_stored_entities(BlockPos pos, const std::function<void(std::vector<StoredEntity>&)>& edit);

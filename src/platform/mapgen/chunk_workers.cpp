@@ -16,11 +16,22 @@ constexpr std::size_t max_orders = 48;
 void ChunkWorkers::order(std::shared_ptr<const GenerationPlan> plan, const NodeArea& area) {
   const std::scoped_lock lock(mutex_);
   std::erase_if(orders_, [&](const Order& order) { return order.plan != plan; });
-  if (std::ranges::find(orders_, area, &Order::area) != orders_.end() || !make_room()) return;
+  if (const auto found = std::ranges::find(orders_, area, &Order::area); found != orders_.end()) {
+    ++found->wanted;
+    return;
+  }
+  if (!make_room()) return;
 
-  orders_.push_back({area, std::move(plan), {}});
+  orders_.push_back({.area = area, .plan = std::move(plan)});
   if (threads_.size() < thread_count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
   order_placed_.notify_one();
+}
+
+/// A worker that has begun the chunk finishes it, and its result is dropped.
+void ChunkWorkers::withdraw(const NodeArea& area) {
+  const std::scoped_lock lock(mutex_);
+  const auto found = std::ranges::find(orders_, area, &Order::area);
+  if (found != orders_.end() && --found->wanted == 0) orders_.erase(found);
 }
 
 std::optional<GeneratedChunk> ChunkWorkers::collect(const GenerationPlan& plan, const NodeArea& area) {

@@ -19,8 +19,10 @@ struct GenerationPlan;
 /// It keeps a limited number of orders, so that chunks which nobody collects cannot fill the memory.
 class ChunkWorkers {
  public:
-  /// Does nothing for a chunk that is on order, or while the workers are too far behind.
+  /// Does nothing while the workers are too far behind. A chunk that is on order already is then wanted once more.
   void order(std::shared_ptr<const GenerationPlan> plan, const NodeArea& area);
+  /// Takes back one order of the chunk, and forgets the chunk once nobody wants it.
+  void withdraw(const NodeArea& area);
 
   /// Waits for a chunk that is under way. Nothing when none was begun by this plan: the caller is then quicker itself.
   std::optional<GeneratedChunk> collect(const GenerationPlan& plan, const NodeArea& area);
@@ -29,6 +31,8 @@ class ChunkWorkers {
   struct Order {
     NodeArea area;
     std::shared_ptr<const GenerationPlan> plan;
+    /// How many orders have not been withdrawn.
+    int wanted = 1;
     /// Valid once a worker has begun.
     std::future<GeneratedChunk> result;
   };

@@ -117,6 +117,10 @@ void MapGenerator::prefetch(const NodeArea& chunk) {
   if (!is_flat()) workers_->order(current_plan(), chunk);
 }
 
+void MapGenerator::withdraw_prefetch(const NodeArea& chunk) {
+  if (!is_flat()) workers_->withdraw(chunk);
+}
+
 GeneratedChunk MapGenerator::generate(const NodeArea& chunk) {
   if (is_flat()) return generate_flat_chunk(chunk, platform_.item_table.content_id_of("mapgen_stone"));
 

@@ -51,6 +51,8 @@ class MapGenerator {
   NodeArea chunk_containing(NodePos pos) const;
   /// A hint that the chunk will be asked for soon, so that a worker can make it meanwhile.
   void prefetch(const NodeArea& chunk);
+  /// Takes back one hint of the chunk.
+  void withdraw_prefetch(const NodeArea& chunk);
   GeneratedChunk generate(const NodeArea& chunk);
   /// Runs the map-generated handlers, once the chunk is in the map.
   void announce(const NodeArea& chunk, const MapGeneratorOutput& output);

@@ -49,11 +49,7 @@ class RingPlanner {
   /// A ring point's search looks down only from loaded land, so the layer where all of them start is loaded first,
   /// and generated where need be.
   void load_ring_starts(NodePos centre) {
-    // The widest ring there can be, and one node more for the rounding of its points.
-    const int widest_ring = townhall_entry().spacing + (ring_count - 1) * largest_ring_growth + 1;
-    const NodePos reach{widest_ring, 0, widest_ring};
-    const NodeArea layer{centre.above(ring_search_height) - reach, centre.above(ring_search_height) + reach};
-    for_each_block(layer, [this](BlockPos block) {
+    for_each_block(ring_start_layer(centre), [this](BlockPos block) {
       game_.blocks.load_block(block);
       kept_.keep(block.origin());
     });
@@ -101,6 +97,13 @@ class RingPlanner {
 };
 
 }  // namespace
+
+NodeArea ring_start_layer(NodePos centre) {
+  // The widest ring there can be, and one node more for the rounding of its points.
+  const int widest_ring = townhall_entry().spacing + (ring_count - 1) * largest_ring_growth + 1;
+  const NodePos reach{widest_ring, 0, widest_ring};
+  return {centre.above(ring_search_height) - reach, centre.above(ring_search_height) + reach};
+}
 
 bool keeps_spacing(const SitePlan& plan, NodePos pos, int spacing) {
   for (const PlannedBuilding& other : plan.buildings) {

@@ -7,11 +7,16 @@
 #include "builtin/game.hpp"
 #include "mods/creatures/villages/site_plan.hpp"
 #include "mods/creatures/villages/surface_search.hpp"
+#include "support/node_area.hpp"
 #include "support/random.hpp"
 
 namespace terravox {
 
 class KeptBlocks;
+
+/// The layer, one node thick, where the search for every ring point of a village with that centre starts: above the
+/// centre, and as wide as the widest ring there can be.
+NodeArea ring_start_layer(NodePos centre);
 
 /// Whether a building of that spacing may stand at the position: no planned building lies closer, across the ground,
 /// than its own spacing or this one. A distance equal to either is far enough.

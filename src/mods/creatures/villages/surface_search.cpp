@@ -11,8 +11,6 @@
 namespace terravox {
 namespace {
 
-constexpr int search_reach = 200;
-
 constexpr std::array<std::string_view, 4> surface_nodes{"default:dirt_with_grass", "default:dirt_with_snow",
                                                         "default:dirt_with_dry_grass", "default:sand"};
 
@@ -46,7 +44,7 @@ std::optional<Surface> find_surface(Game& game, NodePos start, KeptBlocks& kept)
   const int step = first && first->name().find("air") != std::string::npos ? -1 : 1;
 
   NodePos pos = start;
-  for (int tried = 0; tried < search_reach; ++tried, pos.y += step) {
+  for (int tried = 0; tried < surface_search_reach; ++tried, pos.y += step) {
     kept.keep(pos);
     const Node node = read_loading(game, pos);
     if (node.is_ignore()) return std::nullopt;

@@ -7,6 +7,8 @@
 #include "mods/creatures/villages/spawner_markers.hpp"
 #include "mods/creatures/villages/surface_search.hpp"
 #include "mods/creatures/villages/village_gate.hpp"
+#include "mods/creatures/villages/village_land.hpp"
+#include "platform/map/block_loader.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/mod_stores.hpp"
@@ -47,7 +49,13 @@ void Villages::check_chunk(const NodeArea& chunk) {
   const std::optional<int> difference = window_height_difference(output->height_map, chunk);
   if (!difference || *difference > max_height_difference) return;
 
-  game_.scheduler.run_after(start_delay_seconds, [this, chunk, random] { start_village(chunk, random); });
+  std::vector<NodeArea> land =
+      guess_village_land(chunk, output->height_map, game_.mapgen.map_generator_params().water_level);
+  for (const NodeArea& area : land) game_.blocks.prefetch_area(area);
+  game_.scheduler.run_after(start_delay_seconds, [this, chunk, random, land = std::move(land)] {
+    start_village(chunk, random);
+    for (const NodeArea& area : land) game_.blocks.withdraw_prefetch(area);
+  });
 }
 
 /// Another village may have started since the gate let this chunk through.

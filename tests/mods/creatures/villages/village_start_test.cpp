@@ -1,8 +1,14 @@
+#include <thread>
+
 #include <fmt/format.h>
 
+#include "builtin/game/handlers.hpp"
 #include "builtin/game/registration.hpp"
+#include "mods/creatures/villages/village_land.hpp"
 #include "mods/creatures/villages/villages.hpp"
 #include "platform/map/block_loader.hpp"
+#include "platform/map/map_block.hpp"
+#include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/position_text.hpp"
 #include "tests/mods/world/default/content_test.hpp"
@@ -58,6 +64,21 @@ int count_of(TestWorld& world, std::string_view name) {
   const std::vector<Entity*> entities = world.game().objects.live_entity_tables();
   return static_cast<int>(
       std::ranges::count_if(entities, [name](const Entity* entity) { return entity->registered_name() == name; }));
+}
+
+/// The loaded blocks of the world that are missing from the other or hold other nodes, light included.
+std::vector<std::string> blocks_unlike(Map& map, const Map& other) {
+  std::vector<std::string> unlike;
+  for (const BlockPos pos : map.loaded_blocks().positions()) {
+    const MapBlock* block = map.find_block(pos);
+    const MapBlock* other_block = other.find_block(pos);
+    bool is_alike = other_block != nullptr;
+    for (int index = 0; is_alike && index < nodes_per_block; ++index) {
+      is_alike = block->cells.at(index) == other_block->cells.at(index);
+    }
+    if (!is_alike) unlike.push_back(format_position(pos.origin()));
+  }
+  return unlike;
 }
 
 /// A generated world whose chunk around `village_centre` passes the gate.
@@ -142,6 +163,36 @@ TEST_F(VillageStartTest, TheSameSeedGivesTheSameVillage) {
                                     again.game().items.make_matcher({"default:gravel"})),
       paths);
   EXPECT_EQ(chests_around(again, village_centre), filled);
+}
+
+TEST_F(VillageStartTest, LandMadeAheadGivesTheSameVillageAndWorldAsLandMadeByTheBuild) {
+  world.run_for(6s);
+  generate_village_chunk();
+  // The real game's time between steps, in which the generator's workers make the land.
+  for (int step = 0; step < world.game().server.steps_in(3); ++step) {
+    world.step();
+    std::this_thread::sleep_for(10ms);
+  }
+
+  TestWorld again(options());
+  Game& game = again.game();
+  // Takes back whatever the gate asks for, so that the build makes all the land it reads.
+  game.handlers.add_map_generated_handler([&](const NodeArea& chunk) {
+    if (!chunk.contains(village_centre)) return;
+    const std::vector<int>& heights = game.mapgen.map_generator_output()->height_map;
+    for (const NodeArea& area : guess_village_land(chunk, heights, game.mapgen.map_generator_params().water_level)) {
+      game.blocks.withdraw_prefetch(area);
+    }
+  });
+  again.run_for(6s);
+  game.blocks.load_block(BlockPos::of(village_centre));
+  again.run_for(3s);
+
+  ASSERT_THAT(villages().centres(), ElementsAre(village_centre.center()));
+  EXPECT_EQ(again.mod<Villages>().centres(), villages().centres());
+  EXPECT_EQ(again.map().loaded_blocks().size(), world.map().loaded_blocks().size());
+  EXPECT_THAT(blocks_unlike(world.map(), again.map()), IsEmpty());
+  EXPECT_EQ(chests_around(again, village_centre), chests_around(world, village_centre));
 }
 
 TEST_F(VillageStartTest, NoVillageStartsInTheFirstSecondsAfterLoading) {
