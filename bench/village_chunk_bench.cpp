@@ -54,8 +54,9 @@ void generate_chunks_around(Game& game, const NodeArea& chunk) {
   });
 }
 
-/// Generates the chunk in a new game, and steps until its village stands: the step that builds it also generates
-/// the chunks around that its rings reach, unless they were generated before.
+/// Generates the chunk in a new game, and steps until its village stands: the step that builds it also takes in the
+/// chunks around that its rings reach, unless they were generated before. The generator's workers make those in the
+/// time between the steps, which the benchmark leaves them as the real game does.
 VillageChunk generate_village_chunk_once(bool is_land_around_generated) {
   BenchGame bench;
   Game& game = bench.game();
