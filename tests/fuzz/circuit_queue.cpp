@@ -9,12 +9,6 @@
 namespace terravox {
 namespace {
 
-/// A circuit of its own beside the game's, so that its queue can be reached.
-Voltic& fuzz_circuit() {
-  static Voltic circuit(fuzz_game());
-  return circuit;
-}
-
 /// What was read is written and read back as the same, and then run.
 void check_actions(std::string_view stored) {
   const SavedActions saved = parse_saved_actions(stored);
@@ -22,7 +16,7 @@ void check_actions(std::string_view stored) {
   const SavedActions again = parse_saved_actions(written);
   if (again.dropped != 0 || serialize_saved_actions(again.actions) != written) std::abort();
 
-  for (const CircuitAction& action : saved.actions) fuzz_circuit().queue.execute(action);
+  for (const CircuitAction& action : saved.actions) fuzz_mod<Voltic>().queue.execute(action);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::filesystem::path fuzz_data_folder() {
   return TERRAVOX_DATA_FOLDER;
 }
 
-Game& fuzz_game() {
+GameHost& fuzz_host() {
   static const std::unique_ptr<GameHost> host = std::make_unique<GameHost>(
       ServerConfig{
           .data_folder = fuzz_data_folder(),
@@ -25,7 +25,11 @@ Game& fuzz_game() {
           .settings = {{"mg_name", "flat"}, {"time_speed", "0"}},
       },
       load_all_mods);
-  return host->game();
+  return *host;
+}
+
+Game& fuzz_game() {
+  return fuzz_host().game();
 }
 
 void fuzz_guarded(FunctionRef<void()> work) {

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include "builtin/game.hpp"
+#include "builtin/game_host.hpp"
 #include "platform/players/client.hpp"
 #include "support/function_ref.hpp"
 
@@ -16,7 +18,16 @@ std::filesystem::path fuzz_data_folder();
 
 /// The whole game with every mod, on a flat world in memory, made once for all the inputs of a fuzz run.
 /// Its log is dropped: a reader's warnings are no fault.
+GameHost& fuzz_host();
 Game& fuzz_game();
+
+/// One of the fuzz game's loaded mods. A mod opens its world store once, so a second one of its kind cannot be made.
+template <typename Mod>
+Mod& fuzz_mod() {
+  Mod* mod = fuzz_host().mods().find<Mod>();
+  if (!mod) std::abort();
+  return *mod;
+}
 
 /// Runs requests and steps as the console does. A handler that throws is a fault, so it aborts.
 void fuzz_guarded(FunctionRef<void()> work);
