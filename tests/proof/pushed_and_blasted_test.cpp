@@ -9,6 +9,7 @@
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "tests/proof/item_ledger.hpp"
+#include "tests/support/item_totals.hpp"
 
 namespace terravox {
 namespace {
@@ -154,14 +155,7 @@ TEST(PushedAndBlastedTest, ABlastLeavesEveryItemOfAHolderSomewhereOrDestroysItWi
     scene.restart();
     EXPECT_EQ(scene.name_at(base), "air");
     const ItemCounts after = scene.totals();
-    for (const auto& [item, count] : after) {
-      EXPECT_LE(count, before.contains(item) ? before.at(item) : 0) << item << " was made";
-    }
-    for (const auto& [item, count] : before) {
-      const int may_lose = at_risk.contains(item) ? at_risk.at(item) : 0;
-      const int left = after.contains(item) ? after.at(item) : 0;
-      EXPECT_GE(left, count - may_lose) << item << " was lost without its holder";
-    }
+    expect_nothing_made_or_lost(before, after, at_risk);
   }
 }
 

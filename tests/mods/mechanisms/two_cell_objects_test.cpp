@@ -8,6 +8,7 @@
 #include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
+#include "tests/support/item_totals.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {
@@ -188,14 +189,7 @@ TEST(TwoCellObjectTest, EndingACellOfAnObjectNeitherLosesNorDoublesAnItem) {
       if (ending != Ending::blast) {
         EXPECT_EQ(scene.name_at(base.above()), "default:chest");
       }
-      for (const auto& [item, count] : after) {
-        EXPECT_LE(count, before.contains(item) ? before.at(item) : 0) << item << " was doubled";
-      }
-      for (const auto& [item, count] : before) {
-        const int may_lose = at_risk.contains(item) ? at_risk.at(item) : 0;
-        const int left = after.contains(item) ? after.at(item) : 0;
-        EXPECT_GE(left, count - may_lose) << item << " was lost";
-      }
+      expect_nothing_made_or_lost(before, after, at_risk);
     }
   }
 }
