@@ -1,5 +1,7 @@
 #include "tests/proof/busy_world.hpp"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "support/numbers.hpp"
@@ -16,6 +18,8 @@ constexpr char coal_store[] = "1,0,2";
 constexpr const char* furnaces[] = {"2,0,1", "-2,0,1", "2,0,-1"};
 /// The lever is out of reach from the origin: the player goes to it.
 constexpr char lever[] = "-8,0,-2";
+/// Where the circuit scene puts it.
+constexpr char lamp[] = "-4,0,-3";
 constexpr char beside_lever[] = "-6,0,0";
 /// The shelf stands here, or one further along +x, in the next block, while the piston is out.
 constexpr const char* shelf_places[] = {"-1,0,-2", "0,0,-2"};
@@ -168,8 +172,9 @@ int count_in_line(std::string_view line, std::string_view name) {
 }  // namespace
 
 void PrintTo(const BusyTotals& totals, std::ostream* stream) {
-  *stream << fmt::format("{} diamonds, {} gold ingots, {} books, {} flour, {} coal, {} carts", totals.diamonds,
-                         totals.gold_ingots, totals.books, totals.flour, totals.coal, totals.carts);
+  *stream << fmt::format("{} diamonds, {} gold ingots, {} books, {} flour, {} coal, {} carts, the lamp {}",
+                         totals.diamonds, totals.gold_ingots, totals.books, totals.flour, totals.coal, totals.carts,
+                         totals.lamp_follows_lever ? "following the lever" : "apart from the lever");
 }
 
 std::string BusyWorld::setup_script() {
@@ -211,7 +216,8 @@ std::string BusyWorld::mark(int number) {
 }
 
 std::string BusyWorld::listing_script() {
-  std::string script = "go 0,0,0\ninv\n";
+  // Long enough for the circuit to resume and to run what its queue holds.
+  std::string script = fmt::format("go 0,0,0\nwait 6\nnode {}\nnode {}\ninv\n", lever, lamp);
   for (const char* store : {chest, pantry, coal_store}) script += fmt::format("inv {}\n", store);
   for (const char* furnace : furnaces) script += fmt::format("inv {}\n", furnace);
   for (const char* shelf : shelf_places) script += fmt::format("inv {}\n", shelf);
@@ -220,7 +226,12 @@ std::string BusyWorld::listing_script() {
 
 BusyTotals BusyWorld::totals_of(std::string_view listing) {
   BusyTotals totals;
+  std::optional<bool> lever_on;
+  std::optional<bool> lamp_on;
   for (const std::string_view line : split_text(listing, '\n')) {
+    if (line.starts_with("voltics_walllever:wall_lever_"))
+      lever_on = line.starts_with("voltics_walllever:wall_lever_on");
+    if (line.starts_with("bluestone_lamp:lightstone_")) lamp_on = line.starts_with("bluestone_lamp:lightstone_on");
     totals.diamonds += count_in_line(line, "default:diamond");
     totals.gold_ingots += count_in_line(line, "default:gold_ingot");
     totals.books += count_in_line(line, "default:book");
@@ -228,6 +239,7 @@ BusyTotals BusyWorld::totals_of(std::string_view listing) {
     totals.coal += count_in_line(line, "default:coal_lump");
     totals.carts += count_in_line(line, "carts:cart");
   }
+  totals.lamp_follows_lever = lever_on.has_value() && lever_on == lamp_on;
   return totals;
 }
 

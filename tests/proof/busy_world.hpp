@@ -18,6 +18,9 @@ struct BusyTotals {
   /// Only burns away.
   int coal = 0;
   int carts = 0;
+  /// Whether the lamp shows what the lever says once the circuit has settled: a queue that does not go with the map
+  /// leaves them apart.
+  bool lamp_follows_lever = true;
 
   bool operator==(const BusyTotals&) const = default;
 };

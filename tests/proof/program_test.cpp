@@ -131,17 +131,18 @@ testing::AssertionResult holds_every_item(const std::string& listing, int coal_b
 }
 
 /// Mostly at a moment of play, which lasts a bounded stretch of the game rather than of the clock, so that the stores
-/// last for many rounds; now and then while the world opens, or while it shuts down after a stop. False when the
-/// stopped program had ended by itself before the kill.
+/// last for many rounds; now and then while the world opens, while it shuts down after a stop, or while it shuts down
+/// before its first checkpoint, when only the files of the last run's shutdown go with the map. False when the stopped
+/// program had ended by itself before the kill.
 bool kill_at_random_moment(const Program& program, SeededRandom& random) {
   const int kind = random.random_int_between(0, 9);
   if (kind == 0) {
     std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 150'000)));
   } else {
-    program.await_output(BusyWorld::mark(random.random_int_between(4, 20)));
+    program.await_output(BusyWorld::mark(kind == 2 ? 1 : random.random_int_between(4, 20)));
     std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 10'000)));
   }
-  if (kind == 1) {
+  if (kind == 1 || kind == 2) {
     program.send(SIGTERM);
     std::this_thread::sleep_for(std::chrono::microseconds(random.random_int_between(0, 30'000)));
   }

@@ -14,7 +14,7 @@ namespace terravox {
 namespace {
 
 constexpr std::string_view file_name = "voltic_actionqueue";
-/// The store's copy of the queue, and whether the file holds the same.
+/// The store's copy of the queue, and, for older programs, whether the file holds the same.
 constexpr std::string_view store_key = "actions";
 constexpr std::string_view file_current_key = "file_is_current";
 
@@ -106,10 +106,11 @@ std::string serialize_saved_actions(const std::vector<CircuitAction>& actions) {
 }
 
 std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store) {
-  const bool is_file_current = !store.meta_has(file_current_key) || store.meta_read_int(file_current_key) != 0;
-  // Until this run writes the file, a crash leaves the store's copy as the one that goes with the map.
+  // Older programs read the file unless this says that the run which saved the world last ended without writing it.
   store.meta_put_int(file_current_key, 0);
-  if (!is_file_current) return read_queue_text(game, store.meta_read_text(store_key), "in the world's store");
+  // Every commit holds the copy of its moment with the map, while the file is written beside the commit, before it
+  // has reached the disk: a kill in between leaves a file newer than the map.
+  if (store.meta_has(store_key)) return read_queue_text(game, store.meta_read_text(store_key), "in the world's store");
 
   const FileContents file = game.world_files.read_world_file(file_name);
   if (file.error == std::errc::no_such_file_or_directory) return {};

@@ -23,13 +23,14 @@ struct SavedActions {
 SavedActions parse_saved_actions(std::string_view text);
 std::string serialize_saved_actions(const std::vector<CircuitAction>& actions);
 
-/// Reads the queue as the world was left: the file of the last shutdown, or, when the run that last saved the world
-/// ended without writing it, the copy that its last checkpoint committed with the map, so that the queue of an older
-/// run never comes back. Warns when any of it was lost; nothing stored is an empty queue.
+/// Reads the queue as the world was left: the copy that the last commit stored with the map, whenever and however the
+/// run that made it ended, so that neither the queue of an older run nor that of a shutdown cut short comes back. The
+/// file is read only for a world whose store holds no copy yet. Warns when any of it was lost; nothing stored is an
+/// empty queue.
 std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store);
 /// At each checkpoint, so that the copy in the store goes with the map.
 void keep_saved_actions(ModStore& store, const std::vector<CircuitAction>& actions);
-/// At shutdown. On failure the old file stays, an error is logged, and the next start reads the store's copy.
+/// At shutdown, for whatever reads the file. On failure the old file stays and an error is logged.
 void write_saved_actions(Game& game, ModStore& store, const std::vector<CircuitAction>& actions);
 
 }  // namespace terravox

@@ -110,6 +110,20 @@ TEST_F(SavedQueueTest, AfterACrashTheQueueIsTheOneCommittedWithTheMap) {
   EXPECT_THAT(positions(), ElementsAre(NodePos{2, 0, 0}));
 }
 
+TEST_F(SavedQueueTest, AKillInShutdownBeforeAnyCheckpointLeavesTheQueueOfTheMap) {
+  queue().add_action({1, 0, 0}, "note", {}, {.time = 60});
+  world.restart();
+  queue().add_action({2, 0, 0}, "note", {}, {.time = 60});
+  // The shutdown has written its file, and the kill came before the map was committed with it.
+  store(serialize_saved_actions(queue().actions()));
+  EXPECT_THAT(positions(), ElementsAre(NodePos{1, 0, 0}));
+
+  // A shutdown that ends keeps what came after.
+  queue().add_action({3, 0, 0}, "note", {}, {.time = 60});
+  world.restart();
+  EXPECT_THAT(positions(), ElementsAre(NodePos{1, 0, 0}, NodePos{3, 0, 0}));
+}
+
 TEST_F(SavedQueueTest, AFailedWriteKeepsTheOldFileAndSaysSoAndTheQueueOfTheMapComesBack) {
   queue().add_action({1, 0, 0}, "note", {}, {.time = 9});
   world.restart();
