@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "builtin/game/dropped_item.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/dropped_item.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/carts/cart.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mobs/mobs/mob.hpp"

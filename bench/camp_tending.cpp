@@ -1,8 +1,8 @@
 #include "bench/camp_tending.hpp"
 
 #include "bench/camp_residents.hpp"
-#include "builtin/game/dropped_item.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/dropped_item.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_timer.hpp"

@@ -1,6 +1,6 @@
 #include "bench/circuit_scenes.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"

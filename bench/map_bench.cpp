@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/mapgen/map_generator.hpp"

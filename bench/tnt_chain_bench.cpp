@@ -1,6 +1,6 @@
 #include "bench/bench_game.hpp"
 #include "bench/step_meter.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/map/block_loader.hpp"

@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "builtin/game/chat_commands.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "console/arguments.hpp"
 #include "console/form_view.hpp"
 #include "console/surroundings.hpp"

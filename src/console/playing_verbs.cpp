@@ -1,6 +1,6 @@
 #include <numbers>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "console/aftermath.hpp"
 #include "console/arguments.hpp"
 #include "console/verbs.hpp"

@@ -1,6 +1,6 @@
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_colors.hpp"
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
+#include "builtin/game/items/item_colors.hpp"
 #include "tests/builtin/item_play.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "builtin/game/dropped_item.hpp"
+#include "builtin/game/entities/dropped_item.hpp"
 
 #include "platform/game_hooks.hpp"
 #include "tests/builtin/item_play.hpp"

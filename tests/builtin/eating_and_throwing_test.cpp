@@ -1,6 +1,6 @@
-#include "builtin/game/eating.hpp"
+#include "builtin/game/entities/throwing.hpp"
+#include "builtin/game/interaction/eating.hpp"
 #include "builtin/game/registration.hpp"
-#include "builtin/game/throwing.hpp"
 #include "tests/builtin/item_play.hpp"
 
 namespace terravox {

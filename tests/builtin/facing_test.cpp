@@ -1,9 +1,9 @@
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 
 #include <gtest/gtest.h>
 
-#include "builtin/game/cube_image.hpp"
-#include "builtin/game/item_colors.hpp"
+#include "builtin/game/items/cube_image.hpp"
+#include "builtin/game/items/item_colors.hpp"
 
 namespace terravox {
 namespace {

@@ -1,6 +1,6 @@
-#include "builtin/game/falling.hpp"
+#include "builtin/game/entities/falling.hpp"
 
-#include "builtin/game/falling_node.hpp"
+#include "builtin/game/entities/falling_node.hpp"
 #include "builtin/game/handlers.hpp"
 #include "tests/builtin/item_play.hpp"
 

@@ -9,7 +9,7 @@
 #include "builtin/common/startup.hpp"
 #include "builtin/game/generation_registry.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/server/settings.hpp"
 #include "support/errors.hpp"
 #include "tests/support/fixture_mod.hpp"

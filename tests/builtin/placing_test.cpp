@@ -1,10 +1,10 @@
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/placing.hpp"
 
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_colors.hpp"
-#include "builtin/game/protection.hpp"
+#include "builtin/game/interaction/protection.hpp"
+#include "builtin/game/items/item_colors.hpp"
 #include "support/position_text.hpp"
 #include "tests/builtin/item_play.hpp"
 

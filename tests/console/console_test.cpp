@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "console/command_line.hpp"
 #include "console/screen.hpp"

@@ -1,6 +1,6 @@
 // The reader of the accounts file, line by line as the game reads it, with its writer.
 
-#include "builtin/game/auth_file.hpp"
+#include "builtin/game/accounts/auth_file.hpp"
 
 #include <cstdlib>
 

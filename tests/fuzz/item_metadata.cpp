@@ -3,7 +3,7 @@
 // line names the item; each further line is a field, its key before the first "=" and its text after it.
 
 #include "builtin/game.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"

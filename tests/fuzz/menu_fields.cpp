@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "builtin/game.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game_host.hpp"
 #include "mods/load_order.hpp"
 #include "mods/mobs/mobs/mob.hpp"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "builtin/game.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "builtin/game.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_npc/trade_goods.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "platform/objects/objects.hpp"

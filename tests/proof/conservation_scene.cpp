@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
 #include "mods/creatures/mobs_npc/trade_form.hpp"
 #include "mods/creatures/mobs_npc/trader.hpp"
 #include "mods/load_order.hpp"

@@ -1,7 +1,7 @@
 #include "tests/proof/random_player.hpp"
 
-#include "builtin/game/chat_commands.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/node_metadata.hpp"
 #include "platform/objects/objects.hpp"

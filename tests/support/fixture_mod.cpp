@@ -1,7 +1,7 @@
 #include "tests/support/fixture_mod.hpp"
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "support/color.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "builtin/game/digging.hpp"
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/digging.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/interaction/placing.hpp"
 #include "platform/server/settings.hpp"
 
 namespace terravox {

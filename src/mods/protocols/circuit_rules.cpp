@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "platform/map/orientation.hpp"
 #include "support/errors.hpp"
 #include "support/value_text.hpp"

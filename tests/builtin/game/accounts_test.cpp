@@ -1,4 +1,4 @@
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
-#include "builtin/game/chat_commands.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/registration.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/errors.hpp"

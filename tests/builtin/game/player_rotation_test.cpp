@@ -1,4 +1,4 @@
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 
 #include <gmock/gmock.h>
 

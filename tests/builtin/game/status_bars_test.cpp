@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "builtin/game/hud_bars.hpp"
-#include "builtin/game/hunger.hpp"
+#include "builtin/game/players/hud_bars.hpp"
+#include "builtin/game/players/hunger.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/languages.hpp"
 #include "support/files.hpp"
 #include "tests/support/fixture_mod.hpp"

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/load_order.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "mods/mobs/mobs/mobs.hpp"

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
 #include "mods/load_order.hpp"
 #include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/load_order.hpp"
 
 namespace terravox {

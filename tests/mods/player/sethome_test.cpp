@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/load_order.hpp"
 #include "mods/player/player_api/player_api.hpp"

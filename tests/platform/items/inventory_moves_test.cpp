@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
 #include "tests/support/fixture_mod.hpp"

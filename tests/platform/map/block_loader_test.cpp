@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/map/block_records.hpp"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "support/errors.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"

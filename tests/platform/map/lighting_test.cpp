@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/bulk_map_buffer.hpp"
 #include "platform/map/map_block.hpp"

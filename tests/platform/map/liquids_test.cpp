@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/block_loader.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"

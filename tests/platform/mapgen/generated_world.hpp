@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "builtin/game/generation_registry.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

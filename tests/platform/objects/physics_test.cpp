@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "platform/map/node_boxes.hpp"
 #include "platform/objects/objects.hpp"

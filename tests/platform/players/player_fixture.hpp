@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/players.hpp"

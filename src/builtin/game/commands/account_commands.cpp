@@ -1,6 +1,6 @@
 #include <fmt/chrono.h>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
 #include "platform/players/accounts/password_hash.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builtin/game/chat_commands.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/commands/parameters.hpp"
 #include "platform/players/chat.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/log.hpp"

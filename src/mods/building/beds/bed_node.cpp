@@ -1,6 +1,6 @@
 #include "mods/building/beds/bed_node.hpp"
 
-#include "builtin/game/reaching_placement.hpp"
+#include "builtin/game/interaction/reaching_placement.hpp"
 #include "mods/building/beds/bed_facing.hpp"
 #include "mods/building/beds/sleeping.hpp"
 #include "mods/protocols/move_stoppers.hpp"

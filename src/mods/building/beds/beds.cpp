@@ -1,6 +1,6 @@
 #include "mods/building/beds/beds.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/beds/bed_node.hpp"
 #include "platform/items/crafts.hpp"

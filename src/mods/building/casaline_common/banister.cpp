@@ -1,10 +1,10 @@
 #include <optional>
 #include <string>
 
-#include "builtin/game/facing.hpp"
-#include "builtin/game/facing_offsets.hpp"
+#include "builtin/game/interaction/facing.hpp"
+#include "builtin/game/interaction/facing_offsets.hpp"
+#include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/two_cell_placement.hpp"
 #include "platform/map/map.hpp"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "builtin/game/facing_offsets.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/facing_offsets.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/two_cell_placement.hpp"

@@ -1,6 +1,6 @@
 #include "mods/building/casaline_common/casaline_common.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/server/log.hpp"

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "builtin/game/facing_offsets.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/facing_offsets.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/casaline_common/decor_node_def.hpp"
 #include "mods/building/casaline_common/two_cell_placement.hpp"
 #include "mods/protocols/rotation.hpp"

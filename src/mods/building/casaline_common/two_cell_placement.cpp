@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "builtin/game/facing.hpp"
-#include "builtin/game/facing_offsets.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/facing.hpp"
+#include "builtin/game/interaction/facing_offsets.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/placing.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_kitchen/kitchen_parts.hpp"
 

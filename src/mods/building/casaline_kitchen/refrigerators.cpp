@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/node_shapes.hpp"
 #include "mods/building/casaline_common/two_cell_placement.hpp"

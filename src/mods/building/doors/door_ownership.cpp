@@ -1,6 +1,6 @@
 #include "mods/building/doors/door_ownership.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/ownership.hpp"
 #include "platform/map/map.hpp"
 

@@ -1,5 +1,5 @@
-#include "builtin/game/falling.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/falling.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/doors/door_ownership.hpp"
 #include "mods/building/doors/door_transform.hpp"
 #include "mods/building/doors/doors.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/building/doors/door_ownership.hpp"
 #include "mods/building/doors/doors.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/doors/door_content.hpp"
 
 namespace terravox {

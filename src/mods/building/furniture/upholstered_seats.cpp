@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "builtin/game/reaching_placement.hpp"
+#include "builtin/game/interaction/reaching_placement.hpp"
 #include "mods/building/furniture/seats.hpp"
 #include "mods/world/dye/recoloring.hpp"
 #include "platform/map/map.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <numbers>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/building/itemframes/display_data.hpp"
 #include "platform/map/map.hpp"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/itemframes/frame_display.hpp"

@@ -1,6 +1,6 @@
 #include "mods/building/screwdriver/node_turning.hpp"
 
-#include "builtin/game/falling.hpp"
+#include "builtin/game/entities/falling.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/items/node_type_def.hpp"

@@ -1,6 +1,6 @@
 #include "mods/building/screwdriver/screwdriver.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/screwdriver/node_turning.hpp"
 #include "platform/items/crafts.hpp"

@@ -1,7 +1,7 @@
 #include "mods/building/trash_can/trash_can.hpp"
 
-#include "builtin/game/dropped_item.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/dropped_item.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

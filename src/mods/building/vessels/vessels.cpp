@@ -1,6 +1,6 @@
 #include "mods/building/vessels/vessels.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/vessels/potion_shelf.hpp"
 #include "mods/world/default/node_sounds.hpp"

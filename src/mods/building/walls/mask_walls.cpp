@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/walls/wall_boxes.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "builtin/game/facing.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/facing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/xpanes/pane_updater.hpp"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/apps/chess_pieces.hpp"
 #include "mods/computers/laptop/hardware/computer_node.hpp"
 #include "mods/computers/laptop/hardware/hardware_nodes.hpp"

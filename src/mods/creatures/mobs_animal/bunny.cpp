@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"

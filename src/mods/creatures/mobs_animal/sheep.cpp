@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"

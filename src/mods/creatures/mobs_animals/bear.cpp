@@ -1,6 +1,6 @@
 #include "mods/creatures/mobs_animals/bear.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"

@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_animals/chicken.hpp"
 
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/chicken_eggs.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"

@@ -1,9 +1,9 @@
 #include "mods/creatures/mobs_animals/chicken_eggs.hpp"
 
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/throwing.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/throwing.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/labels.hpp"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_animal/mobs_animal.hpp"
 #include "mods/creatures/mobs_animals/dairy.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"

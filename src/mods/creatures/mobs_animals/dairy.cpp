@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_animals/dairy.hpp"
 
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 

@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_animals/turtle.hpp"
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/creatures/mobs_animals/turtle_egg.hpp"
 #include "mods/mobs/mobs/keeping/feeding.hpp"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_horse/horse_equipment.hpp"
 #include "mods/creatures/mobs_horse/horse_menu.hpp"
 #include "mods/creatures/mobs_horse/horse_tack.hpp"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_horse/horse_equipment.hpp"
 #include "mods/creatures/mobs_horse/horse_tack.hpp"
 #include "mods/mobs/mobs/labels.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "platform/forms/form_fields.hpp"

@@ -1,6 +1,6 @@
 #include "mods/creatures/mobs_monster/zombie.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_monster/mobs_monster.hpp"
 #include "mods/creatures/mobs_monster/undead_body.hpp"
 #include "mods/mobs/mobs/mobs.hpp"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/creatures/mobs_npc/trader.hpp"
 #include "mods/creatures/mobs_npc/village_people.hpp"

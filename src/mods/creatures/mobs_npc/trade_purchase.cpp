@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_npc/trade_purchase.hpp"
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 
 namespace terravox {
 

@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_npc/trader.hpp"
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/creatures/mobs_npc/trade_form.hpp"
 #include "mods/creatures/mobs_npc/trade_purchase.hpp"
 #include "mods/creatures/mobs_npc/village_people.hpp"

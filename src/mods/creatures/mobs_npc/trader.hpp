@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/creatures/mobs_npc/trade_goods.hpp"
 #include "mods/mobs/mobs/mob_type_def.hpp"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_water/aquarium.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"

@@ -1,7 +1,7 @@
 #include "mods/creatures/mobs_water/fishing_pole.hpp"
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_water/fish.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"

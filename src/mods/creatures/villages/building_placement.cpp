@@ -4,7 +4,7 @@
 #include <array>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/villages/chest_loot.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"

@@ -1,6 +1,6 @@
 #include "mods/creatures/villages/spawner_markers.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/node_sounds.hpp"
 
 namespace terravox {

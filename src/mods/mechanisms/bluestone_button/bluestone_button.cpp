@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/protocols/rotation.hpp"
 #include "mods/world/default/node_sounds.hpp"

@@ -1,6 +1,6 @@
 #include "mods/mechanisms/bluestone_torch/bluestone_torch.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/torch.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/boats/boat_motion.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "platform/objects/objects.hpp"

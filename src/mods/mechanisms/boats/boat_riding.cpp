@@ -1,6 +1,6 @@
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/boats/boat.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "platform/objects/objects.hpp"

@@ -1,8 +1,8 @@
 #include "mods/mechanisms/boats/boats.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/mechanisms/boats/boat_motion.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/carts/carts.hpp"
 #include "mods/player/player_api/player_api.hpp"

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/dropped_item.hpp"
+#include "builtin/game/entities/dropped_item.hpp"
 #include "mods/mechanisms/carts/cart.hpp"
 #include "mods/mechanisms/carts/carts.hpp"
 #include "platform/map/block_pos.hpp"

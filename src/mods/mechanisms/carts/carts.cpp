@@ -1,7 +1,7 @@
 #include "mods/mechanisms/carts/carts.hpp"
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/map/bulk_map_buffer.hpp"

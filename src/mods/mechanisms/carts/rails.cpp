@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/carts/cart.hpp"
 #include "mods/mechanisms/carts/carts.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"

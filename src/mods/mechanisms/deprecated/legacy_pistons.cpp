@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "builtin/game/registration.hpp"
 #include "platform/map/map.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/throwing.hpp"
+#include "builtin/game/entities/throwing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/items/dig_capabilities.hpp"

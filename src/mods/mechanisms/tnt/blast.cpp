@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "builtin/game/falling.hpp"
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/entities/falling.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "platform/map/map.hpp"

@@ -1,6 +1,6 @@
 #include "mods/mechanisms/tnt/primed_tnt.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/tnt/blast.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"

@@ -1,6 +1,6 @@
 #include "mods/mechanisms/tnt/priming.hpp"
 
-#include "builtin/game/falling.hpp"
+#include "builtin/game/entities/falling.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"

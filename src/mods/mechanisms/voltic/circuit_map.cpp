@@ -1,6 +1,6 @@
 #include "mods/mechanisms/voltic/circuit_map.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/map/map.hpp"
 

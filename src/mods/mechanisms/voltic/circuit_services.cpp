@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/action_values.hpp"
 #include "platform/map/map.hpp"
 

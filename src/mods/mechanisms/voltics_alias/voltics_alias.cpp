@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 
 namespace terravox {
 namespace {

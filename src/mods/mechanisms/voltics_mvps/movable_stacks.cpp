@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/falling.hpp"
+#include "builtin/game/entities/falling.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "platform/items/node_type_def.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"

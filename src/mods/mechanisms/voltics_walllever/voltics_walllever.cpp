@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/protocols/rotation.hpp"
 #include "mods/world/default/node_sounds.hpp"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/accounts.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/accounts/accounts.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/mobs/mobs/keeping/feeding.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/mobs/mobs/active_mob_count.hpp"
 #include "mods/mobs/mobs/fighting/nearby_objects.hpp"

@@ -1,8 +1,8 @@
 #include "mods/nature/bucket/bucket.hpp"
 
-#include "builtin/game/eating.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/bucket/pouring.hpp"

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/accounts.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/accounts/accounts.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"

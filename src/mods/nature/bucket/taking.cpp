@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"

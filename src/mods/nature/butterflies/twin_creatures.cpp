@@ -1,7 +1,7 @@
 #include "mods/nature/butterflies/twin_creatures.hpp"
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"

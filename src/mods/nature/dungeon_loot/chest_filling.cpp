@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/dungeon_loot/dungeon_loot.hpp"
 #include "mods/nature/dungeon_loot/random_sample.hpp"
 #include "platform/map/map.hpp"

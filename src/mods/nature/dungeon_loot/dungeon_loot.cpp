@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "builtin/game/facing.hpp"
 #include "builtin/game/handlers.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "mods/nature/dungeon_loot/random_sample.hpp"
 #include "mods/nature/dungeon_loot/room_scan.hpp"
 #include "platform/map/map.hpp"

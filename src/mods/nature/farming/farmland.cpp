@@ -1,6 +1,6 @@
 #include "mods/nature/farming/farmland.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming/plant_fields.hpp"

@@ -1,7 +1,7 @@
 #include "mods/nature/farming/hoes.hpp"
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming/plant_fields.hpp"

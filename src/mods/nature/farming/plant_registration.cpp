@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/farming/farming.hpp"

@@ -1,5 +1,5 @@
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "platform/items/crafts.hpp"
 

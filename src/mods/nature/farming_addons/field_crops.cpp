@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming/plant_growth.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"

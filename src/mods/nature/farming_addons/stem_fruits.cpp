@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/eating.hpp"
 #include "builtin/game/generation_registry.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
 #include "mods/world/default/node_sounds.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
 
 namespace terravox {

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_plants/farming_plants.hpp"
 #include "platform/items/crafts.hpp"

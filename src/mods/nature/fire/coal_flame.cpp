@@ -1,6 +1,6 @@
 #include "mods/nature/fire/coal_flame.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/nature/fire/flames.hpp"
 #include "mods/protocols/ignition.hpp"

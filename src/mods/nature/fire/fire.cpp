@@ -1,6 +1,6 @@
 #include "mods/nature/fire/fire.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/fire/coal_flame.hpp"
 #include "mods/nature/fire/fire_spread.hpp"

@@ -1,9 +1,9 @@
 #include "mods/nature/fire/fire_spread.hpp"
 
-#include "builtin/game/falling.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/falling.hpp"
+#include "builtin/game/entities/smoke.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
-#include "builtin/game/smoke.hpp"
 #include "mods/nature/fire/flames.hpp"
 #include "mods/protocols/ignition.hpp"
 #include "platform/map/map.hpp"

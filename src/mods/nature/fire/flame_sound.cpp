@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/items/item_registry.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 #include "mods/nature/fire/flames.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/players.hpp"

@@ -1,6 +1,6 @@
 #include "mods/nature/fire/flames.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/protocols/ignition.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

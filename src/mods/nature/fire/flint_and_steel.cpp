@@ -1,6 +1,6 @@
 #include "mods/nature/fire/flint_and_steel.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/fire/flames.hpp"

@@ -1,7 +1,7 @@
 #include "mods/nature/fireflies/bug_net.hpp"
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -1,6 +1,6 @@
 #include "mods/nature/fireflies/firefly_bottle.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/nature/butterflies/twin_creatures.hpp"
 #include "mods/world/default/node_sounds.hpp"

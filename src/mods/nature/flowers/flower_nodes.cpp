@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/flowers/flower_table.hpp"
 #include "mods/world/default/node_sounds.hpp"

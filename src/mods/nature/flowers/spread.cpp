@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/flowers/flower_table.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"

@@ -1,9 +1,9 @@
 #include "mods/nature/ocean/rooted_plants.hpp"
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

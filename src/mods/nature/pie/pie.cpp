@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/hunger.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
+#include "builtin/game/players/hunger.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "platform/items/crafts.hpp"

@@ -1,7 +1,7 @@
 #include "mods/nature/sponge/sponge.hpp"
 
 #include "builtin/game/generation_registry.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/items/crafts.hpp"

@@ -1,6 +1,6 @@
 #include "mods/nature/weather/snow_cover.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/nature/weather/weather.hpp"
 #include "platform/map/map.hpp"

@@ -4,7 +4,7 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/mod_loader.hpp"
 #include "mods/nature/weather/client_weather.hpp"
 #include "mods/nature/weather/downfall.hpp"

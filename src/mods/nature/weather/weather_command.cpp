@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/chat_commands.hpp"
-#include "builtin/game/privileges.hpp"
+#include "builtin/game/accounts/privileges.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
 #include "mods/nature/weather/weather.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/settings.hpp"

@@ -7,7 +7,7 @@
 
 #include "builtin/common/handler_list.hpp"
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/cliqua/bundle_client.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/craftguide/guide_form.hpp"
 #include "support/value.hpp"
 

@@ -1,9 +1,9 @@
 #include "mods/player/creative/creative.hpp"
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
+#include "builtin/game/accounts/privileges.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/privileges.hpp"
 
 namespace terravox {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/hud_bars.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
+#include "builtin/game/players/hud_bars.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/gearward/armor_pieces.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/gearward/armor_slots.hpp"
 #include "mods/player/gearward/armor_state.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/inventory/client_creative_pages.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/inventory/creative_state.hpp"
 #include "mods/player/inventory/page_services.hpp"
 

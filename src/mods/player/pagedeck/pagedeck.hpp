@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/pagedeck/page_frame.hpp"
 #include "mods/player/pagedeck/page_registry.hpp"
 #include "platform/forms/form_fields.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/playereffects/player_effect.hpp"

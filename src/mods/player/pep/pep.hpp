@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

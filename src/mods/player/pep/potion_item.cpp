@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/playereffects/playereffects.hpp"

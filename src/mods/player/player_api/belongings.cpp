@@ -1,7 +1,7 @@
 #include "mods/player/player_api/belongings.hpp"
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/log.hpp"

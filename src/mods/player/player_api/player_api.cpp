@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/items/item_registry.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/player_api/belongings.hpp"
 #include "mods/player/player_api/client_player_api.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/player_api/body_preview.hpp"
 #include "mods/player/player_api/player_model.hpp"
 #include "mods/player/player_api/wield_view.hpp"

@@ -2,7 +2,7 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/items/cube_styles.hpp"
 
 namespace terravox {

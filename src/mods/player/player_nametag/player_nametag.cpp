@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/player_api/player_model.hpp"

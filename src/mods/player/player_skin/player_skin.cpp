@@ -4,7 +4,7 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/player/player_skin/menu_buttons.hpp"
 #include "support/numbers.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/player_skin/appearance_menu.hpp"
 #include "mods/player/player_skin/skin_form.hpp"
 

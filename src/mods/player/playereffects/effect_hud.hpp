@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "mods/player/playereffects/player_effect.hpp"
 
 namespace terravox {

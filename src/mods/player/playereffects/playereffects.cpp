@@ -4,7 +4,7 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "builtin/game/per_player.hpp"
+#include "builtin/game/players/per_player.hpp"
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/form_markup.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "builtin/game/accounts.hpp"
-#include "builtin/game/chat_commands.hpp"
+#include "builtin/game/accounts/accounts.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/player_api/player_api.hpp"

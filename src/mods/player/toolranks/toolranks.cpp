@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/default_mod.hpp"

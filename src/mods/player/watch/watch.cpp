@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/items/item_registry.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/players/players.hpp"

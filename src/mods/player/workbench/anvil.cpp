@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
 #include "platform/items/crafts.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "builtin/common/scheduler.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
 #include "mods/player/workbench/carved_shapes.hpp"

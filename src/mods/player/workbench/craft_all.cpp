@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "builtin/game/dropping.hpp"
 #include "builtin/game/handlers.hpp"
+#include "builtin/game/interaction/dropping.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/server/log.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/craftguide/guide_state.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/world/default/inventory_drops.hpp"
 #include "platform/map/map.hpp"

@@ -1,7 +1,7 @@
 #include "mods/world/default/cooking_leftovers.hpp"
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/snowball.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/protocols/rotation.hpp"
 #include "mods/world/default/container_rules.hpp"

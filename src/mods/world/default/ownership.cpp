@@ -1,6 +1,6 @@
 #include "mods/world/default/ownership.hpp"
 
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"
 

@@ -1,6 +1,6 @@
 #include "mods/world/default/slot_cells.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #include "mods/world/default/snowball.hpp"
 
-#include "builtin/game/falling.hpp"
+#include "builtin/game/entities/falling.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/world/default/sprite_throw.hpp"
 #include "platform/items/node_type_def.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "builtin/game/throwing.hpp"
+#include "builtin/game/entities/throwing.hpp"
 
 namespace terravox {
 

@@ -1,9 +1,9 @@
 #include "mods/world/default/torch.hpp"
 
-#include "builtin/game/facing.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/facing.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/objects/objects.hpp"

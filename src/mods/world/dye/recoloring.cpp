@@ -1,8 +1,8 @@
 #include "mods/world/dye/recoloring.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/using_up.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/using_up.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/items/crafts.hpp"

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/world/default/default_mod.hpp"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/xpanes/xpanes.hpp"
 #include "mods/player/player_api/player_api.hpp"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/player/creative/creative.hpp"

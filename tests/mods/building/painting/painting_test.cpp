@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/facing.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/facing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/dye/dye.hpp"
 #include "tests/support/test_world.hpp"

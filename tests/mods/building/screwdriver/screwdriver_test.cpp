@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/protocols/rotation.hpp"

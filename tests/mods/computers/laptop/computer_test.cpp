@@ -1,6 +1,6 @@
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/forms/parsed_form.hpp"
 #include "support/color.hpp"
 #include "tests/support/fixture_mod.hpp"

@@ -1,6 +1,6 @@
 #include "mods/creatures/villages/building_placement.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/mod_roster.hpp"
 #include "support/position_text.hpp"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "tests/mods/mechanisms/device_world.hpp"
 
 namespace terravox {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/load_order.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/map/map.hpp"

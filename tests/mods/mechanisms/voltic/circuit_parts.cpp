@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/protocols/circuit_spec.hpp"
 #include "platform/map/map.hpp"
 

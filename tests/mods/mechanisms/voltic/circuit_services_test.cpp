@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/action_values.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "platform/map/map.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/signs/sign_display.hpp"
 #include "platform/server/clock.hpp"
 #include "tests/mods/mechanisms/voltics_mvps/stacks_test.hpp"

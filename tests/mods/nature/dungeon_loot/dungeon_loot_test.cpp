@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "mods/nature/dungeon_loot/room_scan.hpp"
 #include "platform/map/block_loader.hpp"
 #include "platform/mapgen/map_generator.hpp"

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/player/player_api/player_api.hpp"

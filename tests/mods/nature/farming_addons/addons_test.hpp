@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
 #include "tests/mods/nature/farming/farm_test.hpp"
 

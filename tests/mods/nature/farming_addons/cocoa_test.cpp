@@ -1,5 +1,5 @@
-#include "builtin/game/facing.hpp"
 #include "builtin/game/handlers.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "platform/server/clock.hpp"
 #include "support/position_text.hpp"
 #include "tests/mods/nature/farming_addons/addons_test.hpp"

@@ -1,6 +1,6 @@
 #include "mods/nature/pie/pie.hpp"
 
-#include "builtin/game/hunger.hpp"
+#include "builtin/game/players/hunger.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"

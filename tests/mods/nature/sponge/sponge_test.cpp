@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/default_mod.hpp"

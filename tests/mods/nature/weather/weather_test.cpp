@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/chat_commands.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/privileges.hpp"
+#include "builtin/game/accounts/privileges.hpp"
+#include "builtin/game/commands/chat_commands.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/mod_loader.hpp"
 #include "mods/nature/weather/weather_state.hpp"
 #include "mods/player/cliqua/cliqua.hpp"

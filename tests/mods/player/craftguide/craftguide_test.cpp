@@ -1,4 +1,4 @@
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/items/crafts.hpp"
 #include "tests/mods/player/inventory/page_test.hpp"
 

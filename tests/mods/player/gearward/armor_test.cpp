@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/load_order.hpp"
 #include "mods/player/gearward/gearward.hpp"
 #include "mods/player/player_api/player_api.hpp"

@@ -1,4 +1,4 @@
-#include "builtin/game/accounts.hpp"
+#include "builtin/game/accounts/accounts.hpp"
 #include "mods/player/inventory/creative_state.hpp"
 #include "tests/mods/player/inventory/page_test.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/load_order.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/player_api/client_player_api.hpp"

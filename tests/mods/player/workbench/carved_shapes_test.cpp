@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/load_order.hpp"
 #include "mods/player/workbench/workbench.hpp"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/load_order.hpp"
 #include "platform/items/crafts.hpp"

@@ -1,5 +1,5 @@
-#include "builtin/game/falling.hpp"
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/entities/falling.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/ownership.hpp"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "support/text.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"

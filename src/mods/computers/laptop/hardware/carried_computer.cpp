@@ -1,6 +1,6 @@
 #include "mods/computers/laptop/hardware/carried_computer.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "platform/map/map.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/hardware/computer_textures.hpp"
 #include "mods/computers/laptop/hardware/recipe_compat.hpp"
 #include "mods/computers/laptop/laptop.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "mods/computers/laptop/printing/printer_queue.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mobs/mobs/animation.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mob_effects.hpp"

@@ -1,6 +1,6 @@
 #include "mods/mobs/mobs/moving/burrowing.hpp"
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/map.hpp"

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "mods/mobs/mobs/animation.hpp"
 #include "mods/mobs/mobs/fighting/shoot_attack.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"

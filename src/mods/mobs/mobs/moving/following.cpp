@@ -1,6 +1,6 @@
 #include "mods/mobs/mobs/moving/following.hpp"
 
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 #include "mods/mobs/mobs/animation.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"

@@ -1,6 +1,6 @@
 #include "mods/mobs/mobs/moving/mob_terrain.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 #include "support/text.hpp"
 

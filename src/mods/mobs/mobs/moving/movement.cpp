@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "builtin/game/facing.hpp"
+#include "builtin/game/interaction/facing.hpp"
 #include "mods/mobs/mobs/animation.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/map.hpp"

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/entities/throwing.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "builtin/game/registration.hpp"
-#include "builtin/game/throwing.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/players/effects.hpp"

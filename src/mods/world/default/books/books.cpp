@@ -1,8 +1,8 @@
 #include "mods/world/default/books/books.hpp"
 
-#include "builtin/game/dropping.hpp"
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/books/book_text.hpp"
 #include "mods/world/default/metadata_copy.hpp"

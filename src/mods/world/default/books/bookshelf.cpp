@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/dropping.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/books/book_text.hpp"
 #include "mods/world/default/books/shelf_rules.hpp"

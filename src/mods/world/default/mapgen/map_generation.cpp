@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game/generation_registry.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 
 namespace terravox {
 namespace {

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/fence.hpp"
 #include "mods/world/default/ladder.hpp"
 #include "mods/world/default/node_sounds.hpp"

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "builtin/game/accounts.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/accounts/accounts.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"

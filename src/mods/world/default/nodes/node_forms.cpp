@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/placing.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/node_sounds.hpp"
 
 namespace terravox::node_forms {

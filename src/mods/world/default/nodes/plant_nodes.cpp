@@ -1,5 +1,5 @@
-#include "builtin/game/eating.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/eating.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"

@@ -1,6 +1,6 @@
 #include "mods/world/default/plants/column_plants.hpp"
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/plants/growth_light.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/plants/growth_light.hpp"
 #include "platform/map/map.hpp"

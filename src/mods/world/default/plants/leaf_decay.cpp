@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "builtin/game/falling.hpp"
-#include "builtin/game/item_registry.hpp"
-#include "builtin/game/node_drops.hpp"
+#include "builtin/game/entities/falling.hpp"
+#include "builtin/game/interaction/node_drops.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/map/map.hpp"
 #include "platform/mapgen/map_generator.hpp"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "builtin/game/handlers.hpp"
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/interaction/protection.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "builtin/game/placing.hpp"
-#include "builtin/game/protection.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/plants/growth_light.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/moving/environment_damage.hpp"

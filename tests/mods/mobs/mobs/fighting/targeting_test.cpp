@@ -1,6 +1,6 @@
 #include "mods/mobs/mobs/fighting/targeting.hpp"
 
-#include "builtin/game/player_rotation.hpp"
+#include "builtin/game/players/player_rotation.hpp"
 #include "mods/mobs/mobs/moving/following.hpp"
 #include "tests/mods/mobs/behaviour_fixture.hpp"
 

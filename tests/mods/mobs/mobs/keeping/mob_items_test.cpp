@@ -1,5 +1,5 @@
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "platform/items/crafts.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <set>
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/mobs/mobs/animation.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/jumping.hpp"

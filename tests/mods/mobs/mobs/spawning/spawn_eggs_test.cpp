@@ -1,5 +1,5 @@
 
-#include "builtin/game/item_registry.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "platform/server/clock.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
