@@ -7,8 +7,8 @@
 #include "bench/camp_layout.hpp"
 #include "bench/circuit_scenes.hpp"
 #include "mods/nature/farming/plant_growth.hpp"
+#include "platform/map/actions/node_timer.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_timer.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #include "bench/camp_layout.hpp"
 
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

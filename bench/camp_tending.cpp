@@ -4,8 +4,8 @@
 #include "builtin/game/entities/dropped_item.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mobs/mobs/mob.hpp"
+#include "platform/map/actions/node_timer.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_timer.hpp"
 #include "platform/objects/objects.hpp"
 
 namespace terravox {

@@ -2,7 +2,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/server.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "bench/bench_game.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/mapgen/map_generator.hpp"
 

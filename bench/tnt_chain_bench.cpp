@@ -3,7 +3,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"

@@ -6,7 +6,7 @@
 #include "bench/bench_game.hpp"
 #include "builtin/game/handlers.hpp"
 #include "mods/creatures/villages/villages.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/server/server.hpp"

@@ -4,7 +4,7 @@
 #include "console/aftermath.hpp"
 #include "console/arguments.hpp"
 #include "console/verbs.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/body/player_health.hpp"
 #include "support/function_ref.hpp"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/items/item_table.hpp"
-#include "platform/map/block_records.hpp"
+#include "platform/map/blocks/block_records.hpp"
 #include "support/errors.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 

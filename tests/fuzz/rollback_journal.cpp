@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 
 #include "builtin/game.hpp"
-#include "platform/map/change_journal.hpp"
-#include "platform/map/rollback.hpp"
+#include "platform/map/rollback/change_journal.hpp"
+#include "platform/map/rollback/rollback.hpp"
 #include "platform/server/server.hpp"
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"

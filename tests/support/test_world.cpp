@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/text.hpp"

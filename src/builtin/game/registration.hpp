@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/map/node_actions.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/objects/entity.hpp"
 
 namespace terravox {

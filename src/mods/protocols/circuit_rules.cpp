@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/interaction/facing.hpp"
-#include "platform/map/orientation.hpp"
+#include "platform/map/shapes/orientation.hpp"
 #include "support/errors.hpp"
 #include "support/value_text.hpp"
 

@@ -4,10 +4,10 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "platform/map/light_byte.hpp"
-#include "platform/map/liquids.hpp"
-#include "platform/map/rollback.hpp"
-#include "platform/map/timer_queue.hpp"
+#include "platform/map/actions/timer_queue.hpp"
+#include "platform/map/light/light_byte.hpp"
+#include "platform/map/liquids/liquids.hpp"
+#include "platform/map/rollback/rollback.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
 

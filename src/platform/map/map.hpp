@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/items/node_matcher.hpp"
-#include "platform/map/lighting.hpp"
-#include "platform/map/loaded_blocks.hpp"
+#include "platform/map/actions/node_timer.hpp"
+#include "platform/map/blocks/loaded_blocks.hpp"
+#include "platform/map/light/lighting.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
-#include "platform/map/node_timer.hpp"
 #include "support/name_map.hpp"
 #include "support/node_area.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/items/inventories/inventory.hpp"
 #include "platform/items/metadata.hpp"
 #include "platform/map/block_cells.hpp"
-#include "platform/map/block_changes.hpp"
+#include "platform/map/blocks/block_changes.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "support/name_map.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/map/lighting.hpp"
+#include "platform/map/light/lighting.hpp"
 #include "platform/mapgen/generation_plan.hpp"
 #include "platform/mapgen/terrain/flat_world.hpp"
 

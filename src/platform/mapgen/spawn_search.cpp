@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/mapgen/generation_plan.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/map/loaded_blocks.hpp"
+#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/game_hooks.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/attachment.hpp"
 #include "platform/objects/entity_call.hpp"

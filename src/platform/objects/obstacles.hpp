@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/map/node_boxes.hpp"
+#include "platform/map/shapes/node_boxes.hpp"
 #include "platform/objects/object_table.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 
 #include "platform/forms/parsed_form.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/rollback.hpp"
+#include "platform/map/rollback/rollback.hpp"
 #include "platform/players/accounts/login.hpp"
 #include "platform/players/actions/digging.hpp"
 #include "platform/players/actions/item_use.hpp"

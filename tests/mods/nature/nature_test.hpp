@@ -6,7 +6,7 @@
 #include "mods/nature/flowers/flowers.hpp"
 #include "mods/nature/ocean/ocean.hpp"
 #include "mods/player/player_api/player_api.hpp"
-#include "platform/map/node_actions.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "tests/mods/world/default/content_test.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 

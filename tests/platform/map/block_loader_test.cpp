@@ -1,4 +1,4 @@
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 
 #include <gmock/gmock.h>
 
@@ -6,7 +6,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "platform/items/item_table.hpp"
-#include "platform/map/block_records.hpp"
+#include "platform/map/blocks/block_records.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
 #include "platform/storage/world_store.hpp"

@@ -1,4 +1,4 @@
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,11 +1,11 @@
-#include "platform/map/lighting.hpp"
+#include "platform/map/light/lighting.hpp"
 
 #include <gtest/gtest.h>
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/map/block_loader.hpp"
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/blocks/block_loader.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map_block.hpp"
 #include "support/position_text.hpp"
 #include "support/random.hpp"

@@ -1,9 +1,9 @@
-#include "platform/map/liquids.hpp"
+#include "platform/map/liquids/liquids.hpp"
 
 #include <gtest/gtest.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

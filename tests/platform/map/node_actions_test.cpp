@@ -2,7 +2,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
 #include "tests/support/fixture_mod.hpp"

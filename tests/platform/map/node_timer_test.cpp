@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

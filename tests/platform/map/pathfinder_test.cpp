@@ -1,4 +1,4 @@
-#include "platform/map/pathfinder.hpp"
+#include "platform/map/search/pathfinder.hpp"
 
 #include <gtest/gtest.h>
 

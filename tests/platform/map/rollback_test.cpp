@@ -1,10 +1,10 @@
-#include "platform/map/rollback.hpp"
+#include "platform/map/rollback/rollback.hpp"
 
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "platform/map/change_journal.hpp"
+#include "platform/map/rollback/change_journal.hpp"
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/bytes.hpp"

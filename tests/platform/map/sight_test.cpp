@@ -1,4 +1,4 @@
-#include "platform/map/sight.hpp"
+#include "platform/map/search/sight.hpp"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "support/errors.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 

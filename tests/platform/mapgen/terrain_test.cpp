@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "support/files.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 

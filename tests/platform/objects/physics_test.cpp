@@ -2,7 +2,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
-#include "platform/map/node_boxes.hpp"
+#include "platform/map/shapes/node_boxes.hpp"
 #include "platform/objects/objects.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"

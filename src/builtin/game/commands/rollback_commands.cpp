@@ -3,7 +3,7 @@
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "builtin/game/handlers.hpp"
 #include "platform/map/block_pos.hpp"
-#include "platform/map/rollback.hpp"
+#include "platform/map/rollback/rollback.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/settings.hpp"

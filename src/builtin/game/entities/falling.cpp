@@ -9,7 +9,7 @@
 #include "builtin/game/interaction/node_drops.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/orientation.hpp"
+#include "platform/map/shapes/orientation.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "support/random.hpp"

@@ -6,7 +6,7 @@
 #include "builtin/game/entities/gravity.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
-#include "platform/map/sight.hpp"
+#include "platform/map/search/sight.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/players.hpp"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/items/aim_target.hpp"
-#include "platform/map/orientation.hpp"
+#include "platform/map/shapes/orientation.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #include "builtin/game/items/item_colors.hpp"
 
-#include "platform/map/orientation.hpp"
+#include "platform/map/shapes/orientation.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include "builtin/game/operations.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/orientation.hpp"
+#include "platform/map/shapes/orientation.hpp"
 
 namespace terravox {
 namespace {

@@ -13,8 +13,8 @@
 #include "mods/computers/laptop/os_records.hpp"
 #include "mods/computers/laptop/os_versions.hpp"
 #include "mods/computers/laptop/theme/theme.hpp"
+#include "platform/map/actions/node_timer.hpp"
 #include "platform/map/node.hpp"
-#include "platform/map/node_timer.hpp"
 
 namespace terravox {
 

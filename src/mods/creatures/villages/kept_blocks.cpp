@@ -1,6 +1,6 @@
 #include "mods/creatures/villages/kept_blocks.hpp"
 
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 
 namespace terravox {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "mods/creatures/villages/kept_blocks.hpp"
-#include "platform/map/block_loader.hpp"
 #include "platform/map/block_pos.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "mods/creatures/villages/kept_blocks.hpp"
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "mods/creatures/villages/surface_search.hpp"
 #include "mods/creatures/villages/village_gate.hpp"
 #include "mods/creatures/villages/village_land.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/mod_stores.hpp"

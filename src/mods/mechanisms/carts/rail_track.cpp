@@ -6,7 +6,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/map/block_pos.hpp"
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
 #include "support/numbers.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/node.hpp"
 
 namespace terravox {

@@ -6,8 +6,8 @@
 #include "builtin/game/registration.hpp"
 #include "mods/nature/fire/flames.hpp"
 #include "mods/protocols/ignition.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 
 namespace terravox {
 namespace {

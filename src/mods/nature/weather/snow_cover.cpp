@@ -3,8 +3,8 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/nature/weather/weather.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

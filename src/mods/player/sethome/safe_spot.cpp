@@ -1,6 +1,6 @@
 #include "mods/player/sethome/safe_spot.hpp"
 
-#include "platform/map/bulk_map_buffer.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

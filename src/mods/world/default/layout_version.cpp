@@ -1,8 +1,8 @@
 #include "mods/world/default/layout_version.hpp"
 
 #include "builtin/game/registration.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "builtin/game/registration.hpp"
 #include "platform/items/node_type_def.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/settings.hpp"
 

@@ -1,9 +1,9 @@
 #include "platform/mapgen/features/stamp.hpp"
 
 #include "platform/items/item_table.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/orientation.hpp"
+#include "platform/map/shapes/orientation.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "platform/players/accounts/login.hpp"
 
 #include "platform/game_hooks.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/accounts/bans.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/items/node_type_def.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/body/footing.hpp"
 #include "platform/players/online_player.hpp"

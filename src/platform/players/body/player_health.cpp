@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_hooks.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/online_player.hpp"

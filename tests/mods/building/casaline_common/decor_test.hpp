@@ -8,8 +8,8 @@
 #include "builtin/game/operations.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/world/default/default_mod.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/building/walls/walls.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "support/errors.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -1,6 +1,6 @@
 #include "builtin/game.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "support/saved_fields.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 

@@ -6,7 +6,7 @@
 #include "builtin/game/registration.hpp"
 #include "mods/creatures/villages/village_land.hpp"
 #include "mods/creatures/villages/villages.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"

@@ -4,7 +4,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/fireflies/fireflies.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "tests/mods/nature/nature_test.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 
 #include "builtin/game/interaction/facing.hpp"
 #include "mods/nature/dungeon_loot/room_scan.hpp"
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "tests/mods/nature/nature_test.hpp"
 

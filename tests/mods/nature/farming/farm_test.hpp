@@ -11,8 +11,8 @@
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/items/crafts.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

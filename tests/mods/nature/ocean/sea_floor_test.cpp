@@ -1,4 +1,4 @@
-#include "platform/map/block_loader.hpp"
+#include "platform/map/blocks/block_loader.hpp"
 #include "tests/mods/nature/nature_test.hpp"
 
 namespace terravox {

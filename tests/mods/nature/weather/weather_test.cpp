@@ -9,8 +9,8 @@
 #include "mods/nature/weather/weather_state.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/world/default/default_mod.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "support/value_text.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -1,5 +1,5 @@
-#include "platform/map/node_actions.hpp"
-#include "platform/map/rollback.hpp"
+#include "platform/map/actions/node_actions.hpp"
+#include "platform/map/rollback/rollback.hpp"
 #include "platform/server/settings.hpp"
 #include "tests/mods/world/default/device_test.hpp"
 

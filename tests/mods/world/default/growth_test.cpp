@@ -1,4 +1,4 @@
-#include "platform/map/node_actions.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "tests/mods/world/default/device_test.hpp"
 
 namespace terravox {

@@ -8,8 +8,8 @@
 #include "mods/mobs/mobs/moving/jumping.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/pathfinder.hpp"
-#include "platform/map/sight.hpp"
+#include "platform/map/search/pathfinder.hpp"
+#include "platform/map/search/sight.hpp"
 #include "support/numbers.hpp"
 
 namespace terravox {

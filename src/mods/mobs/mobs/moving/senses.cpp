@@ -3,7 +3,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/sight.hpp"
+#include "platform/map/search/sight.hpp"
 
 namespace terravox {
 namespace {

@@ -4,8 +4,8 @@
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/plants/growth_light.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/settings.hpp"
 

@@ -5,8 +5,8 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/plants/growth_light.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "platform/map/node_actions.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "builtin/game/operations.hpp"
-#include "platform/map/node_actions.hpp"
+#include "platform/map/actions/node_actions.hpp"
 #include "platform/server/clock.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 

@@ -1,0 +1,162 @@
+#include "platform/map/actions/periodic_action_runner.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/map/map.hpp"
+#include "platform/objects/objects.hpp"
+#include "platform/server/clock.hpp"
+#include "support/numbers.hpp"
+#include "support/prefetch.hpp"
+#include "support/random.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr double min_interval = 0.001;
+/// A whole number of intervals may round to just less.
+constexpr double time_tolerance = 1e-5;
+/// From this chance on, drawing the distance to the next pick is cheaper than looking at every node.
+constexpr int min_chance_for_skipping = 8;
+/// From this many picks on, it pays to ask first whether any block nearby holds a required neighbour.
+constexpr std::size_t min_picks_for_block_test = 4;
+
+/// The blocks lie far apart in memory. Asking for all of them first lets the waits overlap.
+void fetch_contents(const std::vector<const MapBlock*>& blocks) {
+  for (const MapBlock* block : blocks) prefetch_memory(&block->cells, sizeof(BlockCells));
+  for (const MapBlock* block : blocks) prefetch_memory(block->cells.contents().data());
+}
+
+bool holds_match(const MapBlock& block, const NodeMatcher& matcher) {
+  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return matcher.matches(content); });
+}
+
+bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matcher) {
+  bool may_hold = false;
+  for_each_block(pos.surroundings(1), [&](BlockPos near) { may_hold = may_hold || map.block_may_hold(near, matcher); });
+  return may_hold;
+}
+
+bool has_neighbor(const Map& map, NodePos pos, const NodeMatcher& matcher) {
+  bool found = false;
+  NodeArea::around(pos, 1).for_each(
+      [&](NodePos near) { found = found || (near != pos && matcher.matches(map.read_cell(near).content)); });
+  return found;
+}
+
+ActionSite site_at(const Objects& objects, NodePos pos, Node node) {
+  const BlockPos block = BlockPos::of(pos);
+  ActionSite site{pos, node, objects.count_in_block(block)};
+  for_each_block(block.surroundings(1),
+                 [&](BlockPos near) { site.objects_in_and_around += objects.count_in_block(near); });
+  return site;
+}
+
+}  // namespace
+
+void PeriodicActionRunner::add(PeriodicNodeAction action) {
+  const PeriodicNodeAction& added = actions_.emplace_back(std::move(action));
+  if (!added.periodic_action_fn) return;
+
+  const double interval = std::max(min_interval, added.run_interval);
+  Rule rule{added, NodeMatcher(platform_.item_table, added.match_nodes), {}, interval, spokes_by_now(interval)};
+  if (!added.required_neighbors.empty()) rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
+  rules_.push_back(std::move(rule));
+}
+
+void PeriodicActionRunner::block_activated(const MapBlock& block) {
+  spoke_of(block.pos).push_back(&block);
+}
+
+void PeriodicActionRunner::block_deactivated(const MapBlock& block) {
+  std::erase(spoke_of(block.pos), &block);
+}
+
+void PeriodicActionRunner::step() {
+  for (std::size_t index = 0; index < rules_.size(); ++index) advance(rules_[index]);
+}
+
+void PeriodicActionRunner::catch_up(BlockPos pos, double seconds_away) {
+  for (std::size_t index = 0, count = rules_.size(); index < count; ++index) {
+    const Rule& rule = rules_[index];
+    const int missed_runs = floor_to_int((seconds_away + time_tolerance) / rule.interval);
+    if (rule.action.catch_up_missed && missed_runs > 0 && platform_.map.block_may_hold(pos, rule.nodes)) {
+      run_in_block(rule, pos, rule.action.run_chance / missed_runs);
+    }
+  }
+}
+
+std::vector<const MapBlock*>& PeriodicActionRunner::spoke_of(BlockPos pos) {
+  return spokes_[scramble(pos.key()) % spoke_count];
+}
+
+std::int64_t PeriodicActionRunner::spokes_by_now(double interval) const {
+  return static_cast<std::int64_t>((platform_.clock.game_seconds() + time_tolerance) / interval * spoke_count);
+}
+
+/// The blocks are chosen before any handler runs, since handlers can change which blocks are active.
+void PeriodicActionRunner::advance(Rule& rule) {
+  const std::int64_t end = spokes_by_now(rule.interval);
+  const std::int64_t begin = std::max(std::exchange(rule.spokes_passed, end), end - spoke_count);
+
+  std::vector<BlockPos> due;
+  for (std::int64_t spoke = begin; spoke < end; ++spoke) {
+    const std::vector<const MapBlock*>& blocks = spokes_[spoke % spoke_count];
+    fetch_contents(blocks);
+    for (const MapBlock* block : blocks) {
+      if (holds_match(*block, rule.nodes)) due.push_back(block->pos);
+    }
+  }
+  for (const BlockPos pos : due) run_in_block(rule, pos, rule.action.run_chance);
+}
+
+void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chance) {
+  const MapBlock* block = platform_.map.find_block(pos);
+  if (!block) return;
+
+  const std::vector<NodePos> picks = pick_nodes(*block, rule.nodes, chance);
+  if (rule.neighbors && picks.size() >= min_picks_for_block_test &&
+      !surroundings_may_hold(platform_.map, pos, *rule.neighbors)) {
+    return;
+  }
+  for (const NodePos pick : picks) run_at(rule, pick);
+}
+
+/// Picks each matching node one time in `chance`.
+std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance) {
+  SeededRandom& random = platform_.random;
+  // A block of water or of stone needs no test per node.
+  const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return nodes.matches(id); });
+  const auto matches = [&](int index) { return all_match || nodes.matches(block.cells.at(index).content); };
+
+  std::vector<NodePos> picks;
+  if (chance < min_chance_for_skipping) {
+    for (int index = 0; index < nodes_per_block; ++index) {
+      if (matches(index) && random.one_in(chance)) picks.push_back(block.position_of(index));
+    }
+    return picks;
+  }
+
+  // The number of misses before each hit follows the geometric distribution.
+  const double log_of_miss = std::log1p(-1.0 / chance);
+  const auto misses = [&] {
+    return static_cast<int>(std::min<double>(std::log(1 - random.fraction()) / log_of_miss, nodes_per_block));
+  };
+  for (int index = misses(); index < nodes_per_block; index += 1 + misses()) {
+    if (matches(index)) picks.push_back(block.position_of(index));
+  }
+  return picks;
+}
+
+/// The run on an earlier node may have changed this one, its neighbours and the objects around it.
+void PeriodicActionRunner::run_at(const Rule& rule, NodePos pos) {
+  const Node node = platform_.map.read_node(pos);
+  if (!rule.nodes.matches(node)) return;
+  if (rule.neighbors && !has_neighbor(platform_.map, pos, *rule.neighbors)) return;
+
+  const ActionSite site = rule.action.counts_objects ? site_at(platform_.objects, pos, node) : ActionSite{pos, node};
+  platform_.mods.run_as(rule.action.origin_mod, [&] { rule.action.periodic_action_fn(platform_.game, site); });
+}
+
+}  // namespace terravox

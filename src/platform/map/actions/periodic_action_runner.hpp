@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/items/node_matcher.hpp"
+#include "platform/map/actions/node_actions.hpp"
+#include "platform/map/map_block.hpp"
+
+namespace terravox {
+
+/// Runs the periodic actions. The active blocks are dealt onto the spokes of a wheel, which each action goes round
+/// once per interval, so every block gets one turn in any interval and every step an even share of the work.
+class PeriodicActionRunner {
+ public:
+  explicit PeriodicActionRunner(Platform& platform) : platform_(platform) {}
+
+  void add(PeriodicNodeAction action);
+  const std::deque<PeriodicNodeAction>& actions() const { return actions_; }
+
+  void block_activated(const MapBlock& block);
+  void block_deactivated(const MapBlock& block);
+
+  void step();
+  void catch_up(BlockPos pos, double seconds_away);
+
+ private:
+  static constexpr int spoke_count = 512;
+
+  struct Rule {
+    const PeriodicNodeAction& action;
+    NodeMatcher nodes;
+    std::optional<NodeMatcher> neighbors;
+    double interval;
+    /// The number of spokes passed since the world began.
+    std::int64_t spokes_passed;
+  };
+
+  std::vector<const MapBlock*>& spoke_of(BlockPos pos);
+  std::int64_t spokes_by_now(double interval) const;
+  void advance(Rule& rule);
+  void run_in_block(const Rule& rule, BlockPos pos, int chance);
+  std::vector<NodePos> pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance);
+  void run_at(const Rule& rule, NodePos pos);
+
+  Platform& platform_;
+  std::deque<PeriodicNodeAction> actions_;
+  std::deque<Rule> rules_;
+  std::array<std::vector<const MapBlock*>, spoke_count> spokes_;
+};
+
+}  // namespace terravox

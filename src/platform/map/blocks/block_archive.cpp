@@ -1,0 +1,93 @@
+#include "platform/map/blocks/block_archive.hpp"
+
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/map/blocks/block_records.hpp"
+#include "platform/server/clock.hpp"
+#include "platform/storage/world_store.hpp"
+#include "support/errors.hpp"
+#include "support/function_ref.hpp"
+#include "support/position_text.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::string_view active_entities_key = "active_entities";
+
+std::string key_of(BlockPos pos) {
+  return fmt::format("{},{},{}", pos.x, pos.y, pos.z);
+}
+
+BlockPos position_of_key(const WorldStore& store, std::string_view key) {
+  const std::optional<Vec3> position = parse_position(key);
+  if (!position) {
+    throw StorageError(
+        fmt::format("A map block in the world database {} has the damaged key \"{}\"", store.database_name(), key));
+  }
+
+  const NodePos whole = nearest_node(*position);
+  return {whole.x, whole.y, whole.z};
+}
+
+/// False when there is no such record.
+bool read_record(WorldStore& store, RecordKind kind, BlockPos pos, FunctionRef<void(std::string_view)> decode) {
+  return store.read_into(kind, key_of(pos), decode);
+}
+
+}  // namespace
+
+bool BlockArchive::has_nodes(BlockPos pos) const {
+  return platform_.store.read(RecordKind::block_nodes, key_of(pos)).has_value();
+}
+
+std::optional<MapBlock> BlockArchive::read(BlockPos pos) const {
+  MapBlock block{.pos = pos};
+  const auto decode = [&](std::string_view bytes) { decode_block_nodes(bytes, block, platform_.item_table); };
+  if (!read_record(platform_.store, RecordKind::block_nodes, pos, decode)) return std::nullopt;
+
+  read_contents(block);
+  return block;
+}
+
+void BlockArchive::read_contents(MapBlock& block) const {
+  read_record(platform_.store, RecordKind::block_contents, block.pos,
+              [&](std::string_view bytes) { decode_block_contents(bytes, block, platform_.item_table); });
+}
+
+std::vector<BlockPos> BlockArchive::positions() const {
+  std::set<BlockPos> positions;
+  for (const RecordKind kind : {RecordKind::block_nodes, RecordKind::block_contents}) {
+    for (const std::string& key : platform_.store.keys(kind)) positions.insert(position_of_key(platform_.store, key));
+  }
+  return {positions.begin(), positions.end()};
+}
+
+void BlockArchive::write_changes(MapBlock& block) {
+  if (block.changes.has_nodes()) {
+    platform_.store.write(RecordKind::block_nodes, key_of(block.pos), encode_block_nodes(block, platform_.item_table));
+    block.changes.clear_nodes();
+  }
+  if (block.changes.has_contents()) {
+    if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
+    platform_.store.write(RecordKind::block_contents, key_of(block.pos), encode_block_contents(block));
+    block.changes.clear_contents();
+  }
+}
+
+void BlockArchive::erase(BlockPos pos) {
+  platform_.store.erase(RecordKind::block_nodes, key_of(pos));
+  platform_.store.erase(RecordKind::block_contents, key_of(pos));
+}
+
+std::vector<StoredEntity> BlockArchive::read_active_entities() const {
+  return platform_.store.read_decoded(RecordKind::world, active_entities_key, decode_entities)
+      .value_or(std::vector<StoredEntity>());
+}
+
+void BlockArchive::write_active_entities(std::span<const StoredEntity> entities) {
+  platform_.store.write(RecordKind::world, active_entities_key, encode_entities(entities));
+}
+
+}  // namespace terravox

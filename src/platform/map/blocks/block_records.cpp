@@ -1,0 +1,248 @@
+#include "platform/map/blocks/block_records.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/items/item_table.hpp"
+#include "support/bytes.hpp"
+#include "support/errors.hpp"
+
+namespace terravox {
+namespace {
+
+constexpr std::uint64_t format_version = 1;
+/// A larger palette needs a second plane, for the high bytes of its indices.
+constexpr std::size_t max_narrow_palette = 256;
+/// Each comes to life when its block does. The game warns at 64 in a block, and stores on.
+constexpr std::uint64_t max_stored_entities = 1 << 16;
+
+ByteWriter begin_record() {
+  ByteWriter writer;
+  writer.write_unsigned(format_version);
+  return writer;
+}
+
+ByteReader open_record(std::string_view bytes) {
+  ByteReader reader(bytes);
+  reader.read_format(format_version);
+  return reader;
+}
+
+/// One byte of every cell. Like bytes side by side compress far better than whole cells do.
+/// Many planes are all alike and keep a single byte, since thousands of records may be waiting to be compressed.
+using Plane = std::array<char, nodes_per_block>;
+
+void write_plane(ByteWriter& writer, std::span<const char> plane) {
+  const bool is_uniform = std::ranges::all_of(plane, [&](char byte) { return byte == plane.front(); });
+  writer.write_text(std::string_view(plane.data(), is_uniform ? 1 : plane.size()));
+}
+
+std::string_view read_plane(ByteReader& reader) {
+  const std::string_view plane = reader.read_text();
+  require_sound_record(plane.size() == 1 || plane.size() == nodes_per_block, "a plane of its cells has a wrong size");
+  return plane;
+}
+
+std::uint8_t byte_at(std::string_view plane, std::size_t index) {
+  return static_cast<std::uint8_t>(plane[plane.size() == 1 ? 0 : index]);
+}
+
+void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& items) {
+  const std::span<const ContentId> palette = block.contents();
+  std::vector<std::uint16_t> palette_index(std::ranges::max(palette) + 1);
+  writer.write_unsigned(palette.size());
+  for (std::size_t index = 0; index < palette.size(); ++index) {
+    writer.write_text(items.node_name_of_content_id(palette[index]));
+    palette_index[palette[index]] = static_cast<std::uint16_t>(index);
+  }
+
+  // All planes in one pass, into buffers that stay in the cache.
+  const std::span<const NodeCell> cells = block.cells();
+  Plane low_bytes;
+  Plane high_bytes;
+  Plane param1;
+  Plane param2;
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    const NodeCell cell = cells[index];
+    const std::uint16_t entry = palette_index[cell.content];
+    low_bytes[index] = static_cast<char>(entry & 0xff);
+    high_bytes[index] = static_cast<char>(entry >> 8);
+    param1[index] = static_cast<char>(cell.param1);
+    param2[index] = static_cast<char>(cell.param2);
+  }
+  const auto filled = [&](const Plane& plane) { return std::span(plane).first(cells.size()); };
+  write_plane(writer, filled(low_bytes));
+  if (palette.size() > max_narrow_palette) write_plane(writer, filled(high_bytes));
+  write_plane(writer, filled(param1));
+  write_plane(writer, filled(param2));
+}
+
+BlockCells read_cells(ByteReader& reader, ItemTable& items) {
+  const std::uint64_t palette_size = reader.read_count();
+  require_sound_record(palette_size <= nodes_per_block, "its block names more nodes than it has cells");
+  std::vector<ContentId> palette;
+  for (auto left = palette_size; left > 0; --left) {
+    const std::string_view name = reader.read_text();
+    require_sound_record(name.size() <= max_item_name_bytes, "a node name in it is too long");
+    const std::optional<ContentId> id = items.stored_content_id_of(name);
+    require_sound_record(id.has_value(), "its node names would use up the content ids");
+    palette.push_back(*id);
+  }
+
+  const std::string_view low_bytes = read_plane(reader);
+  const std::string_view high_bytes = palette.size() > max_narrow_palette ? read_plane(reader) : std::string_view();
+  const std::string_view param1 = read_plane(reader);
+  const std::string_view param2 = read_plane(reader);
+
+  const std::size_t count = std::max({low_bytes.size(), high_bytes.size(), param1.size(), param2.size()});
+  std::vector<NodeCell> cells(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::size_t entry = byte_at(low_bytes, index) | (high_bytes.empty() ? 0 : byte_at(high_bytes, index) << 8);
+    require_sound_record(entry < palette.size(), "a cell names no node");
+    cells[index] = {palette[entry], byte_at(param1, index), byte_at(param2, index)};
+  }
+  return count == 1 ? BlockCells(cells.front()) : BlockCells(std::move(cells));
+}
+
+int read_cell_index(ByteReader& reader) {
+  const std::uint64_t index = reader.read_unsigned();
+  require_sound_record(index < nodes_per_block, "it names a cell outside the block");
+  return static_cast<int>(index);
+}
+
+void write_metadata(ByteWriter& writer, const std::map<int, NodeData>& metadata) {
+  writer.write_unsigned(std::ranges::count_if(metadata, [](const auto& entry) { return !entry.second.is_empty(); }));
+  for (const auto& [index, data] : metadata) {
+    if (data.is_empty()) continue;
+    writer.write_unsigned(index);
+    data.fields.write_to(writer);
+    writer.write_unsigned(data.hidden_keys.size());
+    for (const std::string& key : data.hidden_keys) writer.write_text(key);
+    data.inventory.write_to(writer);
+  }
+}
+
+std::map<int, NodeData> read_metadata(ByteReader& reader, ItemTable& items) {
+  std::map<int, NodeData> metadata;
+  for (auto left = reader.read_count(); left > 0; --left) {
+    NodeData& data = metadata[read_cell_index(reader)];
+    data.fields = Metadata::read_from(reader);
+    for (auto keys = reader.read_count(); keys > 0; --keys) data.hidden_keys.emplace(reader.read_text());
+    data.inventory = Inventory::read_from(reader, items);
+  }
+  return metadata;
+}
+
+void write_timers(ByteWriter& writer, const std::map<int, ArmedTimer>& timers) {
+  writer.write_unsigned(timers.size());
+  for (const auto& [index, timer] : timers) {
+    writer.write_unsigned(index);
+    writer.write_double(timer.timeout);
+    writer.write_double(timer.started_at);
+  }
+}
+
+std::map<int, ArmedTimer> read_timers(ByteReader& reader) {
+  std::map<int, ArmedTimer> timers;
+  for (auto left = reader.read_count(); left > 0; --left) {
+    ArmedTimer& timer = timers[read_cell_index(reader)];
+    timer.timeout = reader.read_double();
+    timer.started_at = reader.read_double();
+  }
+  return timers;
+}
+
+void write_entities(ByteWriter& writer, std::span<const StoredEntity> entities) {
+  writer.write_unsigned(entities.size());
+  for (const StoredEntity& entity : entities) {
+    writer.write_text(entity.type_name);
+    writer.write_vector(entity.position);
+    writer.write_vector(entity.velocity);
+    writer.write_double(entity.heading);
+    writer.write_signed(entity.health);
+    writer.write_text(entity.static_data);
+    writer.write_double(entity.stored_at);
+  }
+}
+
+std::vector<StoredEntity> read_entities(ByteReader& reader) {
+  std::vector<StoredEntity> entities;
+  for (auto left = reader.read_count(max_stored_entities); left > 0; --left) {
+    StoredEntity& entity = entities.emplace_back();
+    entity.type_name = reader.read_text();
+    entity.position = reader.read_vector();
+    entity.velocity = reader.read_vector();
+    entity.heading = reader.read_double();
+    entity.health = static_cast<int>(reader.read_signed());
+    entity.static_data = reader.read_text();
+    entity.stored_at = reader.read_double();
+    // Only entities inside the world are stored, and they come to life as they stand.
+    const bool is_sound = position_usable(entity.position) && entity.velocity.is_finite() &&
+                          std::isfinite(entity.heading) && std::isfinite(entity.stored_at);
+    require_sound_record(is_sound, "an entity in it is out of place");
+  }
+  return entities;
+}
+
+}  // namespace
+
+std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
+  ByteWriter writer = begin_record();
+  writer.write_unsigned(block.once_only_actions_passed);
+  writer.write_unsigned(block.is_new ? 1 : 0);
+  write_cells(writer, block.cells, items);
+  return writer.take();
+}
+
+void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items) {
+  ByteReader reader = open_record(bytes);
+  block.once_only_actions_passed = static_cast<int>(reader.read_unsigned());
+  block.is_new = reader.read_unsigned() != 0;
+  block.cells = read_cells(reader, items);
+  require_sound_record(reader.at_end(), "bytes follow its end");
+}
+
+std::string encode_block_contents(const MapBlock& block) {
+  ByteWriter writer = begin_record();
+  writer.write_unsigned(block.last_active_at ? 1 : 0);
+  if (block.last_active_at) writer.write_double(*block.last_active_at);
+  write_metadata(writer, block.metadata);
+  write_timers(writer, block.timers);
+  write_entities(writer, block.stored_entities);
+  return writer.take();
+}
+
+void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items) {
+  ByteReader reader = open_record(bytes);
+  if (reader.read_unsigned() != 0) block.last_active_at = reader.read_double();
+  block.metadata = read_metadata(reader, items);
+  block.timers = read_timers(reader);
+  block.stored_entities = read_entities(reader);
+  require_sound_record(reader.at_end(), "bytes follow its end");
+}
+
+std::string encode_entities(std::span<const StoredEntity> entities) {
+  ByteWriter writer = begin_record();
+  write_entities(writer, entities);
+  return writer.take();
+}
+
+std::vector<StoredEntity> decode_entities(std::string_view bytes) {
+  ByteReader reader = open_record(bytes);
+  return read_entities(reader);
+}
+
+std::string encode_names(std::span<const std::string> names) {
+  ByteWriter writer = begin_record();
+  for (const std::string& name : names) writer.write_text(name);
+  return writer.take();
+}
+
+std::vector<std::string> decode_names(std::string_view bytes) {
+  std::vector<std::string> names;
+  for (ByteReader reader = open_record(bytes); reader.another_follows();) names.emplace_back(reader.read_text());
+  return names;
+}
+
+}  // namespace terravox
