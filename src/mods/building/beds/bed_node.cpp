@@ -4,7 +4,7 @@
 #include "mods/building/beds/bed_facing.hpp"
 #include "mods/building/beds/sleeping.hpp"
 #include "mods/protocols/move_stoppers.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/dye/recoloring.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "mods/building/casaline_common/oven_cooking.hpp"
 
-#include "mods/world/default/cooking_leftovers.hpp"
-#include "mods/world/default/cooking_times.hpp"
+#include "mods/world/default/furnace/cooking_leftovers.hpp"
+#include "mods/world/default/furnace/cooking_times.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/numbers.hpp"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "mods/world/default/cooking_leftovers.hpp"
-#include "mods/world/default/slot_cells.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
+#include "mods/world/default/furnace/cooking_leftovers.hpp"
 
 namespace terravox {
 namespace {

@@ -4,9 +4,9 @@
 #include "builtin/game/registration.hpp"
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/oven_cooking.hpp"
-#include "mods/world/default/container_rules.hpp"
-#include "mods/world/default/cooking_leftovers.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
+#include "mods/world/default/furnace/cooking_leftovers.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 

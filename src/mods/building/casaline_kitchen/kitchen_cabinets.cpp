@@ -3,7 +3,7 @@
 #include "mods/building/casaline_common/casaline_common.hpp"
 #include "mods/building/casaline_common/node_shapes.hpp"
 #include "mods/building/casaline_kitchen/kitchen_parts.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include "mods/building/casaline_common/running_water.hpp"
 #include "mods/building/casaline_kitchen/kitchen_parts.hpp"
 #include "mods/protocols/rotation.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

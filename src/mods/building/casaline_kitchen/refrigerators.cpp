@@ -6,7 +6,7 @@
 #include "mods/building/casaline_common/two_cell_placement.hpp"
 #include "mods/building/casaline_kitchen/kitchen_parts.hpp"
 #include "mods/protocols/rotation.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox {
 namespace {

@@ -6,7 +6,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/beds/beds.hpp"
 #include "mods/building/xpanes/xpanes.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/dye/dye.hpp"
 #include "platform/items/crafts.hpp"
 

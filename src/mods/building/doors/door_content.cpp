@@ -1,7 +1,7 @@
 #include "mods/building/doors/door_content.hpp"
 
 #include "mods/building/doors/doors.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/doors/hatch_boxes.hpp"
 #include "mods/protocols/rotation.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/ownership.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -3,7 +3,7 @@
 #include "mods/building/doors/door_ownership.hpp"
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/doors/hatch_boxes.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 
 namespace terravox {

@@ -8,8 +8,8 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/itemframes/frame_display.hpp"
 #include "mods/protocols/move_stoppers.hpp"
-#include "mods/world/default/container_rules.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 

@@ -5,7 +5,7 @@
 #include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/dye/dye.hpp"
 #include "platform/items/crafts.hpp"
 

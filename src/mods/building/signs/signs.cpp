@@ -9,7 +9,7 @@
 #include "mods/building/signs/sign_display.hpp"
 #include "mods/building/signs/sign_texture.hpp"
 #include "mods/protocols/move_stoppers.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

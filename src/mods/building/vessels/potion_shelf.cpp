@@ -5,10 +5,10 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/books/shelf_rules.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
-#include "mods/world/default/slot_cells.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 

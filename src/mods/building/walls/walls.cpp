@@ -3,7 +3,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/walls/joining_walls.hpp"
 #include "mods/building/walls/mask_walls.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox {
 namespace {

@@ -7,7 +7,7 @@
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/xpanes/pane_updater.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "support/errors.hpp"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/slot_cells.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
 
 namespace terravox {
 namespace {

@@ -7,7 +7,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_water/fish.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/ownership.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -1,7 +1,7 @@
 #include "mods/creatures/villages/spawner_markers.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox {
 namespace {

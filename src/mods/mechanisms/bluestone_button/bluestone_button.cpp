@@ -7,7 +7,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/protocols/rotation.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

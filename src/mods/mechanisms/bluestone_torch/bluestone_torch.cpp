@@ -2,8 +2,8 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
-#include "mods/world/default/node_sounds.hpp"
-#include "mods/world/default/torch.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
+#include "mods/world/default/nodes/torch.hpp"
 #include "platform/items/crafts.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/mechanisms/carts/cart.hpp"
 #include "mods/player/player_api/player_api.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"

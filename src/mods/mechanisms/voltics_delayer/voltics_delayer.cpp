@@ -10,7 +10,7 @@
 #include "mods/mechanisms/voltic/action_values.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/protocols/circuit_rules.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 

@@ -9,7 +9,7 @@
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "mods/protocols/circuit_rules.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 
 namespace terravox {

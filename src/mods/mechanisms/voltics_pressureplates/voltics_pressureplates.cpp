@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/voltic/circuit_settings.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"

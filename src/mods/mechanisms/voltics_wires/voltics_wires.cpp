@@ -8,7 +8,7 @@
 #include "mods/mechanisms/voltics_wires/wire_hook.hpp"
 #include "mods/mechanisms/voltics_wires/wire_shape.hpp"
 #include "mods/protocols/rotation.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 
 namespace terravox {

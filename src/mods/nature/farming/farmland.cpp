@@ -4,7 +4,7 @@
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
 #include "mods/nature/farming/plant_growth.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/server/settings.hpp"
 
 namespace terravox {

@@ -10,7 +10,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/position_text.hpp"

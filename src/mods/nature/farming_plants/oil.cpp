@@ -5,7 +5,7 @@
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming_plants/farming_plants.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

@@ -3,7 +3,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/nature/butterflies/twin_creatures.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"

@@ -5,7 +5,7 @@
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"
 

@@ -4,7 +4,7 @@
 #include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 

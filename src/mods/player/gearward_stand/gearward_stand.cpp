@@ -11,9 +11,9 @@
 #include "mods/player/gearward/armor_slots.hpp"
 #include "mods/player/gearward_stand/stand_display.hpp"
 #include "mods/protocols/move_stoppers.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 

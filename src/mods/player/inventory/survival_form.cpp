@@ -2,7 +2,7 @@
 
 #include "mods/player/inventory/armor_cells.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
-#include "mods/world/default/slot_cells.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
 
 namespace terravox {
 namespace {

@@ -7,7 +7,7 @@
 #include "mods/player/craftguide/guide_state.hpp"
 #include "mods/player/inventory/client_survival_page.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/playereffects/playereffects.hpp"
 #include "mods/protocols/long_description.hpp"
-#include "mods/world/default/sprite_throw.hpp"
+#include "mods/world/default/items/sprite_throw.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"

@@ -5,9 +5,9 @@
 #include "mods/player/workbench/anvil.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
 #include "mods/player/workbench/carving.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/slot_cells.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #include "builtin/game/entities/falling.hpp"
 #include "builtin/game/interaction/node_drops.hpp"
 #include "builtin/game/operations.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/ownership.hpp"
 #include "platform/server/clock.hpp"
 #include "tests/mods/world/default/content_test.hpp"

@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/books/book_text.hpp"
-#include "mods/world/default/metadata_copy.hpp"
+#include "mods/world/default/items/metadata_copy.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/crafts.hpp"
 

@@ -7,7 +7,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/books/book_text.hpp"
 #include "mods/world/default/books/shelf_rules.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
 #include "platform/map/map.hpp"

@@ -1,7 +1,7 @@
 #include "mods/world/default/books/shelf_rules.hpp"
 
-#include "mods/world/default/container_rules.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/inventories/inventory_events.hpp"
 #include "platform/map/map.hpp"
 

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/fence.hpp"
-#include "mods/world/default/ladder.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/fence.hpp"
+#include "mods/world/default/nodes/ladder.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox {
 namespace {

@@ -4,9 +4,9 @@
 #include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/settings.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 namespace terravox::node_forms {
 

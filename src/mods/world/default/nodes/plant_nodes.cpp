@@ -1,8 +1,8 @@
 #include "builtin/game/interaction/eating.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/plants/column_digging.hpp"
 
 namespace terravox {

@@ -1,8 +1,8 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
 #include "mods/world/default/nodes/node_forms.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/plants/saplings.hpp"
 
 namespace terravox {

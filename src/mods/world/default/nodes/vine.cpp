@@ -1,6 +1,6 @@
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/world/default/node_sounds.hpp"
 #include "mods/world/default/nodes/node_catalog.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/plants/column_digging.hpp"
 #include "mods/world/default/plants/growth_light.hpp"
 #include "platform/map/map.hpp"

@@ -1,4 +1,4 @@
-#include "mods/world/default/sprite_throw.hpp"
+#include "mods/world/default/items/sprite_throw.hpp"
 
 #include "builtin/game/operations.hpp"
 #include "platform/map/block_pos.hpp"

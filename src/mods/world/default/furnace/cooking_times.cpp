@@ -1,4 +1,4 @@
-#include "mods/world/default/cooking_times.hpp"
+#include "mods/world/default/furnace/cooking_times.hpp"
 
 #include <string_view>
 

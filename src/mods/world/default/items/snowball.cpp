@@ -1,8 +1,8 @@
-#include "mods/world/default/snowball.hpp"
+#include "mods/world/default/items/snowball.hpp"
 
 #include "builtin/game/entities/falling.hpp"
 #include "builtin/game/operations.hpp"
-#include "mods/world/default/sprite_throw.hpp"
+#include "mods/world/default/items/sprite_throw.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/punch.hpp"

@@ -1,4 +1,4 @@
-#include "mods/world/default/lava_cooling.hpp"
+#include "mods/world/default/liquids/lava_cooling.hpp"
 
 #include "builtin/game/registration.hpp"
 #include "mods/world/default/default_mod.hpp"

@@ -1,4 +1,4 @@
-#include "mods/world/default/slot_cells.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
 

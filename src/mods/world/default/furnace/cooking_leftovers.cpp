@@ -1,4 +1,4 @@
-#include "mods/world/default/cooking_leftovers.hpp"
+#include "mods/world/default/furnace/cooking_leftovers.hpp"
 
 #include "builtin/game/interaction/dropping.hpp"
 #include "builtin/game/items/item_registry.hpp"

@@ -1,4 +1,4 @@
-#include "mods/world/default/recipes.hpp"
+#include "mods/world/default/items/recipes.hpp"
 
 #include <fmt/format.h>
 

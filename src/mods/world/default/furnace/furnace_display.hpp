@@ -3,7 +3,7 @@
 #include <string>
 
 #include "builtin/tongulib/translator.hpp"
-#include "mods/world/default/furnace_fire.hpp"
+#include "mods/world/default/furnace/furnace_fire.hpp"
 #include "platform/forms/form_markup.hpp"
 
 namespace terravox {

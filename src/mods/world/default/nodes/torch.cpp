@@ -1,10 +1,10 @@
-#include "mods/world/default/torch.hpp"
+#include "mods/world/default/nodes/torch.hpp"
 
 #include "builtin/game/interaction/facing.hpp"
 #include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"

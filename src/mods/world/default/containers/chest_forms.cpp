@@ -1,7 +1,7 @@
-#include "mods/world/default/chest_forms.hpp"
+#include "mods/world/default/containers/chest_forms.hpp"
 
+#include "mods/world/default/containers/slot_cells.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/slot_cells.hpp"
 
 namespace terravox {
 namespace {

@@ -1,4 +1,4 @@
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "mods/world/default/ladder.hpp"
+#include "mods/world/default/nodes/ladder.hpp"
 
 #include <fmt/format.h>
 

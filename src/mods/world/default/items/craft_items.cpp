@@ -1,4 +1,4 @@
-#include "mods/world/default/craft_items.hpp"
+#include "mods/world/default/items/craft_items.hpp"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/snowball.hpp"
+#include "mods/world/default/items/snowball.hpp"
 
 namespace terravox {
 namespace {

@@ -1,4 +1,4 @@
-#include "mods/world/default/metadata_copy.hpp"
+#include "mods/world/default/items/metadata_copy.hpp"
 
 #include "builtin/game/handlers.hpp"
 #include "platform/items/crafts.hpp"

@@ -1,15 +1,15 @@
-#include "mods/world/default/furnace.hpp"
+#include "mods/world/default/furnace/furnace.hpp"
 
 #include <memory>
 
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/protocols/rotation.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "mods/world/default/furnace_display.hpp"
-#include "mods/world/default/furnace_fire.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/furnace/furnace_display.hpp"
+#include "mods/world/default/furnace/furnace_fire.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 

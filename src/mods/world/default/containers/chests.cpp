@@ -1,4 +1,4 @@
-#include "mods/world/default/chests.hpp"
+#include "mods/world/default/containers/chests.hpp"
 
 #include <memory>
 
@@ -6,10 +6,10 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "mods/world/default/chest_forms.hpp"
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/chest_forms.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/layout_version.hpp"
-#include "mods/world/default/node_sounds.hpp"
+#include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

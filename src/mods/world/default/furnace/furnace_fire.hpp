@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "mods/world/default/cooking_leftovers.hpp"
+#include "mods/world/default/furnace/cooking_leftovers.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {

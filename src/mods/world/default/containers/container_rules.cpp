@@ -1,11 +1,11 @@
-#include "mods/world/default/container_rules.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
 
 #include <utility>
 
 #include "builtin/game/interaction/dropping.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "mods/world/default/inventory_drops.hpp"
+#include "mods/world/default/containers/inventory_drops.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 

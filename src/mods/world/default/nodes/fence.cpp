@@ -1,4 +1,4 @@
-#include "mods/world/default/fence.hpp"
+#include "mods/world/default/nodes/fence.hpp"
 
 #include <fmt/format.h>
 

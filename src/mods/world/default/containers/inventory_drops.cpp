@@ -1,4 +1,4 @@
-#include "mods/world/default/inventory_drops.hpp"
+#include "mods/world/default/containers/inventory_drops.hpp"
 
 #include "platform/map/map.hpp"
 

@@ -1,4 +1,4 @@
-#include "mods/world/default/tools.hpp"
+#include "mods/world/default/items/tools.hpp"
 
 #include <span>
 

@@ -1,9 +1,9 @@
-#include "mods/world/default/furnace_display.hpp"
+#include "mods/world/default/furnace/furnace_display.hpp"
 
 #include <fmt/format.h>
 
-#include "mods/world/default/container_rules.hpp"
-#include "mods/world/default/slot_cells.hpp"
+#include "mods/world/default/containers/container_rules.hpp"
+#include "mods/world/default/containers/slot_cells.hpp"
 
 namespace terravox {
 namespace {

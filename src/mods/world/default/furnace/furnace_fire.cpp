@@ -1,8 +1,8 @@
-#include "mods/world/default/furnace_fire.hpp"
+#include "mods/world/default/furnace/furnace_fire.hpp"
 
 #include <algorithm>
 
-#include "mods/world/default/cooking_times.hpp"
+#include "mods/world/default/furnace/cooking_times.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/numbers.hpp"

@@ -1,4 +1,4 @@
-#include "mods/world/default/liquid_particles.hpp"
+#include "mods/world/default/liquids/liquid_particles.hpp"
 
 #include "builtin/game/registration.hpp"
 #include "platform/items/node_type_def.hpp"
