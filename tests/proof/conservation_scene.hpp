@@ -13,7 +13,8 @@
 namespace terravox {
 
 /// Two players among every kind of thing that keeps or carries items: node containers of each kind, a framed item, an
-/// aquarium, a horse that Ann owns, a trader, a cart on rails, a piston that moves some of them, and one blast. Their
+/// aquarium, a horse that Ann owns, a trader, a cart on rails, a laptop that takes disks and prints on a printer, a
+/// piston that moves some of them, and one blast. Their
 /// moves go through the same calls as a client's.
 class ConservationScene {
  public:
@@ -40,6 +41,11 @@ class ConservationScene {
   void trade(TestPlayer& player);
   void use_cart(TestPlayer& player);
   void use_holder_form(TestPlayer& player);
+  void use_computers(TestPlayer& player);
+  void print(TestPlayer& player);
+  void feed_printer(TestPlayer& player);
+  void place_computer(TestPlayer& player, NodePos place, std::string_view item);
+  void dig_computer(TestPlayer& player);
   void switch_piston();
   void blast(TestPlayer& player);
   /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "builtin/game/interaction/node_drops.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "mods/building/itemframes/frame_display.hpp"
+#include "mods/computers/laptop/apps/chess_app.hpp"
+#include "mods/computers/laptop/hardware/carried_computer.hpp"
+#include "mods/computers/laptop/kernova.hpp"
+#include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "mods/creatures/mobs_horse/horse_equipment.hpp"
 #include "mods/creatures/mobs_horse/horse_tack.hpp"
 #include "mods/creatures/mobs_water/fish.hpp"
@@ -11,28 +18,69 @@
 #include "mods/player/workbench/bench_lists.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/objects.hpp"
+#include "support/value_text.hpp"
 
 namespace terravox {
 namespace {
 
-/// Lists that show what could be made, or what the hand is, rather than holding anything.
-constexpr std::array<std::string_view, 3> lists_of_no_items{"craftpreview", "hand", bench_lists::shapes};
+/// Lists that show what could be made, or what the hand is, or pieces of a game, rather than holding anything.
+constexpr std::array<std::string_view, 4> lists_of_no_items{"craftpreview", "hand", bench_lists::shapes,
+                                                            chess_board_list};
 
 constexpr std::string_view aquarium_prefix = "mobs_water:aquarium_fish_";
 constexpr std::string_view empty_bucket = "bucket:bucket_empty";
 
-void add_inventory(ItemCounts& counts, const Inventory& inventory) {
+/// A printer's one slot shows one tray; it keeps the others, and what is left of the dye in use, in its system record.
+void add_printer_trays(const ItemRegistry& items, ItemCounts& counts, const OsSystem& system) {
+  for (const PrinterTray tray : {PrinterTray::output, PrinterTray::paper, PrinterTray::dye}) {
+    if (tray != system.selected_view) add_pile(counts, tray_pile(items, system, tray));
+  }
+  counts[std::string(printer_ink)] += system.dye_count % dye_tenths_per_item;
+}
+
+void add_held_pile(const ItemRegistry& items, ItemCounts& counts, const ItemPile& pile);
+
+/// A dug computer carries its medium, and its hard disk with the system record, in the item's metadata.
+void add_carried_computer(const ItemRegistry& items, ItemCounts& counts, const ItemPile& pile) {
+  const Value record = deserialize_value(pile.metadata().meta_read_text(carried_record_key));
+  if (!record.is_table()) return;
+  if (const std::optional<std::string_view> medium = record["removable_disk"].text()) {
+    add_held_pile(items, counts, items.make_item_pile(*medium));
+  }
+  DeviceImage hard_disk = DeviceImage::from_value(record["hard_disk"]);
+  if (hard_disk.has_store(os_store)) add_printer_trays(items, counts, hard_disk.store<OsSystem>(os_store));
+}
+
+void add_held_pile(const ItemRegistry& items, ItemCounts& counts, const ItemPile& pile) {
+  add_pile(counts, pile);
+  if (pile.metadata().meta_has(carried_record_key)) add_carried_computer(items, counts, pile);
+}
+
+void add_inventory(const ItemRegistry& items, ItemCounts& counts, const Inventory& inventory) {
   for (const InventoryList& list : inventory.lists()) {
     if (std::ranges::find(lists_of_no_items, list.name) != lists_of_no_items.end()) continue;
-    for (const ItemPile& pile : list.slots) add_pile(counts, pile);
+    for (const ItemPile& pile : list.slots) add_held_pile(items, counts, pile);
   }
 }
 
-/// A framed item and a fish in an aquarium are kept in the node's fields and in its name.
+/// A computer is the item that it yields when dug.
+void add_standing_computer(TestWorld& world, ItemCounts& counts, NodePos pos) {
+  Laptop* computers = world.find_mod<Laptop>();
+  if (!computers || !computers->node_config(world.name_at(pos))) return;
+  for (const ItemPile& pile : node_drop_list(world.game(), world.map().read_node(pos))) add_pile(counts, pile);
+  const ItemRegistry& items = world.game().items;
+  if (items.item_group_rating(world.name_at(pos), printer_group) == 0) return;
+  const std::shared_ptr<Kernova> printer = computers->os_get(pos);
+  if (const OsSystem* system = printer ? printer->sysdata() : nullptr) add_printer_trays(items, counts, *system);
+}
+
+/// What a node keeps beside its lists: a computer itself and a printer its other trays, a frame its item in the node's
+/// fields, and an aquarium its fish in the node's name.
 void add_node_state(TestWorld& world, ItemCounts& counts, NodePos pos) {
+  add_standing_computer(world, counts, pos);
   const std::string& name = world.name_at(pos);
   if (name == item_frame && !world.meta(pos, framed_item_key).empty()) {
-    add_pile(counts, world.pile(world.meta(pos, framed_item_key)));
+    add_held_pile(world.game().items, counts, world.pile(world.meta(pos, framed_item_key)));
   }
   if (name.starts_with(aquarium_prefix)) counts[fish_name(name.substr(aquarium_prefix.size()))] += 1;
 }
@@ -68,7 +116,7 @@ ItemCounts without_zeros(const ItemCounts& counts) {
 ItemCounts count_node_contents(TestWorld& world, const NodeArea& scene) {
   ItemCounts counts;
   scene.for_each([&](NodePos pos) {
-    if (const Inventory* held = world.map().find_inventory(pos)) add_inventory(counts, *held);
+    if (const Inventory* held = world.map().find_inventory(pos)) add_inventory(world.game().items, counts, *held);
     add_node_state(world, counts, pos);
   });
   return counts;
@@ -81,10 +129,10 @@ ItemCounts count_items(TestWorld& world, const NodeArea& scene, std::span<TestPl
     for (const InventoryLocation& location :
          {InventoryLocation(player->handle().id()), InventoryLocation(player->name() + "_armor"),
           InventoryLocation(player->name() + "_split")}) {
-      add_inventory(counts, InventoryHandle(game.platform, location).inv_export());
+      add_inventory(game.items, counts, InventoryHandle(game.platform, location).inv_export());
     }
   }
-  for (const std::string& item : world.dropped_items()) add_pile(counts, world.pile(item));
+  for (const std::string& item : world.dropped_items()) add_held_pile(game.items, counts, world.pile(item));
   counts[cart_name] += static_cast<int>(world.entities(cart_name).size());
   for (Entity* entity : game.objects.live_entity_tables()) {
     auto* mob = dynamic_cast<Mob*>(entity);

@@ -12,9 +12,12 @@ namespace terravox {
 /// Counts of items by name.
 using ItemCounts = NameMap<int>;
 
+/// Under this name `count_items` counts the tenths of dye that printers hold of the dye in use, which no slot shows.
+inline constexpr std::string_view printer_ink = "tenths of dye:black in printers";
+
 /// Every item of the game by name, wherever it is kept: the players' inventories, the lists, frames and aquariums of
-/// the nodes in the scene, what lies on the ground or rides in a cart, the tack of every horse, and every cart
-/// itself. Offers and previews that only show what could be made are no items.
+/// the nodes in the scene, the trays of printers, what lies on the ground or rides in a cart, the tack of every horse,
+/// and every cart and computer itself. Offers and previews that only show what could be made are no items.
 ItemCounts count_items(TestWorld& world, const NodeArea& scene, std::span<TestPlayer* const> players);
 
 /// What the node lists of the scene hold, as `count_items` counts them.

@@ -46,6 +46,11 @@ class TestWorld {
   Mod& mod() {
     return *host_->mods().find<Mod>();
   }
+  /// Null when no mod of that class is loaded.
+  template <typename Mod>
+  Mod* find_mod() {
+    return host_->mods().find<Mod>();
+  }
 
   /// Fails the test when the join is refused. The same name gives the same player, also after a restart.
   TestPlayer& join(std::string_view name, std::string_view password = {});

@@ -12,7 +12,6 @@
 namespace terravox {
 namespace {
 
-constexpr std::string_view board_list = "board";
 constexpr std::string_view new_game_button = "new";
 /// A game that nobody moved in for this long may be reset by anybody.
 constexpr std::int64_t abandoned_seconds = 300;
@@ -27,7 +26,7 @@ InventoryHandle inventory_of(Kernova& os) {
 
 ChessBoard read_board(const InventoryHandle& inventory) {
   ChessBoard board;
-  const std::span<const ItemPile> slots = inventory.inv_list_view(board_list);
+  const std::span<const ItemPile> slots = inventory.inv_list_view(chess_board_list);
   for (std::size_t index = 0; index < board.size() && index < slots.size(); ++index) {
     board[index] = slots[index].pile_item_name();
   }
@@ -39,18 +38,18 @@ void write_board(Kernova& os, const InventoryHandle& inventory, const ChessBoard
   for (std::size_t index = 0; index < after.size(); ++index) {
     if (after[index] == before[index]) continue;
     const ItemPile pile = after[index].empty() ? ItemPile() : os.laptop().game.items.make_item_pile(after[index]);
-    inventory.inv_set_slot(board_list, static_cast<int>(index), pile);
+    inventory.inv_set_slot(chess_board_list, static_cast<int>(index), pile);
   }
 }
 
 void set_up_board(Kernova& os) {
   const InventoryHandle inventory = inventory_of(os);
-  inventory.inv_set_list_size(board_list, board_squares);
+  inventory.inv_set_list_size(chess_board_list, board_squares);
   std::vector<ItemPile> piles;
   for (const std::string& name : starting_board()) {
     piles.push_back(name.empty() ? ItemPile() : os.laptop().game.items.make_item_pile(name));
   }
-  inventory.inv_replace_list(board_list, piles);
+  inventory.inv_replace_list(chess_board_list, piles);
 }
 
 /// The permission renders nothing, so the screen is drawn on the next step: only when a computer still stands there
@@ -94,7 +93,7 @@ std::optional<FormMarkup> ChessApp::formspec(AppContext&, Kernova& os) const {
   form.form_bg_color("#080808BB", true);
   form.form_background({3, 1, 8, 8}, "laptop_chessora_chess_bg.png");
   theme.get_button(form, {12, 1, 2, 2}, "major", new_game_button, "New Game", "Start a new game");
-  form.form_list(loc_this_node, board_list, {3, 1, board_width, board_width});
+  form.form_list(loc_this_node, chess_board_list, {3, 1, board_width, board_width});
   constexpr std::array<std::string_view, 5> slot_colors{"#00000000", "#00000000", "#00000000", "#30434C", "#FFF"};
   form.form_list_colors(slot_colors);
   draw_status(form, theme, os, state);
@@ -121,7 +120,7 @@ std::optional<int> ChessApp::allow_move(AppContext&, Kernova& os, const Inventor
   ChessState& state = state_of(os);
   state.clear_messages();
   refresh_later(os);
-  if (move.from_list != board_list || move.to_list != board_list || !move.player) return 0;
+  if (move.from_list != chess_board_list || move.to_list != chess_board_list || !move.player) return 0;
 
   const InventoryHandle inventory = inventory_of(os);
   const ChessBoard before = read_board(inventory);
@@ -140,7 +139,7 @@ std::optional<int> ChessApp::allow_take(AppContext&, Kernova&, const InventoryTr
 
 void ChessApp::on_move(AppContext&, Kernova& os, const InventoryMove& move) const {
   // After a capture the engine's exchange has left the taken piece in the source slot.
-  if (move.from_list == board_list) inventory_of(os).inv_set_slot(board_list, move.from_index, ItemPile());
+  if (move.from_list == chess_board_list) inventory_of(os).inv_set_slot(chess_board_list, move.from_index, ItemPile());
 }
 
 }  // namespace terravox

@@ -16,5 +16,7 @@ class ChessApp : public App {
 };
 
 inline constexpr std::string_view chess_app_name = "chessora";
+/// The pieces are items of the list, made and taken by the game alone: none leaves the board.
+inline constexpr std::string_view chess_board_list = "board";
 
 }  // namespace terravox

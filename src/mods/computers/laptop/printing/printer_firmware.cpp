@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "mods/computers/laptop/printing/printer_queue.hpp"
@@ -57,20 +56,6 @@ void draw_trays(FormMarkup& form, Kernova& os, const OsSystem& system) {
   form.form_list(loc_node_at(os.pos()), medium_list, {5.4, 1.8, 1, 1});
 }
 
-/// The pile that the slot shows for the tray: the dye items without the tenths of the one in use.
-ItemPile tray_pile(Kernova& os, const OsSystem& system, PrinterTray tray) {
-  const ItemRegistry& items = os.laptop().game.items;
-  switch (tray) {
-    case PrinterTray::output:
-      return system.out_stack_save ? items.make_item_pile(*system.out_stack_save) : ItemPile();
-    case PrinterTray::paper:
-      return items.make_item_pile(paper_item).with_count(system.paper_count);
-    case PrinterTray::dye:
-      return items.make_item_pile(dye_item).with_count(system.dye_count / dye_tenths_per_item);
-  }
-  return {};
-}
-
 }  // namespace
 
 std::optional<FormMarkup> PrinterFirmware::formspec(AppContext&, Kernova& os) const {
@@ -111,7 +96,7 @@ void PrinterFirmware::receive_fields(AppContext&, Kernova& os, PlayerHandle, con
       std::ranges::find_if(tray_buttons, [&](const TrayButton& button) { return fields.has(button.name); });
   if (pressed != tray_buttons.end()) {
     system->selected_view = pressed->tray;
-    tray.replace_stack(tray_pile(os, *system, pressed->tray));
+    tray.replace_stack(tray_pile(os.laptop().game.items, *system, pressed->tray));
   } else if (fields.has("reset")) {
     system->print_queue.clear();
     system->print_progress = 0;

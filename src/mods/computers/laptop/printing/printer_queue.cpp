@@ -40,6 +40,18 @@ void finish_page(Kernova& printer) {
 
 }  // namespace
 
+ItemPile tray_pile(const ItemRegistry& items, const OsSystem& system, PrinterTray tray) {
+  switch (tray) {
+    case PrinterTray::output:
+      return system.out_stack_save ? items.make_item_pile(*system.out_stack_save) : ItemPile();
+    case PrinterTray::paper:
+      return items.make_item_pile(paper_item).with_count(system.paper_count);
+    case PrinterTray::dye:
+      return items.make_item_pile(dye_item).with_count(system.dye_count / dye_tenths_per_item);
+  }
+  return {};
+}
+
 void sync_stack_values(Kernova& printer) {
   const ItemPile pile = fresh_tray(printer).stack();
   OsSystem* system = printer.sysdata();

@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "mods/computers/laptop/os_records.hpp"
 #include "mods/computers/laptop/printing/print_records.hpp"
+#include "platform/items/item_pile.hpp"
 #include "support/node_pos.hpp"
 
 namespace terravox {
 
+class ItemRegistry;
 class Kernova;
 class Laptop;
 
@@ -21,6 +24,9 @@ inline constexpr std::string_view dye_item = "dye:black";
 /// The item group that makes a computer a printer.
 inline constexpr std::string_view printer_group = "laptop_printer";
 
+/// The pile that the one slot shows for the tray: the dye items without the tenths of the one in use, which stay in
+/// the printer.
+ItemPile tray_pile(const ItemRegistry& items, const OsSystem& system, PrinterTray tray);
 /// Reads the printer's one slot back into the count of the tray it shows.
 void sync_stack_values(Kernova& printer);
 /// Prints while there is a job, paper, dye and an empty output tray, finishing a page after its last step. True
