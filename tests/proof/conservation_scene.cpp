@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/node_drops.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/kernova.hpp"
@@ -16,6 +17,7 @@
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
+#include "platform/server/server.hpp"
 
 namespace terravox {
 namespace {
@@ -113,12 +115,6 @@ void define_printing(Laptop& laptop) {
   items.define_craft_item(":" + std::string(printed_page_item), {.item_title = "Printed page", .max_pile_size = 1});
 }
 
-void load_scene_mods(ModLoader& mods) {
-  load_all_mods(mods);
-  Laptop& laptop = *mods.find<Laptop>();
-  mods.load("proof_fixture", [&laptop](Game&) { define_printing(laptop); });
-}
-
 /// Printing turns a sheet of paper and a tenth of a dye into a page, so the totals count each page as what it was made
 /// of, and dye in tenths.
 ItemCounts in_ledger_units(ItemCounts counts) {
@@ -152,7 +148,10 @@ bool switch_on(TestWorld& world, TestPlayer& player, NodePos pos, std::string_vi
 }  // namespace
 
 ConservationScene::ConservationScene(std::uint64_t seed)
-    : world_({.mods = load_scene_mods, .settings = {{"item_entity_ttl", "0"}}, .multiplayer = true, .on_disk = true}),
+    : world_({.mods = [this](ModLoader& mods) { load_mods(mods); },
+              .settings = {{"item_entity_ttl", "0"}},
+              .multiplayer = true,
+              .on_disk = true}),
       random_(seed),
       players_{&world_.player("ann"), &world_.player("bob")} {
   for (TestPlayer* player : players_) {
@@ -189,6 +188,18 @@ ConservationScene::ConservationScene(std::uint64_t seed)
     for (const std::string_view item : computer_stock) player->give(item);
   }
   world_.run_for(2s);
+  // A crash goes back no further than to the scene as set.
+  is_set_ = true;
+  game.server.checkpoint();
+}
+
+void ConservationScene::load_mods(ModLoader& mods) {
+  load_all_mods(mods);
+  Laptop& laptop = *mods.find<Laptop>();
+  mods.load("proof_fixture", [this, &laptop](Game& game) {
+    define_printing(laptop);
+    game.handlers.add_checkpoint_handler([this] { keep_ledgers(); });
+  });
 }
 
 ItemCounts ConservationScene::totals() {
@@ -207,6 +218,7 @@ void ConservationScene::act(int action) {
 void ConservationScene::act(TestPlayer& player) {
   const int roll = random_.random_int_between(1, 200);
   if (roll == 1) return restart();
+  if (roll == 2) return crash();
   if (roll <= 5) {
     player.leave();
     player.join();
@@ -521,6 +533,27 @@ void ConservationScene::gather(TestPlayer& player) {
 
 void ConservationScene::restart() {
   world_.restart();
+  for (TestPlayer* player : players_) player->join();
+}
+
+/// The split slots are kept in memory alone, so a crash loses what they held at the checkpoint.
+void ConservationScene::keep_ledgers() {
+  if (!is_set_) return;
+  committed_ = {traded_, destroyed_, has_blasted_};
+  for (TestPlayer* player : players_) {
+    const Inventory split = InventoryHandle(world_.game().platform, player->name() + "_split").inv_export();
+    for (const InventoryList& list : split.lists()) {
+      for (const ItemPile& pile : list.slots) add_pile(committed_.destroyed, pile);
+    }
+  }
+}
+
+/// The world goes back to its last checkpoint, and the ledgers with it.
+void ConservationScene::crash() {
+  world_.crash_and_restart();
+  traded_ = committed_.traded;
+  destroyed_ = committed_.destroyed;
+  has_blasted_ = committed_.has_blasted;
   for (TestPlayer* player : players_) player->join();
 }
 

@@ -14,8 +14,8 @@ namespace terravox {
 
 /// Two players among every kind of thing that keeps or carries items: node containers of each kind, a framed item, an
 /// aquarium, a horse that Ann owns, a trader, a cart on rails, a laptop that takes disks and prints on a printer, a
-/// piston that moves some of them, and one blast. Their
-/// moves go through the same calls as a client's.
+/// piston that moves some of them, and one blast. Their moves go through the same calls as a client's, and now and then
+/// the world restarts or crashes between them.
 class ConservationScene {
  public:
   explicit ConservationScene(std::uint64_t seed);
@@ -51,8 +51,14 @@ class ConservationScene {
   /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.
   void gather(TestPlayer& player);
   void restart();
+  void crash();
+  void keep_ledgers();
+  void load_mods(ModLoader& mods);
   Mob* find_mob(std::string_view name);
 
+  /// Until then the world checkpoints a scene that is not yet there. It comes before the world, which checkpoints as
+  /// it opens.
+  bool is_set_ = false;
   TestWorld world_;
   SeededRandom random_;
   std::array<TestPlayer*, 2> players_;
@@ -62,6 +68,14 @@ class ConservationScene {
   /// does not conserve.
   ItemCounts traded_;
   ItemCounts destroyed_;
+
+  /// What the ledgers held at the last checkpoint, which a crash takes the world back to.
+  struct Ledgers {
+    ItemCounts traded;
+    ItemCounts destroyed;
+    bool has_blasted = false;
+  };
+  Ledgers committed_;
 };
 
 }  // namespace terravox

@@ -6,7 +6,7 @@
 namespace terravox {
 namespace {
 
-TEST(ConservationTest, NoSequenceOfMovesTradesDropsAndRestartsMakesOrLosesAnItem) {
+TEST(ConservationTest, NoSequenceOfMovesTradesDropsRestartsAndCrashesMakesOrLosesAnItem) {
   ConservationScene scene(static_cast<std::uint64_t>(number_from_environment("TERRAVOX_FIRST_SEED", 1)));
   const ItemCounts at_start = scene.totals();
   const int action_count = number_from_environment("TERRAVOX_LINES", 2000);
