@@ -176,6 +176,32 @@ TEST_F(LightingTest, ChangesInOneStepGiveTheLightOfChangesOneByOne) {
   }
 }
 
+TEST_F(LightingTest, ChangesFarApartInOneStepGiveTheLightOfChangesOneByOne) {
+  // The same edits at each site, taken in turn, from sites whose light meets to sites far apart.
+  constexpr NodePos sites[] = {{0, 0, 0}, {24, 0, 0}, {100, 0, 0}, {-70, 0, 40}, {0, 0, 66}};
+  TestWorld one_by_one{{.mods = load_mods}};
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::pair<NodePos, std::string_view>> edits;
+    edit_at_random(30, [&](NodePos pos, std::string_view name) {
+      if (name == "fixture:water_source") return;
+      for (const NodePos site_origin : sites) edits.emplace_back(pos + site_origin, name);
+    });
+
+    world.game().scheduler.run_after(0, [&] {
+      for (const auto& [pos, name] : edits) world.put(pos, name);
+    });
+    world.step();
+    for (const auto& [pos, name] : edits) one_by_one.put(pos, name);
+
+    for (const NodePos site_origin : sites) {
+      NodeArea{surroundings.min + site_origin, surroundings.max + site_origin}.for_each([&](NodePos pos) {
+        ASSERT_EQ(world.map().read_node(pos).param1, one_by_one.map().read_node(pos).param1)
+            << format_position(pos) << " in round " << round;
+      });
+    }
+  }
+}
+
 TEST_F(LightingTest, LightsAGeneratedAreaByTheSameRules) {
   edit_at_random(100);
   std::vector<NodeCell> cells;

@@ -1,5 +1,8 @@
 #include "platform/map/light/light_spreader.hpp"
 
+#include <utility>
+
+#include "platform/map/light/light_regions.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
@@ -49,12 +52,36 @@ void LightSpreader::reconsider(CellCursor cursor) {
   if (due != light) change_light(cursor, light, due);
 }
 
+/// All darkening ends before any light flows in again, as if all regions were walked as one, since the darkening of
+/// one region reads nothing that another's writes. Brightening comes to the same light in any order.
 void LightSpreader::settle() {
-  // Both queues grow while they are walked.
-  for (std::size_t next = 0; next < darkenings_.size(); ++next) darken_neighbors(darkenings_[next]);
-  darkenings_.clear();
-  for (std::size_t next = 0; next < shining_.size(); ++next) brighten_neighbors(shining_[next]);
-  shining_.clear();
+  walk_by_region(darkenings_, held_darkenings_, &LightSpreader::darken_neighbors);
+  walk_by_region(shining_, held_shining_, &LightSpreader::brighten_neighbors);
+}
+
+/// The queue grows while it is walked; what a region's walk adds stays in that region.
+template <typename Entry>
+void LightSpreader::walk_by_region(std::vector<Entry>& queue, std::vector<Entry>& held,
+                                   void (LightSpreader::*walk)(Entry)) {
+  const auto walk_queue = [&] {
+    for (std::size_t next = 0; next < queue.size(); ++next) (this->*walk)(queue[next]);
+    queue.clear();
+  };
+  if (queue.size() <= 1) return walk_queue();
+
+  region_blocks_.clear();
+  for (const Entry& entry : queue) region_blocks_.push_back(cursor_of(entry).block->pos);
+  const LightRegions regions(region_blocks_);
+  if (regions.region_count() == 1) return walk_queue();
+
+  // Copied rather than swapped, so that each buffer keeps its room for the next round.
+  held.assign(queue.begin(), queue.end());
+  queue.clear();
+  for (int region = 0; region < regions.region_count(); ++region) {
+    for (const int entry : regions.entries_of(region)) queue.push_back(held[entry]);
+    walk_queue();
+  }
+  held.clear();
 }
 
 LightSpreader::Surroundings LightSpreader::survey(CellCursor cursor) const {

@@ -47,6 +47,11 @@ class LightSpreader {
   };
 
   const NodeTraits& traits_of(NodeCell cell) const { return traits_[cell.content]; }
+  static CellCursor cursor_of(const Darkening& darkening) { return darkening.cursor; }
+  static CellCursor cursor_of(CellCursor cursor) { return cursor; }
+
+  template <typename Entry>
+  void walk_by_region(std::vector<Entry>& queue, std::vector<Entry>& held, void (LightSpreader::*walk)(Entry));
 
   Surroundings survey(CellCursor cursor) const;
   void change_light(CellCursor cursor, LightByte old_light, LightByte due);
@@ -57,6 +62,10 @@ class LightSpreader {
   std::span<const NodeTraits> traits_;
   std::vector<Darkening> darkenings_;
   std::vector<CellCursor> shining_;
+  /// What waits while one region is walked.
+  std::vector<Darkening> held_darkenings_;
+  std::vector<CellCursor> held_shining_;
+  std::vector<BlockPos> region_blocks_;
 };
 
 }  // namespace terravox
