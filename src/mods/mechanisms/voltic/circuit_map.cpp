@@ -2,6 +2,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/block_pos.hpp"
+#include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
@@ -12,11 +13,8 @@ void CircuitMap::vm_begin() {
 }
 
 void CircuitMap::vm_commit() {
-  for (CachedBlock& block : blocks_) {
-    if (!block.is_changed) continue;
-    block.buffer.mapbuf_set_content_ids(block.content_ids);
-    block.buffer.mapbuf_store();
-    block.buffer.mapbuf_refresh();
+  for (BlockSnapshot& block : blocks_) {
+    if (block.is_changed()) block.store();
   }
   vm_abort();
 }
@@ -45,7 +43,7 @@ void CircuitMap::swap_node_force(NodePos pos, std::string_view name) {
   game_.map.exchange_node(pos, swapped);
 }
 
-CircuitMap::CachedBlock& CircuitMap::cached_block(NodePos pos) {
+BlockSnapshot& CircuitMap::cached_block(NodePos pos) {
   const std::uint64_t key = BlockPos::of(pos).key();
   if (!blocks_.empty() && key == last_key_) return blocks_[last_index_];
   last_key_ = key;
@@ -54,29 +52,19 @@ CircuitMap::CachedBlock& CircuitMap::cached_block(NodePos pos) {
     return blocks_[last_index_];
   }
   last_index_ = blocks_.size();
-
-  BulkMapBuffer buffer = open_bulk_map_buffer(game_.platform, {pos, pos});
-  const RegionIndexer indexer(buffer.mapbuf_bounds());
-  auto content_ids = buffer.mapbuf_content_ids();
-  auto light = buffer.mapbuf_light();
-  auto param2 = buffer.mapbuf_param2();
+  BlockSnapshot block(game_.platform, BlockPos::of(pos));
   block_index_.emplace(key, last_index_);
-  return blocks_.emplace_back(
-      CachedBlock{std::move(buffer), indexer, std::move(content_ids), std::move(light), std::move(param2)});
+  return blocks_.emplace_back(std::move(block));
 }
 
 std::optional<Node> CircuitMap::vm_get_node(NodePos pos) {
-  const CachedBlock& block = cached_block(pos);
-  const std::size_t index = block.indexer.index(pos);
-  const ContentId id = block.content_ids[index];
-  if (id == CONTENT_ID_UNLOADED) return std::nullopt;
-  return Node{&game_.items.table().type_of(id), block.light[index], block.param2[index]};
+  const NodeCell cell = cached_block(pos).cell_at(pos);
+  if (cell.content == CONTENT_ID_UNLOADED) return std::nullopt;
+  return Node{&game_.items.table().type_of(cell.content), cell.param1, cell.param2};
 }
 
 void CircuitMap::vm_swap_node(NodePos pos, std::string_view name) {
-  CachedBlock& block = cached_block(pos);
-  block.content_ids[block.indexer.index(pos)] = game_.items.table().content_id_of(name);
-  block.is_changed = true;
+  cached_block(pos).set_content(pos, game_.items.table().content_id_of(name));
 }
 
 }  // namespace terravox

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/map/blocks/bulk_map_buffer.hpp"
+#include "platform/map/blocks/block_snapshot.hpp"
 #include "platform/map/node.hpp"
 
 namespace terravox {
 
-/// How the circuit reads and switches nodes: inside a transaction through bulk buffers of whole blocks, each read
-/// once and written back once at commit; outside one on the map itself. Both load blocks that are not loaded, so
+/// How the circuit reads and switches nodes: inside a transaction through copies of whole blocks, each read once
+/// and written back once at commit; outside one on the map itself. Both load blocks that are not loaded, so
 /// circuits work where nobody is.
 class CircuitMap {
  public:
@@ -33,24 +33,14 @@ class CircuitMap {
   void swap_node_force(NodePos pos, std::string_view name);
 
  private:
-  /// One block as the transaction sees it.
-  struct CachedBlock {
-    BulkMapBuffer buffer;
-    RegionIndexer indexer;
-    std::vector<ContentId> content_ids;
-    std::vector<std::uint8_t> light;
-    std::vector<std::uint8_t> param2;
-    bool is_changed = false;
-  };
-
-  CachedBlock& cached_block(NodePos pos);
+  BlockSnapshot& cached_block(NodePos pos);
   std::optional<Node> vm_get_node(NodePos pos);
   void vm_swap_node(NodePos pos, std::string_view name);
 
   Game& game_;
   bool is_open_ = false;
   /// In the order of first use, so that commits are the same from run to run.
-  std::vector<CachedBlock> blocks_;
+  std::vector<BlockSnapshot> blocks_;
   std::unordered_map<std::uint64_t, std::size_t> block_index_;
   /// Walks mostly stay in one block.
   std::uint64_t last_key_ = 0;

@@ -1,0 +1,81 @@
+#include "platform/map/blocks/block_snapshot.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/items/item_table.hpp"
+#include "platform/map/blocks/block_loader.hpp"
+#include "platform/map/light/lighting.hpp"
+#include "platform/map/liquids/liquids.hpp"
+#include "platform/map/map.hpp"
+#include "support/errors.hpp"
+
+namespace terravox {
+
+BlockSnapshot::BlockSnapshot(Platform& platform, BlockPos pos) : platform_(&platform), pos_(pos) {
+  platform.blocks.load_block(pos);
+  platform.lighting.settle();
+  if (const MapBlock* block = platform.map.find_block(pos)) {
+    cells_ = block->cells;
+    is_loaded_ = true;
+  }
+}
+
+NodeCell BlockSnapshot::cell_at(NodePos pos) const {
+  const int index = cell_index(pos);
+  NodeCell cell = cells_.at(index);
+  if (!is_set_[index]) cell.content = copied_content(index);
+  return cell;
+}
+
+void BlockSnapshot::set_content(NodePos pos, ContentId content) {
+  const int index = cell_index(pos);
+  if (!is_set_[index]) originals_.push_back({index, copied_content(index)});
+  is_set_[index] = true;
+  NodeCell cell = cells_.at(index);
+  cell.content = content;
+  cells_.set(index, cell);
+}
+
+void BlockSnapshot::store() {
+  const std::size_t id_count = platform_->item_table.node_traits().size();
+  if (std::ranges::any_of(originals_,
+                          [&](const Original& original) { return cells_.at(original.index).content >= id_count; })) {
+    throw ModError("a map buffer was given an unknown content id");
+  }
+
+  std::ranges::sort(originals_, {}, &Original::index);
+  std::vector<StoredChange> stored;
+  for (const Original& original : std::exchange(originals_, {})) {
+    const ContentId wanted = cells_.at(original.index).content;
+    if (wanted == original.content || wanted == CONTENT_ID_UNLOADED || original.content == CONTENT_ID_UNLOADED) {
+      continue;
+    }
+    store_cell(pos_.origin() + cell_offset(original.index), wanted, stored);
+  }
+  is_set_.reset();
+
+  const Lighting::Batch batch(platform_->lighting);
+  for (const auto& [pos, old_cell] : stored) {
+    platform_->lighting.node_changed(pos, old_cell);
+    platform_->liquids.node_changed(pos);
+  }
+}
+
+/// Aliases and unknown names read as the type that they stand for.
+ContentId BlockSnapshot::copied_content(int index) const {
+  const ContentId content = cells_.at(index).content;
+  return is_loaded_ ? platform_->item_table.type_of(content).content_id : content;
+}
+
+void BlockSnapshot::store_cell(NodePos pos, ContentId content, std::vector<StoredChange>& stored) {
+  MapBlock* block = platform_->blocks.load_block(pos_);
+  if (!block) return;
+
+  const NodeCell old_cell = block->cells.at(cell_index(pos));
+  block->cells.set(cell_index(pos), {content, old_cell.param1, old_cell.param2});
+  block->changes.mark_nodes();
+  stored.push_back({pos, old_cell});
+}
+
+}  // namespace terravox
