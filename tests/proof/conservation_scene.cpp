@@ -536,16 +536,8 @@ void ConservationScene::restart() {
   for (TestPlayer* player : players_) player->join();
 }
 
-/// The split slots are kept in memory alone, so a crash loses what they held at the checkpoint.
 void ConservationScene::keep_ledgers() {
-  if (!is_set_) return;
-  committed_ = {traded_, destroyed_, has_blasted_};
-  for (TestPlayer* player : players_) {
-    const Inventory split = InventoryHandle(world_.game().platform, player->name() + "_split").inv_export();
-    for (const InventoryList& list : split.lists()) {
-      for (const ItemPile& pile : list.slots) add_pile(committed_.destroyed, pile);
-    }
-  }
+  if (is_set_) committed_ = {traded_, destroyed_, has_blasted_};
 }
 
 /// The world goes back to its last checkpoint, and the ledgers with it.

@@ -2,6 +2,7 @@
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
+#include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/guide_state.hpp"
@@ -9,11 +10,14 @@
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/world/default/containers/container_rules.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
+#include "platform/players/players.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr Vec2 button_column_top{9.21, 1.5};
+/// The player attribute that holds what the split slot held at the last checkpoint.
+constexpr std::string_view kept_split_key = "inventory_split";
 
 enum class Emptying {
   throwing,
@@ -47,6 +51,21 @@ void empty_split_slot(Game& game, PlayerHandle player, Emptying how) {
 void empty_grid_and_split_slot(Game& game, PlayerHandle player, Emptying how) {
   empty_list(game, player, player.player_inventory_handle(), "craft", how);
   empty_split_slot(game, player, how);
+}
+
+/// The slot lives in memory alone; kept with the player, what it holds goes into the same commit as the player's main
+/// list, which it was taken from.
+void keep_split_slot(Game& game, PlayerHandle player) {
+  const InventoryHandle split = game.detached_inventories.find(split_inventory_name(player.player_login_name()));
+  player.player_attr_write(kept_split_key, split ? split.inv_slot(split_inventory_list, 0).pile_to_text() : "");
+}
+
+/// After a crash, what the slot held at the checkpoint.
+void hand_back_kept_split_slot(Game& game, PlayerHandle player) {
+  const std::optional<std::string> kept = player.player_attr_read(kept_split_key);
+  if (!kept || kept->empty()) return;
+  player.player_attr_write(kept_split_key, "");
+  hand_back(game, player, game.items.make_item_pile(*kept), Emptying::returning);
 }
 
 void make_split_inventory(Game& game, PlayerHandle owner) {
@@ -83,10 +102,18 @@ SurvivalPage::SurvivalPage(const InventoryPageServices& services, const FormMark
   Game& game = services.game;
   game.scheduler.run_after(
       0, [this] { layout_.button_formspec = services_.buttons.make_btn_formspec(button_column_top); });
-  game.handlers.add_player_join_handler([&game](PlayerHandle player) { make_split_inventory(game, player); });
-  // The slot is not saved. A shutdown sees every player off through the leave handlers too.
-  game.handlers.add_player_leave_handler(
-      [&game](PlayerHandle player) { empty_split_slot(game, player, Emptying::returning); });
+  game.handlers.add_player_join_handler([&game](PlayerHandle player) {
+    make_split_inventory(game, player);
+    hand_back_kept_split_slot(game, player);
+  });
+  // A shutdown sees every player off through the leave handlers too.
+  game.handlers.add_player_leave_handler([&game](PlayerHandle player) {
+    empty_split_slot(game, player, Emptying::returning);
+    player.player_attr_write(kept_split_key, "");
+  });
+  game.handlers.add_checkpoint_handler([&game] {
+    for (const PlayerHandle player : game.players.online_player_view()) keep_split_slot(game, player);
+  });
   if (services.cliqua) offer_bundle(*services.cliqua);
 }
 

@@ -1,4 +1,5 @@
 #include "builtin/game/operations.hpp"
+#include "platform/server/server.hpp"
 #include "tests/mods/player/inventory/page_test.hpp"
 
 namespace terravox {
@@ -58,6 +59,24 @@ TEST_P(SurvivalPageTest, WhatIsInTheSplitSlotAtShutdownIsDroppedWhenThereIsNoRoo
   world.restart();
   join_and_open();
   EXPECT_THAT(world.dropped_items(), ElementsAre("default:sand 4"));
+}
+
+TEST_P(SurvivalPageTest, WhatTheSplitSlotHeldAtTheLastCheckpointComesBackOnceAfterACrash) {
+  const auto crash_after_checkpoint = [&] {
+    world.game().server.checkpoint();
+    world.crash_and_restart();
+    join_and_open();
+  };
+  ASSERT_TRUE(ann.put("default:sand 8", std::string("ann_split"), "main"));
+  crash_after_checkpoint();
+  EXPECT_EQ(ann.count("default:sand"), 8);
+  // Neither a later crash nor one after the player left hands it back again.
+  crash_after_checkpoint();
+  EXPECT_EQ(ann.count("default:sand"), 8);
+  ASSERT_TRUE(ann.put("default:sand 8", std::string("ann_split"), "main"));
+  ann.leave();
+  crash_after_checkpoint();
+  EXPECT_EQ(ann.count("default:sand"), 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SurvivalPageTest, testing::Bool(), page_builder_name);
