@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

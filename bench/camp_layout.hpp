@@ -5,7 +5,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/players/client.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 
 #include "bench/bench_game.hpp"
 #include "support/function_ref.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -4,8 +4,8 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/node_pos.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/node_pos.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

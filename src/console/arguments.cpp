@@ -5,8 +5,8 @@
 
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "support/color.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/overloaded.hpp"
-#include "support/position_text.hpp"
-#include "support/text.hpp"
+#include "support/text/color.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/position_text.hpp"
-#include "support/text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

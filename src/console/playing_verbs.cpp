@@ -8,8 +8,8 @@
 #include "platform/map/map.hpp"
 #include "platform/players/body/player_health.hpp"
 #include "support/function_ref.hpp"
-#include "support/numbers.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <utility>
 
-#include "support/color.hpp"
-#include "support/text.hpp"
+#include "support/text/color.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -6,7 +6,7 @@
 #include "console/stop_signal.hpp"
 #include "platform/server/server.hpp"
 #include "support/overloaded.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

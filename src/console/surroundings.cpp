@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/map/map.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #include "console/verbs.hpp"
 
 #include "console/arguments.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/node_area.hpp"
-#include "support/value.hpp"
+#include "support/geometry/node_area.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

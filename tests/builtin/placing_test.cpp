@@ -5,7 +5,7 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_colors.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/builtin/item_play.hpp"
 
 namespace terravox {

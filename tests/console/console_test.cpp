@@ -19,7 +19,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/temporary_folder.hpp"
 

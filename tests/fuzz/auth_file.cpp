@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

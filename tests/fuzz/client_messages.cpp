@@ -5,7 +5,7 @@
 #include "builtin/game.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/server.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

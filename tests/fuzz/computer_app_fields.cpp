@@ -7,8 +7,8 @@
 #include "platform/map/map.hpp"
 #include "platform/players/client.hpp"
 #include "platform/server/server.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

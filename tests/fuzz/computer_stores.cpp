@@ -15,7 +15,7 @@
 #include "mods/computers/laptop/disks/file_dialog_records.hpp"
 #include "mods/computers/laptop/os_records.hpp"
 #include "mods/computers/laptop/settings_app.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

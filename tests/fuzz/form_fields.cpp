@@ -10,7 +10,7 @@
 #include "platform/items/item_table.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/server.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

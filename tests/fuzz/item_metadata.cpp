@@ -7,7 +7,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -17,7 +17,7 @@
 #include "platform/objects/objects.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/server.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

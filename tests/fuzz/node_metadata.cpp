@@ -12,7 +12,7 @@
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/server.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -15,7 +15,7 @@
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "mods/building/signs/sign_texture.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -10,7 +10,7 @@
 #include "mods/mobs/mobs/mob.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -6,7 +6,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/creatures/mobs_npc/trade_form.hpp"
 #include "mods/creatures/mobs_npc/trade_goods.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -1,6 +1,6 @@
 // The reader of serialized values, which stored metadata, entity data and mod stores go through.
 
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "mods/nature/weather/weather_message.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 
 namespace terravox {

@@ -18,7 +18,7 @@
 #include "mods/player/workbench/bench_lists.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "support/geometry/node_area.hpp"
 #include "support/name_map.hpp"
-#include "support/node_area.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

@@ -12,9 +12,9 @@
 
 #include "support/files.hpp"
 #include "support/name_map.hpp"
-#include "support/numbers.hpp"
 #include "support/random.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 #include "tests/proof/busy_world.hpp"
 #include "tests/proof/run_length.hpp"
 #include "tests/support/temporary_folder.hpp"

@@ -6,7 +6,7 @@
 #include "platform/map/node_metadata.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/players.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/proof/hostile_text.hpp"
 
 namespace terravox {

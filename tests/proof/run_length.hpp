@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

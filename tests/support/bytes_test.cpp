@@ -1,4 +1,4 @@
-#include "support/bytes.hpp"
+#include "support/records/bytes.hpp"
 
 #include <limits>
 

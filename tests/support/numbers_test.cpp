@@ -1,8 +1,8 @@
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 #include <gtest/gtest.h>
 
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

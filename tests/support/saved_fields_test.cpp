@@ -1,10 +1,10 @@
-#include "support/saved_fields.hpp"
+#include "support/records/saved_fields.hpp"
 
 #include <array>
 
 #include <gtest/gtest.h>
 
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "builtin/game/accounts/accounts.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "platform/map/blocks/block_loader.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/support/data_folder.hpp"
 
 namespace terravox {

@@ -1,8 +1,8 @@
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 #include <gmock/gmock.h>
 
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 namespace {

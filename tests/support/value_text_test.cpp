@@ -1,4 +1,4 @@
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 #include <cmath>
 #include <limits>

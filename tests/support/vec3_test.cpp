@@ -1,4 +1,4 @@
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 #include <numbers>
 

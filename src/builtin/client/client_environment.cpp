@@ -8,8 +8,8 @@
 #include "platform/forms/form_markup.hpp"
 #include "platform/players/client.hpp"
 #include "platform/server/settings.hpp"
-#include "support/text.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/text.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #include "builtin/common/debug_output.hpp"
 
-#include "support/numbers.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

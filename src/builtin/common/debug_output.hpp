@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/server/log.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -9,8 +9,8 @@
 #include "platform/forms/form_fields.hpp"
 #include "platform/items/item_type_def.hpp"
 #include "platform/objects/punch.hpp"
-#include "support/node_area.hpp"
-#include "support/value.hpp"
+#include "support/geometry/node_area.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

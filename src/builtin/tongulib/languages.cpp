@@ -2,7 +2,7 @@
 
 #include "platform/server/environment.hpp"
 #include "platform/server/settings.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "builtin/tongulib/catalog_error.hpp"
-#include "support/numbers.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "builtin/tongulib/catalog_error.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

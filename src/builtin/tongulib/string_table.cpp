@@ -3,7 +3,7 @@
 #include "builtin/tongulib/po_parser.hpp"
 #include "platform/server/log.hpp"
 #include "support/files.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

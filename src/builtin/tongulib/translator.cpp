@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "support/numbers.hpp"
 #include "support/overloaded.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

@@ -8,7 +8,7 @@
 #include "builtin/game/interaction/facing.hpp"
 #include "platform/map/shapes/orientation.hpp"
 #include "support/errors.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

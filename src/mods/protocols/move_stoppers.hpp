@@ -10,8 +10,8 @@
 #include "builtin/game.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/name_map.hpp"
-#include "support/node_pos.hpp"
 
 namespace terravox {
 

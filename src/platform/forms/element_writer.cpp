@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "platform/forms/form_syntax.hpp"
-#include "support/numbers.hpp"
 #include "support/overloaded.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

@@ -1,7 +1,7 @@
 #include "platform/forms/form_fields.hpp"
 
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 

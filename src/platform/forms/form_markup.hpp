@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "platform/forms/form_syntax.hpp"
-#include "support/color.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/name_map.hpp"
-#include "support/numbers.hpp"
-#include "support/position_text.hpp"
+#include "support/text/color.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/items/item_string.hpp"
 #include "platform/items/item_type_def.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "platform/items/item_table.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

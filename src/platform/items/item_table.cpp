@@ -10,8 +10,8 @@
 #include "platform/items/item_string.hpp"
 #include "platform/items/node_type_def.hpp"
 #include "support/errors.hpp"
-#include "support/numbers.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "support/bytes.hpp"
-#include "support/numbers.hpp"
+#include "support/records/bytes.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/box.hpp"
+#include "support/geometry/box.hpp"
 
 namespace terravox {
 

@@ -12,7 +12,7 @@
 #include "platform/items/item_type_def.hpp"
 #include "platform/items/node_look.hpp"
 #include "platform/map/node_metadata.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 
 namespace terravox {
 

@@ -12,8 +12,8 @@
 #include "platform/map/light/lighting.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
+#include "support/geometry/node_area.hpp"
 #include "support/name_map.hpp"
-#include "support/node_area.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include "platform/game_hooks.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/players.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

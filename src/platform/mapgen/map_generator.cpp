@@ -11,7 +11,7 @@
 #include "platform/mapgen/terrain/flat_world.hpp"
 #include "platform/server/log.hpp"
 #include "support/errors.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/platform.hpp"
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

@@ -8,7 +8,7 @@
 #include <tsl/robin_map.h>
 
 #include "platform/objects/object_record.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

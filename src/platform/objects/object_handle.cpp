@@ -7,7 +7,7 @@
 #include "platform/objects/attachment.hpp"
 #include "platform/objects/entity_call.hpp"
 #include "platform/players/players.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

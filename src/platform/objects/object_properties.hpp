@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/box.hpp"
-#include "support/color.hpp"
+#include "support/geometry/box.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 

@@ -12,7 +12,7 @@
 #include "platform/objects/turn_prefetcher.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/items/item_pile.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

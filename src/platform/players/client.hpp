@@ -17,7 +17,7 @@
 #include "platform/players/open_form.hpp"
 #include "platform/players/outcome.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

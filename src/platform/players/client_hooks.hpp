@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/forms/form_fields.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include "platform/players/online_player.hpp"
 #include "platform/players/players.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

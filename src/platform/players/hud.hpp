@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "support/geometry/node_pos.hpp"
 #include "support/name_map.hpp"
-#include "support/node_pos.hpp"
 
 namespace terravox {
 

@@ -4,7 +4,7 @@
 #include "platform/players/chat.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/server/log.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

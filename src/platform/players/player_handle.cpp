@@ -9,7 +9,7 @@
 #include "platform/players/online_player.hpp"
 #include "platform/players/player_forms.hpp"
 #include "platform/players/players.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 #include "support/name_map.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

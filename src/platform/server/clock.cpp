@@ -7,9 +7,9 @@
 
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
-#include "support/numbers.hpp"
+#include "support/records/bytes.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

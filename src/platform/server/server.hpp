@@ -14,7 +14,7 @@
 #include "platform/server/ticks.hpp"
 #include "support/function_ref.hpp"
 #include "support/name_map.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "support/errors.hpp"
-#include "support/numbers.hpp"
-#include "support/position_text.hpp"
-#include "support/text.hpp"
-#include "support/value_text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/platform.hpp"
 #include "platform/server/settings_file.hpp"
+#include "support/geometry/vec3.hpp"
 #include "support/name_map.hpp"
-#include "support/vec3.hpp"
 
 namespace terravox {
 

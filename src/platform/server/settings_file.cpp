@@ -6,9 +6,9 @@
 
 #include "platform/storage/world_files.hpp"
 #include "support/errors.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/server/mod_roster.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 

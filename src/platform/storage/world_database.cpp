@@ -4,9 +4,9 @@
 
 #include "platform/storage/record_medium.hpp"
 #include "platform/storage/sqlite.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
 #include "support/files.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

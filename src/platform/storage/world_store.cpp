@@ -7,7 +7,7 @@
 #include "platform/storage/commit_queue.hpp"
 #include "platform/storage/record_packing.hpp"
 #include "support/errors.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/items/inventories/inventory.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/objects/objects.hpp"
 #include "platform/server/server.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

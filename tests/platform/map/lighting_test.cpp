@@ -7,7 +7,7 @@
 #include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map_block.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"

@@ -7,8 +7,8 @@
 #include "platform/map/rollback/change_journal.hpp"
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

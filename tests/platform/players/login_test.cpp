@@ -2,9 +2,9 @@
 #include "platform/players/accounts/password_hash.hpp"
 #include "platform/players/accounts/player_record.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
 #include "support/files.hpp"
+#include "support/records/bytes.hpp"
 #include "tests/platform/players/player_fixture.hpp"
 
 namespace terravox {

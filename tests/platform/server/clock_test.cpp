@@ -7,8 +7,8 @@
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_files.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/storage/world_files.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
-#include "support/text.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 

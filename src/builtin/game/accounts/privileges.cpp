@@ -4,7 +4,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "platform/server/settings.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/players/chat.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

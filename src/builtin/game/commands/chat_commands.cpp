@@ -6,7 +6,7 @@
 #include "builtin/game/handlers.hpp"
 #include "platform/players/chat.hpp"
 #include "support/errors.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/players/chat.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/log.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/position_text.hpp"
-#include "support/text_scanner.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 

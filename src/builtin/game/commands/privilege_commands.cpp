@@ -7,7 +7,7 @@
 #include "platform/players/players.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

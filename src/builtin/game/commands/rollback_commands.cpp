@@ -7,9 +7,9 @@
 #include "platform/players/chat.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
-#include "support/position_text.hpp"
-#include "support/text_scanner.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

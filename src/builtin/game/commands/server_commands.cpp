@@ -4,8 +4,8 @@
 #include "platform/players/chat.hpp"
 #include "platform/server/server.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/map/map.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 #include "builtin/game/commands/builtin_commands.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/log.hpp"
-#include "support/numbers.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

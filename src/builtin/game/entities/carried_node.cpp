@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

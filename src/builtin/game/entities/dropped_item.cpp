@@ -16,8 +16,8 @@
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/clock.hpp"
-#include "support/numbers.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

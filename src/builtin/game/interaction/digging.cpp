@@ -11,7 +11,7 @@
 #include "builtin/game/operations.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

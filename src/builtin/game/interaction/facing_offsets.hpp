@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -6,9 +6,9 @@
 #include "builtin/game/items/item_colors.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
-#include "support/numbers.hpp"
 #include "support/random.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 
 namespace terravox {
 

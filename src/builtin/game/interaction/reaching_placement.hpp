@@ -5,7 +5,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/item_type_def.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

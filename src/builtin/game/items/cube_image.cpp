@@ -1,6 +1,6 @@
 #include "builtin/game/items/cube_image.hpp"
 
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 

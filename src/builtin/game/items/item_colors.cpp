@@ -1,7 +1,7 @@
 #include "builtin/game/items/item_colors.hpp"
 
 #include "platform/map/shapes/orientation.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -8,7 +8,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/server/log.hpp"
 #include "support/errors.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

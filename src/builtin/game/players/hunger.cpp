@@ -7,7 +7,7 @@
 #include "builtin/game/players/hud_bars.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

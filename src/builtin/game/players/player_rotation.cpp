@@ -3,7 +3,7 @@
 #include "builtin/game/handlers.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/map/map.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

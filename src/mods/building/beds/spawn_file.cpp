@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "platform/players/players.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

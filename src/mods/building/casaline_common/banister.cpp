@@ -10,7 +10,7 @@
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

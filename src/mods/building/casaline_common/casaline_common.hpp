@@ -13,7 +13,7 @@
 #include "platform/items/item_pile.hpp"
 #include "platform/items/item_type_def.hpp"
 #include "platform/map/node.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

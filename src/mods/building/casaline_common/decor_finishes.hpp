@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/items/node_look.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 

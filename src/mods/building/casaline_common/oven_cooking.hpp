@@ -5,7 +5,7 @@
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/building/casaline_common/oven_form.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

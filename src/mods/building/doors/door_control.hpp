@@ -4,7 +4,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #include "mods/building/doors/door_transform.hpp"
 
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -7,7 +7,7 @@
 #include "mods/building/furniture/seats.hpp"
 #include "platform/items/crafting/recipe_marks.hpp"
 #include "platform/items/crafts.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

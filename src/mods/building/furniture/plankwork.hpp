@@ -7,7 +7,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/building/furniture/plankwork_kinds.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/box.hpp"
+#include "support/geometry/box.hpp"
 
 namespace terravox {
 

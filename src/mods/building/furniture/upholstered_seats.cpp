@@ -6,7 +6,7 @@
 #include "mods/building/furniture/seats.hpp"
 #include "mods/world/dye/recoloring.hpp"
 #include "platform/map/map.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

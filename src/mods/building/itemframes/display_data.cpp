@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 

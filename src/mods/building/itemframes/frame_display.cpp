@@ -10,7 +10,7 @@
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/log.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

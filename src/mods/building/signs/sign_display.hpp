@@ -6,7 +6,7 @@
 #include "builtin/game.hpp"
 #include "platform/map/node.hpp"
 #include "platform/objects/object_handle.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -15,8 +15,8 @@
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/players/players.hpp"
-#include "support/position_text.hpp"
-#include "support/text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

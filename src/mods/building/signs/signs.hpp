@@ -3,7 +3,7 @@
 #include "builtin/game.hpp"
 #include "builtin/game/players/per_player.hpp"
 #include "platform/forms/form_fields.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

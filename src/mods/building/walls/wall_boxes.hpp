@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/box.hpp"
+#include "support/geometry/box.hpp"
 
 namespace terravox {
 

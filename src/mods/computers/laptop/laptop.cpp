@@ -13,7 +13,7 @@
 #include "mods/computers/laptop/theme/theme_table.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/clock.hpp"
-#include "support/local_time.hpp"
+#include "support/text/local_time.hpp"
 
 namespace terravox {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "builtin/game.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

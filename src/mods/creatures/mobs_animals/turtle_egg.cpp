@@ -6,7 +6,7 @@
 #include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/mob.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

@@ -12,7 +12,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

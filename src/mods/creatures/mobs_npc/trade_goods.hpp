@@ -7,7 +7,7 @@
 
 #include "platform/forms/form_fields.hpp"
 #include "support/random.hpp"
-#include "support/saved_fields.hpp"
+#include "support/records/saved_fields.hpp"
 
 namespace terravox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builtin/game.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

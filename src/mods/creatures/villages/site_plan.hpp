@@ -5,7 +5,7 @@
 
 #include "mods/creatures/villages/building_table.hpp"
 #include "platform/mapgen/features/schematic.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -7,7 +7,7 @@
 #include "mods/creatures/villages/kept_blocks.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/map/blocks/block_loader.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 namespace {

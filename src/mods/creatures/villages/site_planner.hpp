@@ -7,7 +7,7 @@
 #include "builtin/game.hpp"
 #include "mods/creatures/villages/site_plan.hpp"
 #include "mods/creatures/villages/surface_search.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

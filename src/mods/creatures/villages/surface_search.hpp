@@ -4,7 +4,7 @@
 #include <string>
 
 #include "builtin/game.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

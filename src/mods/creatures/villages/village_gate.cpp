@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/map/block_pos.hpp"
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

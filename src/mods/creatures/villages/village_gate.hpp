@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mods/creatures/villages/village_records.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 
 namespace terravox {
 

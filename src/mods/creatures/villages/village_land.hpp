@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 
 namespace terravox {
 

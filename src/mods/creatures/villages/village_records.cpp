@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "support/value.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

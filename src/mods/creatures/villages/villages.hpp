@@ -8,7 +8,7 @@
 #include "mods/creatures/villages/site_plan.hpp"
 #include "mods/creatures/villages/village_records.hpp"
 #include "platform/storage/mod_stores.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

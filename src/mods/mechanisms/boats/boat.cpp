@@ -8,7 +8,7 @@
 #include "platform/objects/objects.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/players.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "support/node_pos.hpp"
-#include "support/numbers.hpp"
+#include "support/geometry/node_pos.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/players/chat.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/players/players.hpp"
-#include "support/saved_fields.hpp"
-#include "support/value_text.hpp"
+#include "support/records/saved_fields.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/players.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

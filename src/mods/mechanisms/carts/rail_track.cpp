@@ -8,7 +8,7 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

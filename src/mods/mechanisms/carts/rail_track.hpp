@@ -5,8 +5,8 @@
 #include "builtin/game.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/node_pos.hpp"
-#include "support/vec3.hpp"
+#include "support/geometry/node_pos.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

@@ -12,7 +12,7 @@
 #include "platform/items/rail_connection.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/geometry/node_pos.hpp"
 #include "support/name_map.hpp"
-#include "support/node_pos.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -7,7 +7,7 @@
 #include "mods/protocols/circuit_spec.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/map/node.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -7,8 +7,8 @@
 
 #include "platform/server/log.hpp"
 #include "platform/storage/world_files.hpp"
-#include "support/numbers.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

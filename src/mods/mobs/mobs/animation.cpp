@@ -1,7 +1,7 @@
 #include "mods/mobs/mobs/animation.hpp"
 
 #include "support/random.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

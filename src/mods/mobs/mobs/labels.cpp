@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "mods/mobs/mobs/mobs.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

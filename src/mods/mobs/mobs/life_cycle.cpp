@@ -11,9 +11,9 @@
 #include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
-#include "support/numbers.hpp"
 #include "support/overloaded.hpp"
 #include "support/random.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

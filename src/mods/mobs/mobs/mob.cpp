@@ -12,8 +12,8 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/riding.hpp"
 #include "mods/mobs/mobs/step_loop.hpp"
-#include "support/numbers.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "support/saved_fields.hpp"
+#include "support/records/saved_fields.hpp"
 
 namespace terravox {
 

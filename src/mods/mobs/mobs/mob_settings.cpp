@@ -1,7 +1,7 @@
 #include "mods/mobs/mobs/mob_settings.hpp"
 
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

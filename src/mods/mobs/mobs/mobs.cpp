@@ -16,7 +16,7 @@
 #include "mods/mobs/mobs/moving/riding.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "platform/players/chat.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/items/crafts.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

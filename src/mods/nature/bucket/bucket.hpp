@@ -8,8 +8,8 @@
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "platform/items/item_type_def.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/name_map.hpp"
-#include "support/node_pos.hpp"
 
 namespace terravox {
 

@@ -8,7 +8,7 @@
 #include "mods/nature/bucket/bucket.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

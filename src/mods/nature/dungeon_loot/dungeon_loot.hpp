@@ -4,7 +4,7 @@
 
 #include "builtin/game.hpp"
 #include "mods/nature/dungeon_loot/loot_entry.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

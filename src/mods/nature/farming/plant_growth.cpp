@@ -9,7 +9,7 @@
 #include "mods/nature/farming/plant_fields.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -13,7 +13,7 @@
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "builtin/game.hpp"
 #include "platform/items/dig_yield.hpp"
 #include "platform/items/node_look.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

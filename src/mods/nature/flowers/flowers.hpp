@@ -6,7 +6,7 @@
 #include "builtin/game.hpp"
 #include "mods/nature/flowers/flower_table.hpp"
 #include "platform/map/node.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

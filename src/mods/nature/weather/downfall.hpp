@@ -4,7 +4,7 @@
 
 #include "mods/nature/weather/weather_type.hpp"
 #include "platform/players/effects.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -1,7 +1,7 @@
 #include "mods/nature/weather/weather_message.hpp"
 
-#include "support/saved_fields.hpp"
-#include "support/value_text.hpp"
+#include "support/records/saved_fields.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 

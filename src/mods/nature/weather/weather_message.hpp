@@ -4,9 +4,9 @@
 #include <string>
 
 #include "mods/nature/weather/weather_type.hpp"
+#include "support/geometry/vec3.hpp"
 #include "support/name_map.hpp"
-#include "support/value.hpp"
-#include "support/vec3.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "support/saved_fields.hpp"
-#include "support/value_text.hpp"
+#include "support/records/saved_fields.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

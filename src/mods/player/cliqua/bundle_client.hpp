@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "builtin/client/client_environment.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -6,7 +6,7 @@
 #include "builtin/game.hpp"
 #include "builtin/game/players/per_player.hpp"
 #include "mods/player/craftguide/guide_form.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

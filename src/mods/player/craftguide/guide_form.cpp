@@ -4,7 +4,7 @@
 
 #include "mods/player/craftguide/recipe_view.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 namespace {

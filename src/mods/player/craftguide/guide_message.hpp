@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "mods/player/craftguide/guide_index.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "support/overloaded.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

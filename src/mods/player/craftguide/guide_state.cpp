@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "mods/player/pagedeck/page_buttons.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "mods/player/pagedeck/page_buttons.hpp"
 #include "platform/forms/element_writer.hpp"
-#include "support/color.hpp"
-#include "support/numbers.hpp"
+#include "support/text/color.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

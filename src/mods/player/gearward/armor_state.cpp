@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "mods/player/gearward/armor_slots.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

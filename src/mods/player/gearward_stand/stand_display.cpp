@@ -7,7 +7,7 @@
 #include "mods/player/gearward/armor_state.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

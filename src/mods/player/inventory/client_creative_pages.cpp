@@ -10,7 +10,7 @@
 #include "mods/player/pagedeck/client_pagedeck.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
 #include "platform/players/client.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 

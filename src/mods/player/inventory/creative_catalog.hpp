@@ -7,7 +7,7 @@
 #include "mods/player/inventory/creative_tabs.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "support/name_map.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

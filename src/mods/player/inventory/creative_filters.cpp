@@ -5,7 +5,7 @@
 #include "mods/protocols/circuit_spec.hpp"
 #include "platform/items/cube_styles.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "mods/player/pagedeck/page_buttons.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

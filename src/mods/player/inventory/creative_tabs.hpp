@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

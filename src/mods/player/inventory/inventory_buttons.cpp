@@ -5,7 +5,7 @@
 #include "mods/player/cliqua/bundle_client.hpp"
 #include "mods/player/pagedeck/client_pagedeck.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "mods/player/inventory/page_viewer.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

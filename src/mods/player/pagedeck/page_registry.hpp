@@ -6,7 +6,7 @@
 
 #include "support/errors.hpp"
 #include "support/name_map.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 

@@ -11,7 +11,7 @@
 #include "platform/items/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/log.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

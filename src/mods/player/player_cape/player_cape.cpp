@@ -8,7 +8,7 @@
 #include "mods/player/player_cape/cape_letter.hpp"
 #include "mods/player/player_skin/menu_buttons.hpp"
 #include "mods/player/player_skin/player_skin.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -11,7 +11,7 @@
 #include "mods/player/player_api/player_model.hpp"
 #include "mods/player/player_skin/player_skin.hpp"
 #include "mods/world/dye/dye.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

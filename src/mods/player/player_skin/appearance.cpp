@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "mods/player/player_api/player_model.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox::appearance_menu {
 namespace {

@@ -7,7 +7,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/player/player_skin/menu_buttons.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

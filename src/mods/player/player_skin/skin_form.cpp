@@ -6,7 +6,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/player_api/body_preview.hpp"
 #include "mods/player/player_skin/menu_buttons.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

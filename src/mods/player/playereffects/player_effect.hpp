@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/players/player_handle.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -5,7 +5,7 @@
 #include "platform/server/log.hpp"
 #include "platform/storage/world_files.hpp"
 #include "support/errors.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

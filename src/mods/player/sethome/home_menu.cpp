@@ -11,8 +11,8 @@
 #include "platform/forms/form_syntax.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/players/players.hpp"
-#include "support/position_text.hpp"
-#include "support/text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

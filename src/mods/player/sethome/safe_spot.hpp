@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "builtin/game.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

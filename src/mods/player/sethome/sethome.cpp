@@ -12,8 +12,8 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/players.hpp"
-#include "support/color.hpp"
-#include "support/text.hpp"
+#include "support/text/color.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #include "mods/player/sethome/stored_homes.hpp"
 
 #include "platform/map/block_pos.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 

@@ -11,7 +11,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/effects.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

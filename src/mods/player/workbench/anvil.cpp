@@ -8,7 +8,7 @@
 #include "mods/player/workbench/bench_lists.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

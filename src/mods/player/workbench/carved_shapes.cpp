@@ -10,7 +10,7 @@
 #include "mods/player/workbench/shape_rotation.hpp"
 #include "mods/protocols/circuit_spec.hpp"
 #include "platform/items/cube_styles.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/forms/form_markup.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/player_handle.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/items/item_table.hpp"
-#include "support/bytes.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

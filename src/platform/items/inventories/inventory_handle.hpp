@@ -9,7 +9,7 @@
 #include "platform/items/inventories/inventory.hpp"
 #include "platform/objects/object_id.hpp"
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -9,7 +9,7 @@
 #include "platform/map/node.hpp"
 #include "platform/platform.hpp"
 #include "platform/server/mod_roster.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

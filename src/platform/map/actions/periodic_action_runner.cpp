@@ -7,9 +7,9 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/clock.hpp"
-#include "support/numbers.hpp"
 #include "support/prefetch.hpp"
 #include "support/random.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

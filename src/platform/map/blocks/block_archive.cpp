@@ -9,7 +9,7 @@
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
 #include "support/function_ref.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

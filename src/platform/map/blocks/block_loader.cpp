@@ -14,7 +14,7 @@
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

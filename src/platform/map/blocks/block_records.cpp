@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/items/item_table.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/server/clock.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/light/light_spreader.hpp"
 #include "platform/map/map.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

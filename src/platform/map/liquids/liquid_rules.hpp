@@ -5,7 +5,7 @@
 #include "platform/items/type_cache.hpp"
 #include "platform/map/node.hpp"
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -11,7 +11,7 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/map/liquids/liquid_rules.hpp"
 #include "platform/platform.hpp"
-#include "support/node_pos_hash.hpp"
+#include "support/geometry/node_pos_hash.hpp"
 
 namespace terravox {
 

@@ -6,8 +6,8 @@
 
 #include "platform/items/item_table.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

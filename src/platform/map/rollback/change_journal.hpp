@@ -6,7 +6,7 @@
 
 #include "platform/platform.hpp"
 #include "support/function_ref.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

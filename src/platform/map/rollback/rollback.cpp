@@ -12,8 +12,8 @@
 #include "platform/map/map.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/settings.hpp"
-#include "support/bytes.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/map/node.hpp"
 #include "platform/map/rollback/change_journal.hpp"
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

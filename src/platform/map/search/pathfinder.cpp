@@ -9,7 +9,7 @@
 
 #include "platform/map/block_pos.hpp"
 #include "platform/map/map.hpp"
-#include "support/node_pos_hash.hpp"
+#include "support/geometry/node_pos_hash.hpp"
 
 namespace terravox {
 namespace {

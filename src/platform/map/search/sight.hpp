@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -7,7 +7,7 @@
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/node.hpp"
 #include "platform/platform.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

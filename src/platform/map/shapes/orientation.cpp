@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/items/node_type_def.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/map/node.hpp"
-#include "support/box.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/box.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

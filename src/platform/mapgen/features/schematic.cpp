@@ -6,9 +6,9 @@
 
 #include "support/errors.hpp"
 #include "support/files.hpp"
-#include "support/node_area.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/geometry/node_area.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

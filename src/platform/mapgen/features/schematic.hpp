@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/name_map.hpp"
-#include "support/node_pos.hpp"
 
 namespace terravox {
 

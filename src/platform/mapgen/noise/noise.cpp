@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "platform/mapgen/noise/noise_math.hpp"
-#include "support/numbers.hpp"
 #include "support/random.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "support/node_area.hpp"
-#include "support/numbers.hpp"
+#include "support/geometry/node_area.hpp"
 #include "support/random.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 

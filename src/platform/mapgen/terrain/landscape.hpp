@@ -5,7 +5,7 @@
 #include "platform/mapgen/generator_params.hpp"
 #include "platform/mapgen/noise/noise.hpp"
 #include "platform/mapgen/terrain/biome_table.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 
 namespace terravox {
 

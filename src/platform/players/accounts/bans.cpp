@@ -7,8 +7,8 @@
 #include "platform/server/log.hpp"
 #include "platform/storage/world_files.hpp"
 #include "support/errors.hpp"
-#include "support/text.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/server/server.hpp"
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {

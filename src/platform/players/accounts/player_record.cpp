@@ -7,8 +7,8 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/players/online_player.hpp"
 #include "platform/storage/world_store.hpp"
-#include "support/bytes.hpp"
 #include "support/errors.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 namespace {

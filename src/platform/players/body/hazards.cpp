@@ -8,7 +8,7 @@
 #include "platform/players/body/footing.hpp"
 #include "platform/players/body/player_health.hpp"
 #include "platform/players/online_player.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

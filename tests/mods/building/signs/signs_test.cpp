@@ -7,7 +7,7 @@
 #include "mods/load_order.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

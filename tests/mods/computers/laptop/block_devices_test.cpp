@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "builtin/game/operations.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 

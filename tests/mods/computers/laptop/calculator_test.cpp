@@ -1,6 +1,6 @@
 #include "mods/computers/laptop/apps/calculator_tape.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "mods/computers/laptop/apps/chess_pieces.hpp"
 #include "mods/computers/laptop/apps/chess_rules.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
 namespace terravox {

@@ -2,7 +2,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/support/fixture_mod.hpp"
 
 namespace terravox {

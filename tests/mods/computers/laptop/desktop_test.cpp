@@ -1,5 +1,5 @@
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
 namespace terravox {

@@ -1,8 +1,8 @@
 #include "mods/computers/laptop/disks/file_dialog.hpp"
 
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
-#include "support/local_time.hpp"
+#include "support/text/color.hpp"
+#include "support/text/local_time.hpp"
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
 namespace terravox {

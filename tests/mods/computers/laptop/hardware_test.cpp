@@ -7,8 +7,8 @@
 #include "mods/computers/laptop/laptop.hpp"
 #include "mods/load_order.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/color.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

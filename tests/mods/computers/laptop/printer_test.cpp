@@ -1,6 +1,6 @@
 #include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/mods/computers/laptop/computer_test.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include "mods/computers/laptop/theme/theme_table.hpp"
 #include "mods/computers/laptop/theme/themes.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 namespace {

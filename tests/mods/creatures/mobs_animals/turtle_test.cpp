@@ -1,6 +1,6 @@
 #include "mods/creatures/mobs_animals/turtle_egg.hpp"
 #include "platform/objects/entity.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 
 namespace terravox {

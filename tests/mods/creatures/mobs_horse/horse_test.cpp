@@ -2,7 +2,7 @@
 
 #include "mods/creatures/mobs_horse/horse_tack.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "builtin/game.hpp"
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "support/saved_fields.hpp"
+#include "support/records/saved_fields.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 
 namespace terravox {

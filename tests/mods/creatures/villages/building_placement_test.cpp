@@ -3,7 +3,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/mod_roster.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/mods/creatures/villages/village_scene.hpp"
 
 namespace terravox {

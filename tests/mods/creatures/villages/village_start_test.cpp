@@ -10,7 +10,7 @@
 #include "platform/map/map_block.hpp"
 #include "platform/mapgen/map_generator.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/mods/world/default/content_test.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/facing.hpp"
 #include "platform/server/clock.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/mods/nature/farming_addons/addons_test.hpp"
 
 namespace terravox {

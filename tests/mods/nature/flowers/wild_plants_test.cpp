@@ -1,4 +1,4 @@
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/mods/nature/nature_test.hpp"
 
 namespace terravox {

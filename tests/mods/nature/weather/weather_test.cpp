@@ -11,7 +11,7 @@
 #include "mods/world/default/default_mod.hpp"
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mods/load_order.hpp"
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

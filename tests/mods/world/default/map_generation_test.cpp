@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mods/world/default/default_mod.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 
 namespace terravox {

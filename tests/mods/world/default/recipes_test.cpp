@@ -1,5 +1,5 @@
 #include "platform/items/crafts.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 #include "tests/mods/world/default/content_test.hpp"
 
 namespace terravox {

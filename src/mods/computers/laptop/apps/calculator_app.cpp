@@ -6,8 +6,8 @@
 #include "mods/computers/laptop/apps/calculator_tape.hpp"
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
-#include "support/color.hpp"
 #include "support/random.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 namespace {

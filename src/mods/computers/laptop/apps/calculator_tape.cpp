@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

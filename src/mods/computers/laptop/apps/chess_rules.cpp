@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "mods/computers/laptop/apps/chess_pieces.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

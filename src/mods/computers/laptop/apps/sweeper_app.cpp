@@ -7,8 +7,8 @@
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "platform/server/log.hpp"
-#include "support/color.hpp"
-#include "support/text.hpp"
+#include "support/text/color.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

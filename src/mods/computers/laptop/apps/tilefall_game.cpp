@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/forms/form_markup.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

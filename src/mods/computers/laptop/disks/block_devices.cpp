@@ -4,7 +4,7 @@
 
 #include "platform/items/item_type_def.hpp"
 #include "platform/map/map.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

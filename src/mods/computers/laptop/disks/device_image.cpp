@@ -1,6 +1,6 @@
 #include "mods/computers/laptop/disks/device_image.hpp"
 
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "support/name_map.hpp"
-#include "support/saved_fields.hpp"
-#include "support/value.hpp"
+#include "support/records/saved_fields.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -4,7 +4,7 @@
 
 #include "mods/computers/laptop/app_screen.hpp"
 #include "mods/computers/laptop/kernova.hpp"
-#include "support/local_time.hpp"
+#include "support/text/local_time.hpp"
 
 namespace terravox {
 namespace {

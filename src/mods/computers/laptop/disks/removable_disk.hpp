@@ -5,7 +5,7 @@
 #include "builtin/game.hpp"
 #include "mods/computers/laptop/disks/device_image.hpp"
 #include "platform/items/item_pile.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

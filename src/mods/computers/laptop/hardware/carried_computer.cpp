@@ -4,7 +4,7 @@
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "platform/map/map.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/items/item_pile.hpp"
 #include "platform/map/node.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -10,10 +10,10 @@
 #include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/map.hpp"
-#include "support/color.hpp"
-#include "support/node_area.hpp"
-#include "support/position_text.hpp"
-#include "support/vec3.hpp"
+#include "support/geometry/node_area.hpp"
+#include "support/geometry/position_text.hpp"
+#include "support/geometry/vec3.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
 #include "mods/computers/laptop/printing/printer_queue.hpp"
-#include "support/local_time.hpp"
+#include "support/text/local_time.hpp"
 
 namespace terravox {
 namespace {

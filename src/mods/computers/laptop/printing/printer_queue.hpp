@@ -5,7 +5,7 @@
 #include "mods/computers/laptop/os_records.hpp"
 #include "mods/computers/laptop/printing/print_records.hpp"
 #include "platform/items/item_pile.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 namespace terravox {
 namespace {

@@ -9,7 +9,7 @@
 #include "mods/mobs/mobs/moving/pathfinding.hpp"
 #include "mods/mobs/mobs/moving/senses.hpp"
 #include "mods/mobs/mobs/states.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/items/item_type_def.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/log.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

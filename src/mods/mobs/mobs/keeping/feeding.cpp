@@ -12,8 +12,8 @@
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/players/chat.hpp"
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -9,7 +9,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/riding.hpp"
 #include "platform/players/effects.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/node_matcher.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -10,7 +10,7 @@
 #include "platform/map/map.hpp"
 #include "platform/map/search/pathfinder.hpp"
 #include "platform/map/search/sight.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/server/clock.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
-#include "support/numbers.hpp"
 #include "support/random.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "mods/mobs/mobs/mob_traits.hpp"
 #include "platform/map/node.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "support/numbers.hpp"
-#include "support/text.hpp"
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

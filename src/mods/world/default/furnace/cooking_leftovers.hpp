@@ -5,7 +5,7 @@
 #include "builtin/game.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

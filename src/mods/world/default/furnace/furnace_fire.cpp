@@ -5,7 +5,7 @@
 #include "mods/world/default/furnace/cooking_times.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

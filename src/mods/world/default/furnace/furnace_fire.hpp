@@ -5,7 +5,7 @@
 
 #include "builtin/game.hpp"
 #include "mods/world/default/furnace/cooking_leftovers.hpp"
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 

@@ -15,7 +15,7 @@
 #include "platform/players/chat.hpp"
 #include "platform/server/log.hpp"
 #include "support/errors.hpp"
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/node_type_def.hpp"
-#include "support/node_area.hpp"
+#include "support/geometry/node_area.hpp"
 
 namespace terravox {
 

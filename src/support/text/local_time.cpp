@@ -1,4 +1,4 @@
-#include "support/local_time.hpp"
+#include "support/text/local_time.hpp"
 
 #include <array>
 #include <ctime>

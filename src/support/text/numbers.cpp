@@ -1,9 +1,9 @@
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 #include <charconv>
 #include <cstdint>
 
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

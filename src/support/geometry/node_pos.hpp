@@ -4,7 +4,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

@@ -1,9 +1,9 @@
-#include "support/text.hpp"
+#include "support/text/text.hpp"
 
 #include <algorithm>
 
-#include "support/numbers.hpp"
-#include "support/text_scanner.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text_scanner.hpp"
 
 namespace terravox {
 namespace {

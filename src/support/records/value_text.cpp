@@ -1,4 +1,4 @@
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

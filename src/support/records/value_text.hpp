@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/vec3.hpp"
+#include "support/geometry/vec3.hpp"
 
 namespace terravox {
 

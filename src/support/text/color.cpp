@@ -1,4 +1,4 @@
-#include "support/color.hpp"
+#include "support/text/color.hpp"
 
 #include <fmt/format.h>
 

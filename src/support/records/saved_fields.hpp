@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "support/box.hpp"
+#include "support/geometry/box.hpp"
 #include "support/name_map.hpp"
 #include "support/ratings.hpp"
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 // A struct names the members that it stores once, for both directions:
 //

@@ -1,9 +1,9 @@
-#include "support/saved_fields.hpp"
+#include "support/records/saved_fields.hpp"
 
 #include <array>
 #include <charconv>
 
-#include "support/value_text.hpp"
+#include "support/records/value_text.hpp"
 
 namespace terravox {
 namespace {

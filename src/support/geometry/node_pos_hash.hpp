@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

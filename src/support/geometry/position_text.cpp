@@ -1,9 +1,9 @@
-#include "support/position_text.hpp"
+#include "support/geometry/position_text.hpp"
 
 #include <fmt/format.h>
 
-#include "support/numbers.hpp"
-#include "support/text.hpp"
+#include "support/text/numbers.hpp"
+#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {

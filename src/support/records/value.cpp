@@ -1,8 +1,8 @@
-#include "support/value.hpp"
+#include "support/records/value.hpp"
 
 #include <algorithm>
 
-#include "support/numbers.hpp"
+#include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {

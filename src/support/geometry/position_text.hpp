@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "support/node_pos.hpp"
+#include "support/geometry/node_pos.hpp"
 
 namespace terravox {
 
