@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "console/console.hpp"
-#include "console/descriptor_input.hpp"
-#include "console/stop_signal.hpp"
+#include "console/input/descriptor_input.hpp"
+#include "console/input/stop_signal.hpp"
 
 namespace terravox {
 namespace {

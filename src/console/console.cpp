@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include "builtin/game_host.hpp"
-#include "console/input_lines.hpp"
+#include "console/input/input_lines.hpp"
+#include "console/input/stop_signal.hpp"
+#include "console/input/terminal_input.hpp"
 #include "console/stage.hpp"
-#include "console/stop_signal.hpp"
-#include "console/terminal_input.hpp"
-#include "console/verbs.hpp"
+#include "console/verbs/verbs.hpp"
 
 namespace terravox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "console/form_view.hpp"
-#include "console/stop_signal.hpp"
+#include "console/input/stop_signal.hpp"
+#include "console/verbs/form_view.hpp"
 #include "platform/server/server.hpp"
 #include "support/overloaded.hpp"
 #include "support/text/text.hpp"

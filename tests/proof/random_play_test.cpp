@@ -6,7 +6,7 @@
 
 #include "builtin/game_host.hpp"
 #include "console/console.hpp"
-#include "console/verbs.hpp"
+#include "console/verbs/verbs.hpp"
 #include "mods/load_order.hpp"
 #include "support/files.hpp"
 #include "tests/proof/random_player.hpp"

@@ -1,4 +1,4 @@
-#include "console/arguments.hpp"
+#include "console/verbs/arguments.hpp"
 
 #include <cctype>
 #include <limits>

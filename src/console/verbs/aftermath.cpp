@@ -1,6 +1,6 @@
-#include "console/aftermath.hpp"
+#include "console/verbs/aftermath.hpp"
 
-#include "console/form_view.hpp"
+#include "console/verbs/form_view.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"

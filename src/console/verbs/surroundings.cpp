@@ -1,4 +1,4 @@
-#include "console/surroundings.hpp"
+#include "console/verbs/surroundings.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "console/terminal_input.hpp"
+#include "console/input/terminal_input.hpp"
 
 #include <algorithm>
 #include <array>

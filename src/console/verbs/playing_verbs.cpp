@@ -1,9 +1,9 @@
 #include <numbers>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "console/aftermath.hpp"
-#include "console/arguments.hpp"
-#include "console/verbs.hpp"
+#include "console/verbs/aftermath.hpp"
+#include "console/verbs/arguments.hpp"
+#include "console/verbs/verbs.hpp"
 #include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/body/player_health.hpp"

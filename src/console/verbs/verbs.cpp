@@ -1,6 +1,6 @@
-#include "console/verbs.hpp"
+#include "console/verbs/verbs.hpp"
 
-#include "console/arguments.hpp"
+#include "console/verbs/arguments.hpp"
 #include "support/text/text.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "console/input_lines.hpp"
+#include "console/input/input_lines.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "console/form_view.hpp"
+#include "console/verbs/form_view.hpp"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "console/stop_signal.hpp"
+#include "console/input/stop_signal.hpp"
 
 #include <atomic>
 #include <csignal>

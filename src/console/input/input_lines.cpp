@@ -1,8 +1,8 @@
-#include "console/input_lines.hpp"
+#include "console/input/input_lines.hpp"
 
 #include <istream>
 
-#include "console/stop_signal.hpp"
+#include "console/input/stop_signal.hpp"
 
 namespace terravox {
 namespace {

@@ -1,11 +1,11 @@
-#include "console/descriptor_input.hpp"
+#include "console/input/descriptor_input.hpp"
 
 #include <cerrno>
 #include <system_error>
 
 #include <unistd.h>
 
-#include "console/stop_signal.hpp"
+#include "console/input/stop_signal.hpp"
 
 namespace terravox {
 
