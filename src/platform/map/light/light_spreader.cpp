@@ -117,9 +117,10 @@ void LightSpreader::darken_neighbors(Darkening darkening) {
   const auto darken = [&](CellCursor neighbor, Side side) __attribute__((always_inline)) {
     const NodeCell cell = neighbor.cell();
     const NodeTraits& traits = traits_of(cell);
-    if (cell.param1 == 0 && traits.light_emission == 0) return;
-
     const LightByte light = shining_light(cell, traits);
+    // Nothing to take where the lost banks are dark already, which most neighbours of a darkened node are.
+    if (traits.light_emission == 0 && light.only(lost_banks).is_dark()) return;
+
     const bool is_in_shadow = side == Side::below && lost.is_sunlit();
     const unsigned dependent_banks = lost.banks_above(light) | (is_in_shadow ? LightByte::day_bank : 0);
     const LightByte kept = brightest(light.without(dependent_banks), own_glow(traits));
