@@ -7,15 +7,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/storage/record_medium.hpp"
+#include "platform/storage/pending_record.hpp"
 
 namespace terravox {
 
-/// Packs commits and applies them to a medium, in order, on a thread that starts with the first one.
+/// Encodes and packs commits, and applies them to a medium, in order, on a thread that starts with the first one.
 /// After a failure it applies no more, and `push` and `wait_until_empty` throw that failure.
 class CommitQueue {
  public:
-  using Commit = std::shared_ptr<const RecordChanges>;
+  using Commit = std::shared_ptr<const PendingChanges>;
 
   explicit CommitQueue(RecordMedium& medium) : medium_(medium) {}
   /// Finishes the queued commits.

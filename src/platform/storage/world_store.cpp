@@ -26,15 +26,19 @@ std::string_view title_of(RecordKind kind) {
   }
 }
 
-void apply_to_keys(const RecordChanges& changes, RecordKind kind, NameSet& keys) {
-  for (const auto& [id, bytes] : changes) {
+void apply_to_keys(const PendingChanges& changes, RecordKind kind, NameSet& keys) {
+  for (const auto& [id, record] : changes) {
     if (id.kind != kind) continue;
-    if (bytes) {
+    if (record) {
       keys.insert(id.key);
     } else {
       keys.erase(id.key);
     }
   }
+}
+
+std::optional<std::string> bytes_of(const std::optional<PendingRecord>& record) {
+  return record ? std::optional(record->bytes()) : std::nullopt;
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ void apply_to_keys(const RecordChanges& changes, RecordKind kind, NameSet& keys)
 struct WorldStore::Layers {
   std::unique_ptr<RecordMedium> medium;
   CommitQueue commits{*medium};
-  RecordChanges uncommitted;
+  PendingChanges uncommitted;
   RecordUnpacker unpacker;
   /// Set once a read has failed: a world that is damaged is not written to.
   std::exception_ptr read_failure;
@@ -77,11 +81,11 @@ WorldStore::~WorldStore() = default;
 
 std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view key) {
   const RecordId id{kind, std::string(key)};
-  if (const auto* change = find_entry(layers_->uncommitted, id)) return *change;
+  if (const auto* change = find_entry(layers_->uncommitted, id)) return bytes_of(*change);
 
   const std::vector<CommitQueue::Commit> commits = layers_->commits.unfinished();
   for (auto commit = commits.rbegin(); commit != commits.rend(); ++commit) {
-    if (const auto* change = find_entry(**commit, id)) return *change;
+    if (const auto* change = find_entry(**commit, id)) return bytes_of(*change);
   }
   return layers_->noting_failure([&] { return layers_->read_committed(id); });
 }
@@ -104,7 +108,11 @@ bool WorldStore::read_into(RecordKind kind, std::string_view key, FunctionRef<vo
 void WorldStore::write(RecordKind kind, std::string_view key, std::string bytes) {
   // It may wait for seconds among thousands of others, and a text that has grown has up to half its room to spare.
   bytes.shrink_to_fit();
-  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, std::move(bytes));
+  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, PendingRecord(std::move(bytes)));
+}
+
+void WorldStore::write_later(RecordKind kind, std::string_view key, RecordEncoder encode) {
+  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, PendingRecord(std::move(encode)));
 }
 
 void WorldStore::erase(RecordKind kind, std::string_view key) {
@@ -122,7 +130,7 @@ std::vector<std::string> WorldStore::keys(RecordKind kind) {
 
 void WorldStore::commit() {
   if (layers_->read_failure) std::rethrow_exception(layers_->read_failure);
-  layers_->commits.push(std::make_shared<const RecordChanges>(std::exchange(layers_->uncommitted, {})));
+  layers_->commits.push(std::make_shared<const PendingChanges>(std::exchange(layers_->uncommitted, {})));
 }
 
 void WorldStore::flush() {

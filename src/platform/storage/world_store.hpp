@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +17,14 @@ namespace terravox {
 /// The numbers are stored, so new kinds go at the end.
 enum class RecordKind { world, block_nodes, block_contents, player, mod_store };
 
+/// Makes a record's bytes from a copy of what it stores, on the store's worker or at once for a read of the record, so
+/// that a step need not wait for the encoding. It touches nothing but what it holds, and may run more than once.
+using RecordEncoder = std::function<std::string()>;
+
 /// The world database: compressed, checksummed records of bytes. Every failure throws `StorageError`.
 ///
 /// Writes are visible to `read` at once, but reach the disk only with the next `commit`, all or none of them.
-/// Compressing and writing happen on a worker thread.
+/// Encoding what `write_later` is given, compressing and writing happen on a worker thread.
 class WorldStore {
  public:
   /// Locks the world against other processes. Without a folder the records stay in memory.
@@ -36,6 +41,8 @@ class WorldStore {
   auto read_decoded(RecordKind kind, std::string_view key, const Decode& decode)
       -> std::optional<std::invoke_result_t<const Decode&, std::string_view>>;
   void write(RecordKind kind, std::string_view key, std::string bytes);
+  /// The same for bytes that `encode` makes later.
+  void write_later(RecordKind kind, std::string_view key, RecordEncoder encode);
   void erase(RecordKind kind, std::string_view key);
   /// Sorted.
   std::vector<std::string> keys(RecordKind kind);

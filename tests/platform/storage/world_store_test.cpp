@@ -1,6 +1,8 @@
 #include "platform/storage/world_store.hpp"
 
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -82,6 +84,30 @@ TEST_F(WorldStoreTest, OnlyCommittedWritesLast) {
   store_ann("committed");
   open().write(player, "ann", "dropped");
   EXPECT_EQ(open().read(player, "ann"), "committed");
+}
+
+TEST_F(WorldStoreTest, ARecordEncodedLaterIsEncodedOnTheWorkerAndReadFromItsEncoderMeanwhile) {
+  const std::thread::id test_thread = std::this_thread::get_id();
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> is_encoded_on_worker = false;
+  {
+    WorldStore store = open();
+    store.write_later(player, "ann", [=, &is_encoded_on_worker] {
+      if (std::this_thread::get_id() != test_thread) {
+        released.wait();
+        is_encoded_on_worker = true;
+      }
+      return std::string("encoded");
+    });
+    EXPECT_EQ(store.read(player, "ann"), "encoded");
+    store.commit();
+    EXPECT_EQ(store.read(player, "ann"), "encoded");
+    EXPECT_THAT(store.keys(player), ElementsAre("ann"));
+    release.set_value();
+  }
+  EXPECT_TRUE(is_encoded_on_worker);
+  EXPECT_EQ(open().read(player, "ann"), "encoded");
 }
 
 TEST_F(WorldStoreTest, AKilledProcessLeavesAWholeCommit) {

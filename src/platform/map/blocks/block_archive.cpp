@@ -69,11 +69,24 @@ void BlockArchive::write_changes(MapBlock& block) {
     platform_.store.write(RecordKind::block_nodes, key_of(block.pos), encode_block_nodes(block, platform_.item_table));
     block.changes.clear_nodes();
   }
-  if (block.changes.has_contents()) {
-    if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
-    platform_.store.write(RecordKind::block_contents, key_of(block.pos), encode_block_contents(block));
-    block.changes.clear_contents();
+  write_contents(block);
+}
+
+void BlockArchive::write_changes_later(MapBlock& block) {
+  if (block.changes.has_nodes()) {
+    platform_.store.write_later(
+        RecordKind::block_nodes, key_of(block.pos),
+        [copy = copy_block_nodes(block, platform_.item_table)] { return encode_block_nodes(copy); });
+    block.changes.clear_nodes();
   }
+  write_contents(block);
+}
+
+void BlockArchive::write_contents(MapBlock& block) {
+  if (!block.changes.has_contents()) return;
+  if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
+  platform_.store.write(RecordKind::block_contents, key_of(block.pos), encode_block_contents(block));
+  block.changes.clear_contents();
 }
 
 void BlockArchive::erase(BlockPos pos) {
@@ -86,8 +99,9 @@ std::vector<StoredEntity> BlockArchive::read_active_entities() const {
       .value_or(std::vector<StoredEntity>());
 }
 
-void BlockArchive::write_active_entities(std::span<const StoredEntity> entities) {
-  platform_.store.write(RecordKind::world, active_entities_key, encode_entities(entities));
+void BlockArchive::write_active_entities(std::vector<StoredEntity> entities) {
+  platform_.store.write_later(RecordKind::world, active_entities_key,
+                              [entities = std::move(entities)] { return encode_entities(entities); });
 }
 
 }  // namespace terravox

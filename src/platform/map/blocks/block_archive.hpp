@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/map/map_block.hpp"
@@ -23,14 +22,19 @@ class BlockArchive {
 
   /// Writes the records that are marked as changed, and clears the marks.
   void write_changes(MapBlock& block);
+  /// The same, but leaves the encoding of the cells, most of the work, to the store's worker: for a checkpoint, which
+  /// commits at once what it writes. Until then a copy of the cells waits, which is larger than their record.
+  void write_changes_later(MapBlock& block);
   void erase(BlockPos pos);
 
   /// The entities that were active at the last checkpoint are in no block's record, but all in one of their own. So
   /// each is stored exactly once, however it has moved.
   std::vector<StoredEntity> read_active_entities() const;
-  void write_active_entities(std::span<const StoredEntity> entities);
+  void write_active_entities(std::vector<StoredEntity> entities);
 
  private:
+  void write_contents(MapBlock& block);
+
   Platform& platform_;
 };
 

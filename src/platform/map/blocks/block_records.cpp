@@ -48,14 +48,19 @@ std::uint8_t byte_at(std::string_view plane, std::size_t index) {
   return static_cast<std::uint8_t>(plane[plane.size() == 1 ? 0 : index]);
 }
 
-void write_cells(ByteWriter& writer, const BlockCells& block, const ItemTable& items) {
+/// The names of the nodes, since content ids last only one run.
+void write_palette(ByteWriter& writer, const BlockCells& block, const ItemTable& items) {
+  const std::span<const ContentId> palette = block.contents();
+  writer.write_unsigned(palette.size());
+  for (const ContentId id : palette) writer.write_text(items.node_name_of_content_id(id));
+}
+
+/// Each cell's content as its index in the palette.
+void write_planes(ByteWriter& writer, const BlockCells& block) {
   const std::span<const ContentId> palette = block.contents();
   std::vector<std::uint16_t> palette_index(std::ranges::max(palette) + 1);
-  writer.write_unsigned(palette.size());
-  for (std::size_t index = 0; index < palette.size(); ++index) {
-    writer.write_text(items.node_name_of_content_id(palette[index]));
+  for (std::size_t index = 0; index < palette.size(); ++index)
     palette_index[palette[index]] = static_cast<std::uint16_t>(index);
-  }
 
   // All planes in one pass, into buffers that stay in the cache.
   const std::span<const NodeCell> cells = block.cells();
@@ -187,12 +192,23 @@ std::vector<StoredEntity> read_entities(ByteReader& reader) {
 
 }  // namespace
 
-std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
+BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items) {
   ByteWriter writer = begin_record();
   writer.write_unsigned(block.once_only_actions_passed);
   writer.write_unsigned(block.is_new ? 1 : 0);
-  write_cells(writer, block.cells, items);
+  write_palette(writer, block.cells, items);
+  return {.head = writer.take(), .cells = block.cells};
+}
+
+std::string encode_block_nodes(const BlockNodesCopy& copy) {
+  ByteWriter writer;
+  writer.write_raw(copy.head);
+  write_planes(writer, copy.cells);
   return writer.take();
+}
+
+std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
+  return encode_block_nodes(copy_block_nodes(block, items));
 }
 
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items) {

@@ -14,6 +14,15 @@ namespace terravox {
 
 /// The cells, with their names in a palette, since content ids last only one run.
 std::string encode_block_nodes(const MapBlock& block, const ItemTable& items);
+
+/// What the record of a block's cells needs, taken in a moment so that the encoding can follow on another thread.
+/// The names, which need the item table, are written at once.
+struct BlockNodesCopy {
+  std::string head;
+  BlockCells cells;
+};
+BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items);
+std::string encode_block_nodes(const BlockNodesCopy& copy);
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items);
 
 /// The metadata, the timers, the stored entities and the time of the last activity.

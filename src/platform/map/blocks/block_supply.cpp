@@ -223,7 +223,7 @@ void BlockSupply::save() {
   for (const BlockPos pos : loaded.take_changed()) {
     if (MapBlock* block = loaded.find(pos)) {
       block->changes.leave_list();
-      archive_.write_changes(*block);
+      archive_.write_changes_later(*block);
     }
   }
   archive_.write_active_entities(platform_.objects.snapshot_entities());
