@@ -1,6 +1,7 @@
 #include "platform/map/block_cells.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 namespace terravox {
@@ -12,6 +13,12 @@ void add_if_new(std::vector<ContentId>& contents, ContentId content) {
 
 }  // namespace
 
+BlockCells::BlockCells(std::vector<NodeCell> cells, int index_mask)
+    : shared_cells_(std::make_shared<std::vector<NodeCell>>(std::move(cells))),
+      cells_(shared_cells_->data()),
+      index_mask_(index_mask),
+      contents_(1, cells_[0].content) {}
+
 BlockCells::BlockCells(std::vector<NodeCell> cells) : BlockCells(cells.front()) {
   assert(cells.size() == nodes_per_block);
   if (std::ranges::adjacent_find(cells, std::not_equal_to{}) == cells.end()) return;
@@ -22,7 +29,8 @@ BlockCells::BlockCells(std::vector<NodeCell> cells) : BlockCells(cells.front()) 
     previous = cell.content;
     add_if_new(contents_, previous);
   }
-  cells_ = std::move(cells);
+  *shared_cells_ = std::move(cells);
+  cells_ = shared_cells_->data();
   index_mask_ = nodes_per_block - 1;
 }
 
@@ -30,15 +38,28 @@ void BlockCells::set(int index, NodeCell cell) {
   const NodeCell old_cell = at(index);
   if (cell == old_cell) return;
 
-  if (is_uniform()) expand();
+  if (is_uniform()) {
+    expand();
+  } else {
+    own_cells();
+  }
   if (cell.content != old_cell.content) add_if_new(contents_, cell.content);
   cells_[index] = cell;
 }
 
 void BlockCells::expand() {
-  const NodeCell fill = cells_.front();
-  cells_.assign(nodes_per_block, fill);
+  shared_cells_ = std::make_shared<std::vector<NodeCell>>(nodes_per_block, cells_[0]);
+  cells_ = shared_cells_->data();
   index_mask_ = nodes_per_block - 1;
+}
+
+void BlockCells::own_cells() {
+  if (shared_cells_.use_count() > 1) {
+    shared_cells_ = std::make_shared<std::vector<NodeCell>>(*shared_cells_);
+    cells_ = shared_cells_->data();
+  }
+  // The other copies may have been read on another thread until they were let go.
+  std::atomic_thread_fence(std::memory_order_acquire);
 }
 
 }  // namespace terravox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,9 +19,12 @@ struct NodeCell {
 };
 
 /// The nodes of one block, by `cell_index`. A uniform block stores a single cell.
+///
+/// Copies share their cells until one of them is written to, so a copy costs nothing: the store's worker encodes a
+/// checkpoint's blocks from such copies while play goes on. Each copy may be used by one thread.
 class BlockCells {
  public:
-  explicit BlockCells(NodeCell fill = {}) : cells_(1, fill), contents_(1, fill.content) {}
+  explicit BlockCells(NodeCell fill = {}) : BlockCells(std::vector<NodeCell>(1, fill), 0) {}
   /// Takes all `nodes_per_block` cells, and keeps only one when they are equal.
   explicit BlockCells(std::vector<NodeCell> cells);
 
@@ -29,22 +33,32 @@ class BlockCells {
 
   void set_light(int index, std::uint8_t light) {
     if (at(index).param1 == light) return;
-    if (is_uniform()) expand();
+    if (is_uniform()) {
+      expand();
+    } else {
+      own_cells();
+    }
     cells_[index].param1 = light;
   }
 
   bool is_uniform() const { return index_mask_ == 0; }
   /// One cell for a uniform block.
-  std::span<const NodeCell> cells() const { return cells_; }
+  std::span<const NodeCell> cells() const { return {cells_, static_cast<std::size_t>(index_mask_) + 1}; }
   /// Every id in the block, and perhaps some that have been overwritten since.
   std::span<const ContentId> contents() const { return contents_; }
 
  private:
-  void expand();
+  BlockCells(std::vector<NodeCell> cells, int index_mask);
 
-  std::vector<NodeCell> cells_;
+  void expand();
+  /// Before a write: a copy that shares the cells gets its own.
+  void own_cells();
+
+  std::shared_ptr<std::vector<NodeCell>> shared_cells_;
+  /// Into `shared_cells_`, so that reading costs what it would without the sharing.
+  NodeCell* cells_;
   /// Zero for a uniform block, so that reading needs no branch.
-  int index_mask_ = 0;
+  int index_mask_;
   std::vector<ContentId> contents_;
 };
 

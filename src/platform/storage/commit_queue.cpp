@@ -42,7 +42,7 @@ void CommitQueue::wait_until_empty() {
   wait_until_at_most(0);
 }
 
-std::vector<CommitQueue::Commit> CommitQueue::unfinished() const {
+std::vector<CommitQueue::Unfinished> CommitQueue::unfinished() const {
   const std::scoped_lock lock(mutex_);
   return unfinished_;
 }
@@ -56,8 +56,11 @@ void CommitQueue::wait_until_at_most(std::size_t count) {
 void CommitQueue::work() {
   try {
     RecordPacker packer;
-    while (const Commit commit = wait_for_commit()) {
-      medium_.apply(packed(*commit, packer));
+    for (Commit commit = wait_for_commit(); commit; commit = wait_for_commit()) {
+      const PackedCommit frames = std::make_shared<const RecordChanges>(packed(*commit, packer));
+      commit.reset();
+      replace_with_packed(frames);
+      medium_.apply(*frames);
       finish_commit();
     }
   } catch (...) {
@@ -70,7 +73,12 @@ void CommitQueue::work() {
 CommitQueue::Commit CommitQueue::wait_for_commit() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return is_closing_ || !unfinished_.empty(); });
-  return unfinished_.empty() ? nullptr : unfinished_.front();
+  return unfinished_.empty() ? nullptr : std::get<Commit>(unfinished_.front());
+}
+
+void CommitQueue::replace_with_packed(PackedCommit packed) {
+  const std::scoped_lock lock(mutex_);
+  unfinished_.front() = std::move(packed);
 }
 
 void CommitQueue::finish_commit() {

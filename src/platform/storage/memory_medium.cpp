@@ -27,11 +27,11 @@ class MemoryMedium final : public RecordMedium {
     return found;
   }
 
-  void apply(RecordChanges changes) override {
+  void apply(const RecordChanges& changes) override {
     const std::scoped_lock lock(mutex_);
-    for (auto& [id, bytes] : changes) {
+    for (const auto& [id, bytes] : changes) {
       if (bytes) {
-        records_.insert_or_assign(id, std::move(*bytes));
+        records_.insert_or_assign(id, *bytes);
       } else {
         records_.erase(id);
       }

@@ -33,7 +33,7 @@ class RecordMedium {
   virtual std::optional<std::string> read(const RecordId& id) = 0;
   virtual NameSet keys(RecordKind kind) = 0;
   /// All of them or none.
-  virtual void apply(RecordChanges changes) = 0;
+  virtual void apply(const RecordChanges& changes) = 0;
 };
 
 std::unique_ptr<RecordMedium> make_memory_medium();

@@ -126,7 +126,7 @@ class WorldDatabase final : public RecordMedium {
     return found;
   }
 
-  void apply(RecordChanges changes) override {
+  void apply(const RecordChanges& changes) override {
     writer_.in_transaction([&] {
       for (const auto& [id, bytes] : changes) {
         if (bytes) {

@@ -26,7 +26,8 @@ std::string_view title_of(RecordKind kind) {
   }
 }
 
-void apply_to_keys(const PendingChanges& changes, RecordKind kind, NameSet& keys) {
+template <typename Changes>
+void apply_to_keys(const Changes& changes, RecordKind kind, NameSet& keys) {
   for (const auto& [id, record] : changes) {
     if (id.kind != kind) continue;
     if (record) {
@@ -52,8 +53,7 @@ struct WorldStore::Layers {
   /// Set once a read has failed: a world that is damaged is not written to.
   std::exception_ptr read_failure;
 
-  std::optional<std::string> read_committed(const RecordId& id) {
-    const std::optional<std::string> frame = medium->read(id);
+  std::optional<std::string> unpacked(const RecordId& id, const std::optional<std::string>& frame) {
     if (!frame) return std::nullopt;
     if (auto bytes = unpacker.unpack(*frame)) return bytes;
     throw StorageError(fmt::format("{} is damaged", describe(id)));
@@ -83,11 +83,15 @@ std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view ke
   const RecordId id{kind, std::string(key)};
   if (const auto* change = find_entry(layers_->uncommitted, id)) return bytes_of(*change);
 
-  const std::vector<CommitQueue::Commit> commits = layers_->commits.unfinished();
+  const std::vector<CommitQueue::Unfinished> commits = layers_->commits.unfinished();
   for (auto commit = commits.rbegin(); commit != commits.rend(); ++commit) {
-    if (const auto* change = find_entry(**commit, id)) return bytes_of(*change);
+    if (const auto* written = std::get_if<CommitQueue::Commit>(&*commit)) {
+      if (const auto* change = find_entry(**written, id)) return bytes_of(*change);
+    } else if (const auto* frame = find_entry(*std::get<CommitQueue::PackedCommit>(*commit), id)) {
+      return layers_->noting_failure([&] { return layers_->unpacked(id, *frame); });
+    }
   }
-  return layers_->noting_failure([&] { return layers_->read_committed(id); });
+  return layers_->noting_failure([&] { return layers_->unpacked(id, layers_->medium->read(id)); });
 }
 
 bool WorldStore::read_into(RecordKind kind, std::string_view key, FunctionRef<void(std::string_view)> decode) {
@@ -121,9 +125,11 @@ void WorldStore::erase(RecordKind kind, std::string_view key) {
 
 std::vector<std::string> WorldStore::keys(RecordKind kind) {
   // Taken first: a commit that finishes meanwhile is then seen twice rather than not at all.
-  const std::vector<CommitQueue::Commit> commits = layers_->commits.unfinished();
+  const std::vector<CommitQueue::Unfinished> commits = layers_->commits.unfinished();
   NameSet keys = layers_->noting_failure([&] { return layers_->medium->keys(kind); });
-  for (const CommitQueue::Commit& commit : commits) apply_to_keys(*commit, kind, keys);
+  for (const CommitQueue::Unfinished& commit : commits) {
+    std::visit([&](const auto& changes) { apply_to_keys(*changes, kind, keys); }, commit);
+  }
   apply_to_keys(layers_->uncommitted, kind, keys);
   return {keys.begin(), keys.end()};
 }
