@@ -285,6 +285,28 @@ TEST(BlockRecordsTest, CellsSurviveWhicheverOfTheirBytesVary) {
   }
 }
 
+TEST(BlockRecordsTest, ACopyForLaterEncodingKeepsTheCellsAsTheyWereWhileTheBlockChanges) {
+  ItemTable items;
+  for (const bool is_uniform : {true, false}) {
+    for (const bool is_light_first : {true, false}) {
+      MapBlock block;
+      if (!is_uniform) block.cells.set(7, {CONTENT_ID_AIR, 1, 2});
+      const std::vector<NodeCell> before(block.cells.cells().begin(), block.cells.cells().end());
+      const BlockNodesCopy copy = copy_block_nodes(block, items);
+
+      if (is_light_first) block.cells.set_light(8, 9);
+      block.cells.set(7, {CONTENT_ID_AIR, 5, 6});
+      if (!is_light_first) block.cells.set_light(8, 9);
+
+      MapBlock decoded;
+      decode_block_nodes(encode_block_nodes(copy), decoded, items);
+      EXPECT_TRUE(std::ranges::equal(decoded.cells.cells(), before));
+      EXPECT_EQ(block.cells.at(7), (NodeCell{CONTENT_ID_AIR, 5, 6}));
+      EXPECT_EQ(block.cells.at(8).param1, 9);
+    }
+  }
+}
+
 TEST(BlockRecordsTest, CutAndNewerRecordsAreRefused) {
   ItemTable items;
   MapBlock block;
