@@ -43,7 +43,7 @@ std::unique_ptr<MapBlock> LoadedBlocks::remove(BlockPos pos) {
   std::unique_ptr<MapBlock> block = std::move(found.value());
   table_->blocks.erase(found);
   block->changes.leave_map();
-  ++removals_;
+  ++removals_[removal_share(pos)];
   if (pos == last_pos_) last_block_ = nullptr;
   return block;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "platform/map/map_block.hpp"
 #include "support/function_ref.hpp"
+#include "support/random.hpp"
 
 namespace terravox {
 
@@ -24,8 +26,8 @@ class LoadedBlocks {
     return last_block_;
   }
 
-  /// A block found once and kept by whoever needs it again, such as an object in it. While no block has been unloaded
-  /// since, finding it again costs a comparison.
+  /// A block found once and kept by whoever needs it again, such as an object in it. While no block of its share of
+  /// the positions has been unloaded since, finding it again costs a comparison.
   struct Remembered {
     BlockPos pos;
     MapBlock* block = nullptr;
@@ -34,8 +36,9 @@ class LoadedBlocks {
 
   /// As `find`, through the memory, which it brings up to date. The lookups that follow for the same block are cheap.
   MapBlock* find(BlockPos pos, Remembered& memory) const {
-    if (!memory.block || pos != memory.pos || memory.removals != removals_) [[unlikely]] {
-      memory = {pos, find(pos), removals_};
+    const std::uint64_t removals = removals_[removal_share(pos)];
+    if (!memory.block || pos != memory.pos || memory.removals != removals) [[unlikely]] {
+      memory = {pos, find(pos), removals};
     }
     last_pos_ = pos;
     last_block_ = memory.block;
@@ -59,11 +62,16 @@ class LoadedBlocks {
  private:
   struct Table;
 
+  /// Removals are counted apart for each share of the positions, so that blocks unloading far away, which a large
+  /// world does in most steps, leave what is remembered elsewhere valid.
+  static constexpr std::size_t removal_shares = 1024;
+
+  static std::size_t removal_share(BlockPos pos) { return scramble(pos.key()) % removal_shares; }
   [[gnu::pure]] MapBlock* look_up(BlockPos pos) const;
 
   mutable BlockPos last_pos_;
   mutable MapBlock* last_block_ = nullptr;
-  std::uint64_t removals_ = 0;
+  std::array<std::uint64_t, removal_shares> removals_{};
   std::unique_ptr<Table> table_;
   ChangedBlockList changed_;
 };
