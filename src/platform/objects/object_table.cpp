@@ -1,5 +1,6 @@
 #include "platform/objects/object_table.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -44,12 +45,31 @@ void ObjectTable::remove(ObjectRecord& object) {
 void ObjectTable::free_removed() {
   if (removed_slots_.empty()) return;
 
-  std::erase_if(in_order_, [](const ObjectRecord* object) { return object->presence == Presence::gone; });
+  take_removed_out_of_order();
   for (const std::uint32_t slot : removed_slots_) {
     slots_[slot].reset();
     free_slots_.push_back(slot);
   }
   removed_slots_.clear();
+}
+
+/// A search by serial reads a few records where a pass over the whole list would read every one of them, which in a
+/// large world is most of the memory that a step waits for; a pass is only cheaper when many have gone at once.
+void ObjectTable::take_removed_out_of_order() {
+  constexpr std::size_t records_read_per_search = 16;
+  if (removed_slots_.size() * records_read_per_search > in_order_.size()) {
+    std::erase_if(in_order_, [](const ObjectRecord* object) { return object->presence == Presence::gone; });
+    return;
+  }
+
+  const auto serial_of = [](const ObjectRecord* object) { return object->handle.id().serial; };
+  removed_places_.clear();
+  for (const std::uint32_t slot : removed_slots_) {
+    const auto found = std::ranges::lower_bound(in_order_, slots_[slot]->handle.id().serial, {}, serial_of);
+    removed_places_.push_back(found - in_order_.begin());
+  }
+  for (const std::ptrdiff_t place : removed_places_) in_order_[place] = nullptr;
+  std::erase(in_order_, nullptr);
 }
 
 void ObjectTable::move(ObjectRecord& object, Vec3 position) {
@@ -73,9 +93,9 @@ void ObjectTable::note_body(const ObjectRecord& object) {
 }
 
 /// Beyond the fine cells, the answer is only an upper bound.
-std::uint64_t ObjectTable::last_change_around(const Box& region, const ObjectRecord* resident) const {
+std::uint64_t ObjectTable::last_change_around(const Box& region) const {
   const NodeArea cells = FineGrid::cells_of(region);
-  return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells, resident) : changes_;
+  return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells) : changes_;
 }
 
 int ObjectTable::count_in_block(BlockPos block) const {

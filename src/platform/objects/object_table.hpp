@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,7 +60,7 @@ class ObjectTable {
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
   std::uint64_t change_count() const { return changes_; }
   /// The count at the latest of those changes among the objects that `for_each_around` would visit for the region.
-  std::uint64_t last_change_around(const Box& region, const ObjectRecord* resident) const;
+  std::uint64_t last_change_around(const Box& region) const;
   /// Something about the object that searches around it look at has changed.
   void note_change(const ObjectRecord& object) { fine_grid_.touch(object, ++changes_); }
 
@@ -73,12 +74,15 @@ class ObjectTable {
   using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
 
   std::uint32_t take_free_slot();
+  void take_removed_out_of_order();
 
   Platform& platform_;
   std::vector<std::unique_ptr<ObjectRecord>> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::vector<ObjectRecord*> in_order_;
   std::vector<std::uint32_t> removed_slots_;
+  /// Kept, so that freeing allocates nothing.
+  std::vector<std::ptrdiff_t> removed_places_;
   std::uint32_t last_serial_ = 0;
   std::uint64_t changes_ = 0;
 
