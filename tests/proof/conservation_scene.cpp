@@ -4,11 +4,6 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/node_drops.hpp"
-#include "builtin/game/items/item_registry.hpp"
-#include "mods/computers/laptop/kernova.hpp"
-#include "mods/computers/laptop/laptop.hpp"
-#include "mods/computers/laptop/printing/print_dialog.hpp"
-#include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "mods/creatures/mobs_npc/trade_form.hpp"
 #include "mods/creatures/mobs_npc/trader.hpp"
 #include "mods/load_order.hpp"
@@ -47,17 +42,6 @@ constexpr NodePos trader_stall{-3, 0, 1};
 constexpr NodePos rails_start{-3, 0, 3};
 constexpr NodePos rails_end{3, 0, 3};
 constexpr NodePos cart_stop{0, 0, 3};
-constexpr NodePos computer{-1, 0, -3};
-constexpr NodePos printer{1, 0, -3};
-constexpr char computer_off[] = "laptop:core_closed";
-constexpr char computer_on[] = "laptop:core_open_on";
-constexpr char printer_off[] = "proof_fixture:printer_off";
-constexpr char printer_on[] = "proof_fixture:printer_on";
-/// The laptop takes it as a medium.
-constexpr char disk[] = "proof_fixture:disk";
-/// What the totals count dye in, since printing uses a tenth of one for each page.
-constexpr char dye_tenths[] = "tenths of dye:black";
-constexpr int hotbar_slots = 8;
 constexpr NodeArea scene = NodeArea::between({-5, -1, -5}, {5, 2, 5});
 /// Blasts leave it, so that they yield nothing that a furnace could cook with fuel that the players have.
 constexpr NodeArea blast_proof_floor = NodeArea::between({-6, -5, -6}, {6, -1, 6});
@@ -79,8 +63,6 @@ constexpr std::string_view stock[] = {
     "default:emerald 20",        "vessels:glass_bottle 5",  "mobs:saddle 2",         "mobs_horse:armor_steel",
     "mobs_horse:horseshoe_gold", "mobs_water:fish_small 2", "bucket:bucket_empty 2",
 };
-/// What the laptop and the printer take.
-constexpr std::string_view computer_stock[] = {"default:paper 30", "dye:black 3", disk};
 
 /// Goods that the trader's own list offers, for prices that the players have.
 const std::vector<std::vector<std::string>> trader_offers = {
@@ -94,55 +76,6 @@ constexpr std::string_view tack_items[] = {"mobs:saddle", "mobs_horse:armor_stee
 
 std::string horse_menu_of(TestPlayer& player) {
   return "mobs_horse:" + player.name();
-}
-
-/// A printer and a disk: the game's computers serve both, though no mod of the game defines them.
-void define_printing(Laptop& laptop) {
-  HardwareVariant off{.node = {.render_style = RenderStyle::box_shape, .param2_mode = Param2Mode::turn_facing},
-                      .hw_state = HardwareState::power_off};
-  off.node.item.group_ratings = {{std::string(printer_group), 1}, {"oddly_breakable_by_hand", 1}};
-  HardwareVariant on = off;
-  on.hw_state = HardwareState::power_on;
-  laptop.register_hardware("proof_fixture:printer", {.description = "Printer",
-                                                     .infotext = "Printer",
-                                                     .sequence = {"off", "on"},
-                                                     .node_defs = {{"off", off}, {"on", on}},
-                                                     .custom_launcher = "printer_launcher",
-                                                     .hw_capabilities = {"hdd"}});
-  ItemRegistry& items = laptop.game.items;
-  items.define_craft_item(disk,
-                          {.item_title = "Disk", .max_pile_size = 1, .group_ratings = {{"laptop_removable_usb", 1}}});
-  items.define_craft_item(":" + std::string(printed_page_item), {.item_title = "Printed page", .max_pile_size = 1});
-}
-
-/// Printing turns a sheet of paper and a tenth of a dye into a page, so the totals count each page as what it was made
-/// of, and dye in tenths.
-ItemCounts in_ledger_units(ItemCounts counts) {
-  const int pages = std::exchange(counts[std::string(printed_page_item)], 0);
-  const int dye_items = std::exchange(counts[std::string(dye_item)], 0);
-  const int ink = std::exchange(counts[std::string(printer_ink)], 0);
-  counts[std::string(paper_item)] += pages;
-  counts[dye_tenths] += dye_items * dye_tenths_per_item + ink + pages;
-  return without_zeros(counts);
-}
-
-/// Neither a disk, which a punch would put into a computer, nor anything that a click on a computer without a form
-/// would place beside it. False when the hotbar holds nothing else.
-bool wield_plain_item(TestPlayer& player) {
-  const std::vector<ItemPile> main = player.inventory().inv_list("main");
-  for (int index = 0; index < std::min<int>(main.size(), hotbar_slots); ++index) {
-    const ItemTypeDef* definition = main[index].pile_definition();
-    const bool places = definition && (definition->item_kind == ItemKind::node || definition->handle_place);
-    if (!places && !main[index].is(disk)) return static_cast<bool>(player.client().select_slot(index));
-  }
-  return false;
-}
-
-/// True when the computer is on and the player wields a plain item.
-bool switch_on(TestWorld& world, TestPlayer& player, NodePos pos, std::string_view on) {
-  if (!wield_plain_item(player)) return false;
-  for (int punches = 0; punches < 3 && world.name_at(pos) != on; ++punches) player.punch(pos);
-  return world.name_at(pos) == on;
 }
 
 }  // namespace
@@ -161,10 +94,7 @@ ConservationScene::ConservationScene(std::uint64_t seed)
   world_.fill(blast_proof_floor, "default:obsidian");
   TestPlayer& ann = *players_[0];
   for (const Holder& holder : holders) ann.place(holder.name, holder.pos);
-  ann.place(computer_off, computer);
-  ann.place(printer_off, printer);
-  switch_on(world_, ann, computer, computer_on);
-  switch_on(world_, ann, printer, printer_on);
+  computers_.set_up(ann);
   world_.put(wall, "default:obsidian");
   ann.hold("itemframes:frame");
   ann.client().right_click(AimTarget::at_node(wall, frame));
@@ -185,7 +115,7 @@ ConservationScene::ConservationScene(std::uint64_t seed)
   ann.hold("");
   for (TestPlayer* player : players_) {
     for (const std::string_view item : stock) player->give(item);
-    for (const std::string_view item : computer_stock) player->give(item);
+    for (const std::string_view item : SceneComputers::stock()) player->give(item);
   }
   world_.run_for(2s);
   // A crash goes back no further than to the scene as set.
@@ -195,15 +125,12 @@ ConservationScene::ConservationScene(std::uint64_t seed)
 
 void ConservationScene::load_mods(ModLoader& mods) {
   load_all_mods(mods);
-  Laptop& laptop = *mods.find<Laptop>();
-  mods.load("proof_fixture", [this, &laptop](Game& game) {
-    define_printing(laptop);
-    game.handlers.add_checkpoint_handler([this] { keep_ledgers(); });
-  });
+  SceneComputers::define_fixture(mods);
+  mods.load("proof_ledgers", [this](Game& game) { game.handlers.add_checkpoint_handler([this] { keep_ledgers(); }); });
 }
 
 ItemCounts ConservationScene::totals() {
-  ItemCounts counted = in_ledger_units(count_items(world_, scene, players_));
+  ItemCounts counted = SceneComputers::in_ledger_units(count_items(world_, scene, players_));
   add_counts(counted, traded_);
   add_counts(counted, destroyed_);
   return without_zeros(counted);
@@ -389,8 +316,8 @@ void ConservationScene::use_holder_form(TestPlayer& player) {
   const NodePos* holder = std::get_if<NodePos>(&place);
   if (!holder) return;
   // A computer that is off shows no form, and the click would place what the player wields.
-  const bool is_computer = world_.mod<Laptop>().node_config(world_.name_at(*holder)) != nullptr;
-  if ((is_computer && !wield_plain_item(player)) || !player.right_click(*holder)) return;
+  const bool is_computer = computers_.is_computer(*holder);
+  if ((is_computer && !SceneComputers::wield_plain_item(player)) || !player.right_click(*holder)) return;
   const std::optional<OpenForm>& form = player.client().open_form();
   if (!form || form->origin != FormOrigin::node || form->node != *holder) return;
 
@@ -403,78 +330,10 @@ void ConservationScene::use_holder_form(TestPlayer& player) {
   }
 }
 
-/// A disk goes into the laptop, in place of the one there, or comes out of it; a page goes from the laptop to the
-/// printer; paper or dye goes into the printer, or a page out of it; or either computer goes into a player's hands with
-/// all that it holds, or back to its place.
 void ConservationScene::use_computers(TestPlayer& player) {
-  // What the blast leaves of them stays as it is.
-  if (!has_blasted_ && world_.name_at(computer) == "air") return place_computer(player, computer, computer_off);
-  if (!has_blasted_ && world_.name_at(printer) == "air") return place_computer(player, printer, printer_off);
-  switch (random_.random_int_between(0, 5)) {
-    case 0:
-      if (player.client().wield_item(disk)) moves_made_ += player.punch(computer) ? 1 : 0;
-      break;
-    case 1:
-      moves_made_ += player.take(computer, medium_list) ? 1 : 0;
-      break;
-    case 2:
-      print(player);
-      break;
-    case 3:
-      feed_printer(player);
-      break;
-    case 4:
-      dig_computer(player);
-      break;
-    default:
-      if (!switch_on(world_, player, printer, printer_on)) return;
-      player.right_click(printer);
-      player.press("view_out");
-      moves_made_ += player.take(printer, medium_list) ? 1 : 0;
-  }
-}
-
-/// As an app asks for it: the dialog opens on the laptop, and the player picks the printer and prints.
-void ConservationScene::print(TestPlayer& player) {
-  if (!switch_on(world_, player, computer, computer_on) || !switch_on(world_, player, printer, printer_on)) return;
-  const std::shared_ptr<Kernova> laptop = world_.mod<Laptop>().os_get(computer);
-  print_file_dialog(*laptop, {.text = "Notes"});
-  player.right_click(computer);
-  player.press("scan");
-  player.submit({{"printers", "CHG:1:1"}});
-  player.press("print");
-}
-
-/// The printer's slot takes paper while it shows the paper tray, and dye while it shows the dye tray; it prints only
-/// while it shows the output tray.
-void ConservationScene::feed_printer(TestPlayer& player) {
-  const bool paper = random_.one_in(2);
-  if (!switch_on(world_, player, printer, printer_on)) return;
-  player.right_click(printer);
-  player.press(paper ? "view_paper" : "view_dye");
-  const std::vector<ItemPile> main = player.inventory().inv_list("main");
-  const auto found =
-      std::ranges::find_if(main, [&](const ItemPile& pile) { return pile.is(paper ? paper_item : dye_item); });
-  if (found != main.end()) {
-    const SlotAddress own{player.handle().id(), "main", static_cast<int>(found - main.begin())};
-    const SlotAddress tray{printer, std::string(medium_list)};
-    moves_made_ += player.client().move_items(own, tray, random_.random_int_between(1, 5)) ? 1 : 0;
-  }
-  if (!random_.one_in(4)) player.press("view_out");
-}
-
-/// Placed again, a computer is off, and takes up what its item carried.
-void ConservationScene::place_computer(TestPlayer& player, NodePos place, std::string_view item) {
-  // Dug, it lies where it stood, out of the magnet's reach.
-  if (!player.client().wield_item(item)) return gather(player);
-  moves_made_ += player.client().right_click(AimTarget::at_node(place.below(), place)) ? 1 : 0;
-}
-
-void ConservationScene::dig_computer(TestPlayer& player) {
-  const NodePos place = random_.one_in(2) ? computer : printer;
-  if (world_.mod<Laptop>().node_config(world_.name_at(place)) && wield_plain_item(player)) {
-    moves_made_ += player.dig(place) ? 1 : 0;
-  }
+  const SceneComputers::Move move = computers_.act(player, has_blasted_);
+  if (move == SceneComputers::Move::wants_gathering) gather(player);
+  moves_made_ += move == SceneComputers::Move::made ? 1 : 0;
 }
 
 /// TNT goes off at one of the holders. What the nodes in its reach kept may be destroyed with them, and what they
@@ -490,7 +349,7 @@ void ConservationScene::blast(TestPlayer& player) {
   NodeArea::around(*center, tnt_range).for_each([&](NodePos pos) {
     const NodePos offset = pos - *center;
     if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z > tnt_range * tnt_range + tnt_range) return;
-    add_counts(at_risk, in_ledger_units(count_node_contents(world_, NodeArea::around(pos, 0))));
+    add_counts(at_risk, SceneComputers::in_ledger_units(count_node_contents(world_, NodeArea::around(pos, 0))));
     for (const ItemPile& pile : node_drop_list(world_.game(), world_.map().read_node(pos))) add_pile(yield, pile);
   });
   const ItemCounts before = totals();

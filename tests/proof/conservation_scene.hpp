@@ -8,6 +8,7 @@
 #include "mods/mobs/mobs/mob.hpp"
 #include "support/random.hpp"
 #include "tests/proof/item_ledger.hpp"
+#include "tests/proof/scene_computers.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {
@@ -42,10 +43,6 @@ class ConservationScene {
   void use_cart(TestPlayer& player);
   void use_holder_form(TestPlayer& player);
   void use_computers(TestPlayer& player);
-  void print(TestPlayer& player);
-  void feed_printer(TestPlayer& player);
-  void place_computer(TestPlayer& player, NodePos place, std::string_view item);
-  void dig_computer(TestPlayer& player);
   void switch_piston();
   void blast(TestPlayer& player);
   /// Otherwise a long run ends with everything on the ground or wandered off, out of reach.
@@ -61,6 +58,7 @@ class ConservationScene {
   bool is_set_ = false;
   TestWorld world_;
   SeededRandom random_;
+  SceneComputers computers_{world_, random_};
   std::array<TestPlayer*, 2> players_;
   int moves_made_ = 0;
   bool has_blasted_ = false;
