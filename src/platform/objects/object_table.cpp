@@ -93,9 +93,9 @@ void ObjectTable::note_body(const ObjectRecord& object) {
 }
 
 /// Beyond the fine cells, the answer is only an upper bound.
-std::uint64_t ObjectTable::last_change_around(const Box& region) const {
+std::uint64_t ObjectTable::last_change_around(const Box& region, const ObjectRecord* resident) const {
   const NodeArea cells = FineGrid::cells_of(region);
-  return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells) : changes_;
+  return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells, resident) : changes_;
 }
 
 int ObjectTable::count_in_block(BlockPos block) const {

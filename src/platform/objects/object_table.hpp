@@ -60,7 +60,7 @@ class ObjectTable {
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
   std::uint64_t change_count() const { return changes_; }
   /// The count at the latest of those changes among the objects that `for_each_around` would visit for the region.
-  std::uint64_t last_change_around(const Box& region) const;
+  std::uint64_t last_change_around(const Box& region, const ObjectRecord* resident) const;
   /// Something about the object that searches around it look at has changed.
   void note_change(const ObjectRecord& object) { fine_grid_.touch(object, ++changes_); }
 

@@ -138,8 +138,8 @@ std::uint64_t Objects::object_change_count() const {
   return table_->change_count();
 }
 
-std::uint64_t Objects::last_change_near(Vec3 center, double radius) const {
-  return radius >= 0 ? table_->last_change_around(search_region(center, radius)) : 0;
+std::uint64_t Objects::last_change_near(Vec3 center, double radius, ObjectHandle resident) const {
+  return radius >= 0 ? table_->last_change_around(search_region(center, radius), table_->find(resident.id())) : 0;
 }
 
 std::vector<Entity*> Objects::live_entity_tables() const {

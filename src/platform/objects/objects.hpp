@@ -57,7 +57,8 @@ class Objects {
   std::uint64_t object_change_count() const;
   /// The count at the latest change to what `nearby_objects` would look at: an object came, went or moved there, or
   /// was marked changed. A search that found nothing need not be made again while this stays below its count.
-  std::uint64_t last_change_near(Vec3 center, double radius) const;
+  /// A resident, an object that lies near the centre, makes the answer cheaper.
+  std::uint64_t last_change_near(Vec3 center, double radius, ObjectHandle resident = {}) const;
   std::vector<Entity*> live_entity_tables() const;
   ObjectHandle find_by_serial(std::uint32_t serial) const;
 

@@ -209,7 +209,7 @@ void DroppedItem::merge_with_neighbors(Vec3 position) {
 
   const std::uint64_t revision = game_.items.table().revision();
   if (searched_in_vain_from_ == position && searched_in_vain_revision_ == revision &&
-      game_.objects.last_change_near(position, merge_radius) <= searched_in_vain_at_) {
+      game_.objects.last_change_near(position, merge_radius, entity_object_handle()) <= searched_in_vain_at_) {
     return;
   }
 
