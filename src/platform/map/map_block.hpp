@@ -9,6 +9,7 @@
 #include "platform/map/block_cells.hpp"
 #include "platform/map/blocks/block_changes.hpp"
 #include "platform/objects/stored_entity.hpp"
+#include "support/flat_map.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {
@@ -41,7 +42,7 @@ struct MapBlock {
 
   /// Both by `cell_index`.
   std::map<int, NodeData> metadata;
-  std::map<int, ArmedTimer> timers;
+  FlatMap<int, ArmedTimer> timers;
   /// The entities that wait here while the block is not active.
   std::vector<StoredEntity> stored_entities;
   /// In game seconds; nothing when it has never been active.

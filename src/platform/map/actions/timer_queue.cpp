@@ -42,10 +42,11 @@ void TimerQueue::disarm(NodePos pos) {
   MapBlock* block = platform_.map.find_block(BlockPos::of(pos));
   if (!block) return;
 
-  if (const auto entry = block->timers.extract(cell_index(pos))) {
-    block->changes.mark_contents();
-    queue_.erase({entry.mapped().due_at(), pos});
-  }
+  const auto entry = block->timers.find(cell_index(pos));
+  if (entry == block->timers.end()) return;
+  queue_.erase({entry->second.due_at(), pos});
+  block->timers.erase(entry);
+  block->changes.mark_contents();
 }
 
 void TimerQueue::block_activated(const MapBlock& block) {

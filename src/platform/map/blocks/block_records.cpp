@@ -139,7 +139,7 @@ std::map<int, NodeData> read_metadata(ByteReader& reader, ItemTable& items) {
   return metadata;
 }
 
-void write_timers(ByteWriter& writer, const std::map<int, ArmedTimer>& timers) {
+void write_timers(ByteWriter& writer, const FlatMap<int, ArmedTimer>& timers) {
   writer.write_unsigned(timers.size());
   for (const auto& [index, timer] : timers) {
     writer.write_unsigned(index);
@@ -148,8 +148,8 @@ void write_timers(ByteWriter& writer, const std::map<int, ArmedTimer>& timers) {
   }
 }
 
-std::map<int, ArmedTimer> read_timers(ByteReader& reader) {
-  std::map<int, ArmedTimer> timers;
+FlatMap<int, ArmedTimer> read_timers(ByteReader& reader) {
+  FlatMap<int, ArmedTimer> timers;
   for (auto left = reader.read_count(); left > 0; --left) {
     ArmedTimer& timer = timers[read_cell_index(reader)];
     timer.timeout = reader.read_double();
