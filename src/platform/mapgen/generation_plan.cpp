@@ -9,8 +9,8 @@ namespace {
 std::vector<Reach> reach_by_biome(const GenerationPlan& plan) {
   std::vector<Reach> reaches(plan.biomes.size());
   for (const Decoration& decoration : plan.decorations) {
-    for (BiomeIndex biome = 0; biome < reaches.size(); ++biome) {
-      if (decoration.occurs_in(biome)) reaches[biome].include(decoration.reach());
+    for (std::size_t biome = 0; biome < reaches.size(); ++biome) {
+      if (decoration.occurs_in(static_cast<BiomeIndex>(biome))) reaches[biome].include(decoration.reach());
     }
   }
   return reaches;
