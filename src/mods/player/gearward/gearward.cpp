@@ -131,15 +131,17 @@ void Armor::welcome(PlayerHandle player) {
 }
 
 void Armor::make_armor_inventory(PlayerHandle player) {
-  const auto apply = [this](InventoryHandle, const InventoryTransfer& change) { handle_inventory(change.player); };
+  const auto apply = [this](const InventoryHandle&, const InventoryTransfer& change) {
+    handle_inventory(change.player);
+  };
   DetachedInventoryHandlers handlers{
-      .permit_detached_move = [](InventoryHandle, const InventoryMove&) { return 0; },
+      .permit_detached_move = [](const InventoryHandle&, const InventoryMove&) { return 0; },
       .permit_detached_put =
-          [player](InventoryHandle, const InventoryTransfer& put) {
+          [player](const InventoryHandle&, const InventoryTransfer& put) {
             return put.player == player && is_armor_for(put.pile, armor_element_groups.at(put.index)) ? 1 : 0;
           },
       .permit_detached_take =
-          [player](InventoryHandle, const InventoryTransfer& take) {
+          [player](const InventoryHandle&, const InventoryTransfer& take) {
             return take.player == player ? take.pile.pile_count() : 0;
           },
       .handle_detached_put = apply,
