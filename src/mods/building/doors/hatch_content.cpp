@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/building/doors/door_content.hpp"
 #include "mods/building/doors/doors.hpp"
