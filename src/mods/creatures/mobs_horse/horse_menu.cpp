@@ -125,7 +125,7 @@ void HorseMenu::open(PlayerHandle player, Mob& horse) {
 }
 
 void HorseMenu::show(PlayerHandle player, Mob& horse) {
-  const std::string viewer = player.player_login_name();
+  const std::string& viewer = player.player_login_name();
   const ObjectHandle horse_object = horse.object();
   const auto horse_there = [this, player, horse_object](const InventoryTransfer& transfer) {
     return transfer.player == player && transfer.list == tack_list && as_mob(horse_object) && horses_.find(player) &&
@@ -141,19 +141,21 @@ void HorseMenu::show(PlayerHandle player, Mob& horse) {
     show(player, *mounted);
   };
   DetachedInventoryHandlers handlers{
-      .permit_detached_move = [](InventoryHandle, const InventoryMove&) { return 0; },
+      .permit_detached_move = [](const InventoryHandle&, const InventoryMove&) { return 0; },
       .permit_detached_put =
-          [horse_there](InventoryHandle inventory, const InventoryTransfer& transfer) {
+          [horse_there](const InventoryHandle& inventory, const InventoryTransfer& transfer) {
             const bool fits = fits_slot(transfer.pile.pile_item_name(), transfer.index) &&
                               inventory.inv_slot(tack_list, transfer.index).pile_is_empty();
             return fits && horse_there(transfer) ? 1 : 0;
           },
       .permit_detached_take =
-          [horse_there](InventoryHandle, const InventoryTransfer& transfer) {
+          [horse_there](const InventoryHandle&, const InventoryTransfer& transfer) {
             return horse_there(transfer) ? transfer.pile.pile_count() : 0;
           },
-      .handle_detached_put = [refit](InventoryHandle, const InventoryTransfer& transfer) { refit(transfer, true); },
-      .handle_detached_take = [refit](InventoryHandle, const InventoryTransfer& transfer) { refit(transfer, false); },
+      .handle_detached_put = [refit](const InventoryHandle&,
+                                     const InventoryTransfer& transfer) { refit(transfer, true); },
+      .handle_detached_take = [refit](const InventoryHandle&,
+                                      const InventoryTransfer& transfer) { refit(transfer, false); },
   };
   const std::string name = inventory_name(player);
   const InventoryHandle inventory =
