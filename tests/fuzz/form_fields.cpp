@@ -43,7 +43,8 @@ const NameSet& form_nodes() {
     Client& client = fuzz_player();
     NameSet names;
     fuzz_guarded([&] {
-      for (const auto& [name, type] : game.platform.item_table.registered_types()) {
+      for (const ItemType* type : game.platform.item_table.registered_types()) {
+        const std::string& name = type->name;
         if (!type->node) continue;
         place_form_node(name);
         client.right_click(top_face(form_spot()));

@@ -17,7 +17,8 @@ constexpr SchematicRotation rotations[] = {SchematicRotation::none, SchematicRot
 /// Content ids last as long as the game, so names that no mod registers would pile up from input to input.
 bool names_only_known_nodes(const Schematic& schematic, const ItemTable& items) {
   return std::ranges::all_of(schematic.palette, [&](const SchematicNode& node) {
-    return node.name.empty() || items.registered_types().contains(node.name);
+    const ItemType* type = items.find(node.name);
+    return node.name.empty() || (type && type->item);
   });
 }
 

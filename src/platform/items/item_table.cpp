@@ -205,15 +205,13 @@ void ItemTable::set_alias_target(Record& record, Record* target) {
 
 void ItemTable::set_definition(Record& record, const ItemTypeDef* item, const NodeTypeDef* node) {
   ItemType& type = record.type;
+  const bool was_registered = type.item != nullptr;
   type.item = item;
   type.node = node;
   type.groups = &(item ? *item : storage_->blank_definition).group_ratings;
   type.traits = node ? traits_of(*node) : NodeTraits{};
-  if (item) {
-    registered_types_.insert_or_assign(type.name, &type);
-  } else {
-    registered_types_.erase(type.name);
-  }
+  if (item && !was_registered) registered_types_.add(type);
+  if (!item && was_registered) registered_types_.remove();
 
   resolve_to(record, record.end_of_aliases());
   ++revision_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/items/item_pile.hpp"
+#include "platform/items/registered_types.hpp"
 #include "platform/map/node.hpp"
 #include "support/name_map.hpp"
 
@@ -43,8 +44,9 @@ class ItemTable {
   /// As `intern`, but null for a name never seen: the lookup for untrusted text.
   const ItemType* find(std::string_view name) const;
 
-  /// The registered records and the aliases with their direct targets, sorted by name.
-  const NameMap<const ItemType*>& registered_types() const { return registered_types_; }
+  /// The registered records and the aliases with their direct targets, sorted by name. The span of records is valid
+  /// until it is asked for again after a change.
+  std::span<const ItemType* const> registered_types() const { return registered_types_.sorted(); }
   const NameMap<std::string>& aliases() const { return aliases_; }
   /// Grows with every change of a definition or an alias, so that what is derived from them can be refreshed.
   std::uint64_t revision() const { return revision_; }
@@ -85,7 +87,7 @@ class ItemTable {
   std::unique_ptr<Storage> storage_;
   const ItemType* hand_ = nullptr;
   const ItemType* unknown_item_ = nullptr;
-  NameMap<const ItemType*> registered_types_;
+  RegisteredTypes registered_types_;
   NameMap<std::string> aliases_;
   std::vector<const ItemType*> types_by_content_id_;
   std::vector<NodeTraits> traits_by_content_id_;

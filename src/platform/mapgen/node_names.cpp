@@ -17,7 +17,7 @@ ContentSet::ContentSet(ItemTable& items, const std::vector<std::string>& terms) 
       insert(items.content_id_of(term));
       continue;
     }
-    for (const auto& [name, type] : items.registered_types()) {
+    for (const ItemType* type : items.registered_types()) {
       if (type->node && matches_term(items, *type, term)) insert(type->content_id);
     }
   }

@@ -180,14 +180,16 @@ int ItemRegistry::item_group_rating(std::string_view name, std::string_view grou
 }
 
 std::vector<const ItemTypeDef*> ItemRegistry::item_registry() const {
+  const std::span<const ItemType* const> types = table_.registered_types();
   std::vector<const ItemTypeDef*> items;
-  for (const auto& [name, type] : table_.registered_types()) items.push_back(type->item);
+  items.reserve(types.size());
+  for (const ItemType* type : types) items.push_back(type->item);
   return items;
 }
 
 std::vector<const NodeTypeDef*> ItemRegistry::node_registry() const {
   std::vector<const NodeTypeDef*> nodes;
-  for (const auto& [name, type] : table_.registered_types()) {
+  for (const ItemType* type : table_.registered_types()) {
     if (type->node) nodes.push_back(type->node);
   }
   return nodes;

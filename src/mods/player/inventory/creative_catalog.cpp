@@ -27,7 +27,8 @@ ItemTitles read_titles(const Value& table) {
 void CreativeCatalog::take_stock(const ItemTable& items) {
   inventory_cache = {};
   item_descriptions.clear();
-  for (const auto& [name, type] : items.registered_types()) {
+  for (const ItemType* type : items.registered_types()) {
+    const std::string& name = type->name;
     const std::string& title = type->item->item_title;
     if (title.empty() || is_hidden_from_creative(*type->item)) continue;
 

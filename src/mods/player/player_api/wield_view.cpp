@@ -63,7 +63,7 @@ const HeldLook& WieldView::look_of(const ItemType* item) const {
 }
 
 void WieldView::collect_looks(const ItemRegistry& items) {
-  for (const auto& [name, type] : items.table().registered_types()) {
+  for (const ItemType* type : items.table().registered_types()) {
     if (type->index >= looks_.size()) looks_.resize(type->index + 1);
     looks_[type->index] = held_look(*type);
   }
