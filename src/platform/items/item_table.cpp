@@ -17,7 +17,7 @@ namespace terravox {
 namespace {
 
 NodeTraits traits_of(const NodeTypeDef& node) {
-  const std::optional<NodeBoxes>& boxes = node.collide_boxes ? node.collide_boxes : node.shape_boxes;
+  const SharedValue<NodeBoxes>& boxes = node.collide_boxes ? node.collide_boxes : node.shape_boxes;
   return {
       .is_solid = node.is_solid,
       .is_full_cube = !boxes || boxes->box_kind == BoxKind::full_cube,

@@ -12,6 +12,7 @@
 #include "platform/items/item_type_def.hpp"
 #include "platform/items/node_look.hpp"
 #include "platform/map/node_metadata.hpp"
+#include "support/shared_value.hpp"
 #include "support/text/color.hpp"
 
 namespace terravox {
@@ -55,10 +56,10 @@ struct NodeTypeDef {
   int wave_mode = 0;
   std::optional<std::string> dig_prediction;
 
-  std::optional<NodeBoxes> shape_boxes;
+  SharedValue<NodeBoxes> shape_boxes;
   /// Unset, the node collides as its shape boxes, or else as the whole cell.
-  std::optional<NodeBoxes> collide_boxes;
-  std::optional<NodeBoxes> select_boxes;
+  SharedValue<NodeBoxes> collide_boxes;
+  SharedValue<NodeBoxes> select_boxes;
   /// Names and "group:" terms towards which a joining set grows arms.
   std::vector<std::string> joins_with;
   /// The sides on which other nodes may join this one; all when empty.

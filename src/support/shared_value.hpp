@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace terravox {
+
+/// An optional value whose copies share it until one of them is changed. For the large parts of definitions, which
+/// are copied far more often than changed: a copy costs a count, not the value.
+template <typename Value>
+class SharedValue {
+ public:
+  SharedValue() = default;
+  SharedValue(std::nullopt_t) {}
+  SharedValue(Value value) : value_(std::make_shared<Value>(std::move(value))) {}
+  SharedValue(std::optional<Value> value) {
+    if (value) value_ = std::make_shared<Value>(std::move(*value));
+  }
+
+  bool has_value() const { return value_ != nullptr; }
+  explicit operator bool() const { return has_value(); }
+
+  const Value& operator*() const { return *value_; }
+  const Value* operator->() const { return value_.get(); }
+  /// Takes a copy of its own first if the value is shared.
+  Value& operator*() { return own(); }
+  Value* operator->() { return &own(); }
+
+  void reset() { value_.reset(); }
+
+  friend bool operator==(const SharedValue& first, const SharedValue& second) {
+    if (first.value_ == second.value_) return true;
+    return first.value_ && second.value_ && *first.value_ == *second.value_;
+  }
+
+ private:
+  Value& own() {
+    if (value_.use_count() > 1) value_ = std::make_shared<Value>(std::as_const(*value_));
+    return *value_;
+  }
+
+  std::shared_ptr<Value> value_;
+};
+
+}  // namespace terravox
