@@ -106,5 +106,25 @@ TEST(ItemTableTest, AMatcherReadsStoredContentAfterChangesToo) {
   EXPECT_FALSE(matcher.matches(CONTENT_ID_UNLOADED));
 }
 
+TEST(ItemTableTest, TheRegisteredTypesStaySortedAcrossRedefinitionsAndRemovals) {
+  ItemTable items;
+  const auto registered = [&] {
+    std::vector<std::string> names;
+    for (const ItemType* type : items.registered_types()) names.push_back(type->name);
+    return names;
+  };
+  for (const std::string_view name : {"b:2", "b:3", "a:1", "c:1", "a:2", "b:1"})
+    items.base_define_item(lamp(std::string(name)));
+  EXPECT_EQ(registered(), (std::vector<std::string>{"a:1", "a:2", "b:1", "b:2", "b:3", "c:1"}));
+
+  items.base_undefine_item("b:2");
+  items.base_define_item(lamp("a:0"));
+  items.base_define_item(lamp("c:1"));
+  items.base_undefine_item("a:1");
+  items.base_define_item(lamp("a:1"));
+  items.base_define_alias("b:3", "c:1");
+  EXPECT_EQ(registered(), (std::vector<std::string>{"a:0", "a:1", "a:2", "b:1", "c:1"}));
+}
+
 }  // namespace
 }  // namespace terravox
