@@ -31,9 +31,10 @@ std::string check_registered_name(const ModRoster& mods, std::string_view name) 
   const std::optional<ModName> mod = mods.loading_mod_name();
   if (!mod) refuse_name(name, R"(":" prefix required while no mod is loading)");
 
-  const std::string prefix = fmt::format("{}:", *mod);
-  if (!name.starts_with(prefix)) refuse_name(name, fmt::format(R"("{}" or ":" prefix required)", prefix));
-  if (!std::ranges::all_of(name.substr(prefix.size()), is_name_character)) {
+  // Every item of every mod comes through here, so the prefix is compared in place rather than built.
+  const bool has_prefix = name.size() > mod->size() && name.starts_with(*mod) && name[mod->size()] == ':';
+  if (!has_prefix) refuse_name(name, fmt::format(R"("{}:" or ":" prefix required)", *mod));
+  if (!std::ranges::all_of(name.substr(mod->size() + 1), is_name_character)) {
     refuse_name(name, "contains unallowed characters");
   }
   return std::string(name);

@@ -30,7 +30,10 @@ class TextScanner {
 
   std::string_view take_any_of(std::string_view characters) { return take(rest_.find_first_not_of(characters)); }
   /// Up to the first of these characters, or to the end.
-  std::string_view take_until(std::string_view characters) { return take(rest_.find_first_of(characters)); }
+  std::string_view take_until(std::string_view characters) {
+    // A set is searched with a call for each character of the text; a single mark is found in one pass.
+    return take(characters.size() == 1 ? rest_.find(characters.front()) : rest_.find_first_of(characters));
+  }
 
   /// The text up to the next separator. The separators after it are passed over.
   std::string_view take_word(std::string_view separators = " ") {

@@ -1,7 +1,5 @@
 #include "mods/mobs/mobs/animation_set.hpp"
 
-#include <fmt/format.h>
-
 namespace terravox {
 
 MobAnimationSet::MobAnimationSet(const MobAnimationDef& definition) {
@@ -24,8 +22,11 @@ MobAnimationSet::Choice MobAnimationSet::choice(std::string_view name) const {
 
 MobAnimationSet::Choice MobAnimationSet::find_choice(std::string_view name) const {
   Choice found{name};
+  static_assert(max_variants <= 9, "a variant is named by one digit");
+  std::string variant_name = std::string(name) + '0';
   for (int variant = 0; variant <= max_variants; ++variant) {
-    const auto clip = variant == 0 ? clips_.find(name) : clips_.find(fmt::format("{}{}", name, variant));
+    variant_name.back() = static_cast<char>('0' + variant);
+    const auto clip = variant == 0 ? clips_.find(name) : clips_.find(variant_name);
     if (clip == clips_.end()) continue;
 
     found.clips[variant] = &*clip;

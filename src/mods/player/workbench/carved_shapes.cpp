@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "builtin/game/interaction/placing.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/player/workbench/shape_rotation.hpp"
 #include "mods/protocols/circuit_spec.hpp"
 #include "platform/items/cube_styles.hpp"
-#include "support/text/text.hpp"
 
 namespace terravox {
 namespace {
@@ -60,6 +57,12 @@ NodeBoxes boxes_of(std::span<const CarvedShape::Part> parts) {
   return NodeBoxes::fixed(std::move(boxes));
 }
 
+/// What every shape of one block takes from it, worked out once for all of them.
+struct CuttableBlock {
+  const NodeTypeDef* node;
+  GroupRatings shape_groups;
+};
+
 GroupRatings shape_groups(const NodeTypeDef& block) {
   GroupRatings groups = block.item.group_ratings;
   for (const std::string_view group : groups_of_whole_blocks) groups.erase(group);
@@ -72,10 +75,23 @@ bool yields_nothing(const NodeTypeDef& block) {
   return item && item->empty();
 }
 
-NodeTypeDef make_shape_node(const CarvedShape& shape, std::string_view shape_title, const NodeTypeDef& block) {
+std::string shape_title(std::string_view block_title, std::string_view shape_title) {
+  std::string title;
+  title.reserve(block_title.size() + 1 + shape_title.size());
+  return title.append(block_title).append(" ").append(shape_title);
+}
+
+/// Appends such as "stairs:slab_default_stone". Thousands of names are made at once, so this does without formatting.
+void append_shape_node_name(std::string& name, std::string_view shape_name, std::string_view block_name) {
+  name.append("stairs:").append(shape_name).append("_");
+  for (const char character : block_name) name.push_back(character == ':' ? '_' : character);
+}
+
+NodeTypeDef make_shape_node(const CarvedShape& shape, std::string_view title, const CuttableBlock& cuttable) {
+  const NodeTypeDef& block = *cuttable.node;
   NodeTypeDef node{
-      .item = {.item_title = fmt::format("{} {}", block.item.item_title, shape_title),
-               .group_ratings = shape_groups(block),
+      .item = {.item_title = shape_title(block.item.item_title, title),
+               .group_ratings = cuttable.shape_groups,
                .handle_place = place_rotated},
       .face_textures =
           is_glass_style(block.render_style) ? std::vector{block.face_textures.front()} : block.face_textures,
@@ -113,23 +129,30 @@ std::string shape_node_name(const CarvedShape& shape, std::string_view block_nam
 }
 
 std::string shape_node_name(std::string_view shape_name, std::string_view block_name) {
-  return fmt::format("stairs:{}_{}", shape_name, replace_all(block_name, ":", "_"));
+  std::string name;
+  append_shape_node_name(name, shape_name, block_name);
+  return name;
 }
 
 NameSet define_shape_nodes(Game& game, const Translator& translate) {
-  std::vector<const NodeTypeDef*> blocks = game.items.node_registry();
-  std::erase_if(blocks, [](const NodeTypeDef* node) { return !is_cuttable(*node); });
+  std::vector<CuttableBlock> blocks;
+  for (const NodeTypeDef* node : game.items.node_registry()) {
+    if (is_cuttable(*node)) blocks.push_back({.node = node, .shape_groups = shape_groups(*node)});
+  }
 
+  std::string name;
   for (const CarvedShape& shape : shapes) {
     const std::string title = translate(shape.title);
-    for (const NodeTypeDef* block : blocks) {
-      game.items.define_node(':' + shape_node_name(shape, block->item.registered_name),
-                             make_shape_node(shape, title, *block));
+    for (const CuttableBlock& block : blocks) {
+      // The colon skips the check that a name begins with the loading mod's.
+      name.assign(":");
+      append_shape_node_name(name, shape.name, block.node->item.registered_name);
+      game.items.define_node(name, make_shape_node(shape, title, block));
     }
   }
 
   NameSet names;
-  for (const NodeTypeDef* block : blocks) names.insert(block->item.registered_name);
+  for (const CuttableBlock& block : blocks) names.insert(block.node->item.registered_name);
   return names;
 }
 
