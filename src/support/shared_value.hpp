@@ -23,7 +23,7 @@ class SharedValue {
 
   const Value& operator*() const { return *value_; }
   const Value* operator->() const { return value_.get(); }
-  /// Takes a copy of its own first if the value is shared.
+  /// Takes a copy of its own first if the value is shared, reading too: read through a const one.
   Value& operator*() { return own(); }
   Value* operator->() { return &own(); }
 
