@@ -108,6 +108,10 @@ void ItemTable::base_define_alias(std::string_view name, std::string_view target
   set_definition(record, nullptr, nullptr);
 }
 
+void ItemTable::reserve_names(std::size_t count) {
+  storage_->records_by_name.reserve(storage_->records_by_name.size() + count);
+}
+
 const ItemType& ItemTable::intern(std::string_view name) {
   return record_of(name).type;
 }

@@ -39,6 +39,9 @@ class ItemTable {
   /// An alias that would close a ring is ignored.
   void base_define_alias(std::string_view name, std::string_view target);
 
+  /// Makes room for this many more names, for registrations in bulk.
+  void reserve_names(std::size_t count);
+
   /// The name's own record, made if need be. Aliases are not followed: that is its `resolved`.
   const ItemType& intern(std::string_view name);
   /// As `intern`, but null for a name never seen: the lookup for untrusted text.

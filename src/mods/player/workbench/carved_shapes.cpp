@@ -140,6 +140,7 @@ NameSet define_shape_nodes(Game& game, const Translator& translate) {
     if (is_cuttable(*node)) blocks.push_back({.node = node, .shape_groups = shape_groups(*node)});
   }
 
+  game.items.table().reserve_names(std::size(shapes) * blocks.size());
   std::string name;
   for (const CarvedShape& shape : shapes) {
     const std::string title = translate(shape.title);
