@@ -1,5 +1,4 @@
 #include <numbers>
-#include <ranges>
 
 #include "builtin/game/commands/chat_commands.hpp"
 #include "builtin/game/items/item_registry.hpp"
@@ -115,18 +114,21 @@ void list(Stage& stage, Arguments& arguments) {
   const std::string kind = arguments.word();
   arguments.expect_end();
 
-  const auto print_names = [&](auto&& names) {
-    for (const std::string& name : names) {
-      if (!name.empty()) stage.screen().print(name);
-    }
+  const auto print_name = [&](const std::string& name) {
+    if (!name.empty()) stage.screen().print(name);
   };
-  const auto name_of = [](const ItemType* type) -> const std::string& { return type->name; };
+  const auto print_names = [&](const auto& registry) {
+    for (const auto& [name, entry] : registry) print_name(name);
+  };
   Game& game = stage.game();
-  if (kind == "items") return print_names(game.items.table().registered_types() | std::views::transform(name_of));
-  if (kind == "entities") return print_names(std::views::keys(game.objects.entity_registry()));
-  if (kind == "aliases") return print_names(std::views::keys(game.items.alias_registry()));
-  if (kind == "commands") return print_names(std::views::keys(game.commands.chat_command_registry()));
-  if (kind == "privileges") return print_names(std::views::keys(game.privileges.privilege_registry()));
+  if (kind == "items") {
+    for (const ItemType* type : game.items.table().registered_types()) print_name(type->name);
+    return;
+  }
+  if (kind == "entities") return print_names(game.objects.entity_registry());
+  if (kind == "aliases") return print_names(game.items.alias_registry());
+  if (kind == "commands") return print_names(game.commands.chat_command_registry());
+  if (kind == "privileges") return print_names(game.privileges.privilege_registry());
   throw UsageError("expected one of items entities aliases commands privileges");
 }
 

@@ -49,11 +49,13 @@ std::span<const ItemType* const> RegisteredTypes::sorted() const {
 void RegisteredTypes::take_in_changes() const {
   std::erase_if(added_, is_unregistered);
   sort_by_merging_runs(added_);
-  added_.erase(std::ranges::unique(added_).begin(), added_.end());
+  added_.erase(std::unique(added_.begin(), added_.end()), added_.end());
   if (has_removals_) {
     // A type that was removed and added again since the last walk is still listed.
     std::erase_if(sorted_, is_unregistered);
-    std::erase_if(added_, [this](const ItemType* type) { return std::ranges::binary_search(sorted_, type, by_name); });
+    std::erase_if(added_, [this](const ItemType* type) {
+      return std::binary_search(sorted_.begin(), sorted_.end(), type, by_name);
+    });
     has_removals_ = false;
   }
 

@@ -39,7 +39,7 @@ LightRegions::LightRegions(std::span<const BlockPos> blocks) {
   tiles.reserve(blocks.size());
   for (const BlockPos pos : blocks) tiles.push_back(tile_of(pos));
   std::ranges::sort(tiles);
-  tiles.erase(std::ranges::unique(tiles).begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
   const auto index_of = [&](Tile tile) {
     const auto found = std::ranges::lower_bound(tiles, tile);
     return found != tiles.end() && *found == tile ? static_cast<int>(found - tiles.begin()) : -1;
