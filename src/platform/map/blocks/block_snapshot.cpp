@@ -5,8 +5,8 @@
 
 #include "platform/items/item_table.hpp"
 #include "platform/map/blocks/block_loader.hpp"
+#include "platform/map/blocks/buffered_writes.hpp"
 #include "platform/map/light/lighting.hpp"
-#include "platform/map/liquids/liquids.hpp"
 #include "platform/map/map.hpp"
 #include "support/errors.hpp"
 
@@ -45,37 +45,23 @@ void BlockSnapshot::store() {
   }
 
   std::ranges::sort(originals_, {}, &Original::index);
-  std::vector<StoredChange> stored;
+  BufferedWrites writes(*platform_);
   for (const Original& original : std::exchange(originals_, {})) {
     const ContentId wanted = cells_.at(original.index).content;
     if (wanted == original.content || wanted == CONTENT_ID_UNLOADED || original.content == CONTENT_ID_UNLOADED) {
       continue;
     }
-    store_cell(pos_.origin() + cell_offset(original.index), wanted, stored);
+    writes.write(pos_.origin() + cell_offset(original.index), wanted);
   }
   is_set_.reset();
 
-  const Lighting::Batch batch(platform_->lighting);
-  for (const auto& [pos, old_cell] : stored) {
-    platform_->lighting.node_changed(pos, old_cell);
-    platform_->liquids.node_changed(pos);
-  }
+  writes.settle();
 }
 
 /// Aliases and unknown names read as the type that they stand for.
 ContentId BlockSnapshot::copied_content(int index) const {
   const ContentId content = cells_.at(index).content;
   return is_loaded_ ? platform_->item_table.type_of(content).content_id : content;
-}
-
-void BlockSnapshot::store_cell(NodePos pos, ContentId content, std::vector<StoredChange>& stored) {
-  MapBlock* block = platform_->blocks.load_block(pos_);
-  if (!block) return;
-
-  const NodeCell old_cell = block->cells.at(cell_index(pos));
-  block->cells.set(cell_index(pos), {content, old_cell.param1, old_cell.param2});
-  block->changes.mark_nodes();
-  stored.push_back({pos, old_cell});
 }
 
 }  // namespace terravox

@@ -32,13 +32,7 @@ class BlockSnapshot {
     int index = 0;
     ContentId content = CONTENT_ID_UNLOADED;
   };
-  struct StoredChange {
-    NodePos pos;
-    NodeCell old_cell;
-  };
-
   ContentId copied_content(int index) const;
-  void store_cell(NodePos pos, ContentId content, std::vector<StoredChange>& stored);
 
   Platform* platform_;
   BlockPos pos_;

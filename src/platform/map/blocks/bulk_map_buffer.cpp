@@ -1,12 +1,10 @@
 #include "platform/map/blocks/bulk_map_buffer.hpp"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/items/item_table.hpp"
 #include "platform/map/blocks/block_loader.hpp"
 #include "platform/map/light/lighting.hpp"
-#include "platform/map/liquids/liquids.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/map_block.hpp"
 #include "support/errors.hpp"
@@ -65,17 +63,13 @@ void BulkMapBuffer::mapbuf_store() {
     ContentId& known = cells_[index++].content;
     if (wanted == known || wanted == CONTENT_ID_UNLOADED || known == CONTENT_ID_UNLOADED) return;
 
-    store_cell(pos, wanted);
+    writes_.write(pos, wanted);
     known = wanted;
   });
 }
 
 void BulkMapBuffer::mapbuf_refresh() {
-  const Lighting::Batch batch(platform_->lighting);
-  for (const auto& [pos, old_cell] : std::exchange(stored_changes_, {})) {
-    platform_->lighting.node_changed(pos, old_cell);
-    platform_->liquids.node_changed(pos);
-  }
+  writes_.settle();
 }
 
 void BulkMapBuffer::copy_block(const MapBlock& block) {
@@ -85,17 +79,6 @@ void BulkMapBuffer::copy_block(const MapBlock& block) {
     cell.content = platform_->item_table.type_of(cell.content).content_id;
     cells_[indexer.index(pos)] = cell;
   });
-}
-
-void BulkMapBuffer::store_cell(NodePos pos, ContentId content) {
-  // A buffer that is kept over several steps may outlast its blocks.
-  MapBlock* block = platform_->blocks.load_block(BlockPos::of(pos));
-  if (!block) return;
-
-  const NodeCell old_cell = block->cells.at(cell_index(pos));
-  block->cells.set(cell_index(pos), {content, old_cell.param1, old_cell.param2});
-  block->changes.mark_nodes();
-  stored_changes_.push_back({pos, old_cell});
 }
 
 BulkMapBuffer open_bulk_map_buffer(Platform& platform, const NodeArea& area) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/map/block_cells.hpp"
+#include "platform/map/blocks/buffered_writes.hpp"
 #include "platform/platform.hpp"
 
 namespace terravox {
@@ -13,7 +14,7 @@ struct MapBlock;
 /// Nothing changes until it is stored, and storing runs no handlers and leaves metadata and timers alone.
 class BulkMapBuffer {
  public:
-  explicit BulkMapBuffer(Platform& platform) : platform_(&platform) {}
+  explicit BulkMapBuffer(Platform& platform) : platform_(&platform), writes_(platform) {}
 
   /// Loads or generates every block that the area touches, and copies them in place of what it held.
   void mapbuf_load(const NodeArea& area);
@@ -31,13 +32,7 @@ class BulkMapBuffer {
   void mapbuf_refresh();
 
  private:
-  struct StoredChange {
-    NodePos pos;
-    NodeCell old_cell;
-  };
-
   void copy_block(const MapBlock& block);
-  void store_cell(NodePos pos, ContentId content);
 
   Platform* platform_;
   NodeArea bounds_{{0, 0, 0}, {-1, -1, -1}};
@@ -45,7 +40,7 @@ class BulkMapBuffer {
   std::vector<NodeCell> cells_;
   std::vector<ContentId> content_ids_;
   /// Those that have not been refreshed yet.
-  std::vector<StoredChange> stored_changes_;
+  BufferedWrites writes_;
 };
 
 BulkMapBuffer open_bulk_map_buffer(Platform& platform, const NodeArea& area);
