@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "mods/player/inventory/creative_pages.hpp"
-#include "mods/player/inventory/survival_page.hpp"
+#include "mods/player/inventory/creative/creative_pages.hpp"
+#include "mods/player/inventory/survival/survival_page.hpp"
 
 namespace terravox {
 

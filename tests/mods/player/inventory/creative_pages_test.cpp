@@ -1,5 +1,5 @@
 #include "builtin/game/accounts/accounts.hpp"
-#include "mods/player/inventory/creative_state.hpp"
+#include "mods/player/inventory/creative/creative_state.hpp"
 #include "tests/mods/player/inventory/page_test.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "mods/player/inventory/creative_tabs.hpp"
+#include "mods/player/inventory/creative/creative_tabs.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "support/name_map.hpp"
 #include "support/records/value.hpp"

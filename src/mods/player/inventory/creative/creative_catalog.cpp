@@ -1,6 +1,6 @@
-#include "mods/player/inventory/creative_catalog.hpp"
+#include "mods/player/inventory/creative/creative_catalog.hpp"
 
-#include "mods/player/inventory/creative_filters.hpp"
+#include "mods/player/inventory/creative/creative_filters.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/items/item_type_def.hpp"
 

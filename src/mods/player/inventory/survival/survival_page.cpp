@@ -1,4 +1,4 @@
-#include "mods/player/inventory/survival_page.hpp"
+#include "mods/player/inventory/survival/survival_page.hpp"
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
@@ -6,7 +6,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/player/cliqua/cliqua.hpp"
 #include "mods/player/craftguide/guide_state.hpp"
-#include "mods/player/inventory/client_survival_page.hpp"
+#include "mods/player/inventory/survival/client_survival_page.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/world/default/containers/container_rules.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"

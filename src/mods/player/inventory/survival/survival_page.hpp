@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mods/player/inventory/page_services.hpp"
-#include "mods/player/inventory/survival_form.hpp"
+#include "mods/player/inventory/survival/survival_form.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "mods/player/inventory/client_survival_page.hpp"
+#include "mods/player/inventory/survival/client_survival_page.hpp"
 
 #include "mods/player/cliqua/bundle_client.hpp"
 #include "mods/player/craftguide/guide_state.hpp"

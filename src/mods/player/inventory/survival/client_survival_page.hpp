@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mods/player/inventory/survival_form.hpp"
+#include "mods/player/inventory/survival/survival_form.hpp"
 #include "platform/forms/form_fields.hpp"
 
 namespace terravox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mods/player/inventory/creative_tabs.hpp"
+#include "mods/player/inventory/creative/creative_tabs.hpp"
 #include "platform/items/item_type.hpp"
 
 namespace terravox {

@@ -1,6 +1,6 @@
-#include "mods/player/inventory/survival_form.hpp"
+#include "mods/player/inventory/survival/survival_form.hpp"
 
-#include "mods/player/inventory/armor_cells.hpp"
+#include "mods/player/inventory/survival/armor_cells.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
 #include "mods/world/default/containers/slot_cells.hpp"
 

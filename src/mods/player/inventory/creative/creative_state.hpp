@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mods/player/inventory/creative_catalog.hpp"
+#include "mods/player/inventory/creative/creative_catalog.hpp"
 #include "platform/forms/form_fields.hpp"
 
 namespace terravox {

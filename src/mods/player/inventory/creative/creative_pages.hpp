@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builtin/game/players/per_player.hpp"
-#include "mods/player/inventory/creative_state.hpp"
+#include "mods/player/inventory/creative/creative_state.hpp"
 #include "mods/player/inventory/page_services.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "mods/player/inventory/creative_filters.hpp"
+#include "mods/player/inventory/creative/creative_filters.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mods/player/inventory/armor_cells.hpp"
+#include "mods/player/inventory/survival/armor_cells.hpp"
 
 #include "mods/player/gearward/armor_slots.hpp"
 

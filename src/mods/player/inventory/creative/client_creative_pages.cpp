@@ -1,11 +1,11 @@
-#include "mods/player/inventory/client_creative_pages.hpp"
+#include "mods/player/inventory/creative/client_creative_pages.hpp"
 
 #include <utility>
 
 #include "builtin/client/client_environment.hpp"
 #include "mods/player/cliqua/bundle_client.hpp"
 #include "mods/player/inventory/client_inventory.hpp"
-#include "mods/player/inventory/creative_form.hpp"
+#include "mods/player/inventory/creative/creative_form.hpp"
 #include "mods/player/inventory/inventory_buttons.hpp"
 #include "mods/player/pagedeck/client_pagedeck.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"

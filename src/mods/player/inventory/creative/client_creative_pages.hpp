@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "mods/player/inventory/creative_state.hpp"
+#include "mods/player/inventory/creative/creative_state.hpp"
 
 namespace terravox {
 

@@ -1,8 +1,8 @@
-#include "mods/player/inventory/creative_form.hpp"
+#include "mods/player/inventory/creative/creative_form.hpp"
 
 #include <fmt/format.h>
 
-#include "mods/player/inventory/armor_cells.hpp"
+#include "mods/player/inventory/survival/armor_cells.hpp"
 #include "mods/player/pagedeck/page_buttons.hpp"
 #include "mods/world/default/containers/slot_cells.hpp"
 #include "mods/world/default/default_mod.hpp"

@@ -1,4 +1,4 @@
-#include "mods/player/inventory/creative_state.hpp"
+#include "mods/player/inventory/creative/creative_state.hpp"
 
 #include <algorithm>
 #include <optional>

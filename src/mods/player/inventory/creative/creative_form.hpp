@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "mods/player/inventory/creative_state.hpp"
+#include "mods/player/inventory/creative/creative_state.hpp"
 #include "mods/player/inventory/page_viewer.hpp"
 #include "support/function_ref.hpp"
 
