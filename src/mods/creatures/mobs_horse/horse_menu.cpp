@@ -8,7 +8,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/creatures/mobs_horse/horse_equipment.hpp"
 #include "mods/creatures/mobs_horse/horse_tack.hpp"
-#include "mods/mobs/mobs/labels.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"

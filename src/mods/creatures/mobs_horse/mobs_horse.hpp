@@ -3,7 +3,7 @@
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/creatures/mobs_horse/horse_menu.hpp"
-#include "mods/mobs/mobs/mob_traits.hpp"
+#include "mods/mobs/mobs/types/mob_traits.hpp"
 
 namespace terravox {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mods/mobs/mobs/mob_type_def.hpp"
+#include "mods/mobs/mobs/types/mob_type_def.hpp"
 
 namespace terravox {
 

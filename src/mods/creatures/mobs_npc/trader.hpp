@@ -7,7 +7,7 @@
 #include "builtin/game/players/per_player.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/creatures/mobs_npc/trade_goods.hpp"
-#include "mods/mobs/mobs/mob_type_def.hpp"
+#include "mods/mobs/mobs/types/mob_type_def.hpp"
 #include "platform/objects/object_handle.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/tongulib/translator.hpp"
-#include "mods/mobs/mobs/mob_type_def.hpp"
+#include "mods/mobs/mobs/types/mob_type_def.hpp"
 
 namespace terravox {
 

@@ -2,7 +2,7 @@
 
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
-#include "mods/mobs/mobs/mob_traits.hpp"
+#include "mods/mobs/mobs/types/mob_traits.hpp"
 
 namespace terravox {
 

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <variant>
 
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
-#include "mods/mobs/mobs/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "support/overloaded.hpp"

@@ -6,7 +6,7 @@
 
 #include "mods/mobs/mobs/mob_extension.hpp"
 #include "mods/mobs/mobs/mob_record.hpp"
-#include "mods/mobs/mobs/mob_type.hpp"
+#include "mods/mobs/mobs/types/mob_type.hpp"
 #include "platform/objects/entity.hpp"
 
 namespace terravox {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "mods/mobs/mobs/animation_set.hpp"
-#include "mods/mobs/mobs/mob_traits.hpp"
+#include "mods/mobs/mobs/appearance/animation_set.hpp"
+#include "mods/mobs/mobs/types/mob_traits.hpp"
 #include "platform/items/item_type.hpp"
 #include "platform/players/player_handle.hpp"
 

@@ -1,6 +1,6 @@
 #include "mods/mobs/mobs/states.hpp"
 
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
 #include "mods/mobs/mobs/fighting/attack.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"

@@ -1,9 +1,9 @@
 #include "mods/mobs/mobs/step_loop.hpp"
 
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/targeting.hpp"
 #include "mods/mobs/mobs/keeping/breeding.hpp"
 #include "mods/mobs/mobs/life_cycle.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/environment_damage.hpp"
 #include "mods/mobs/mobs/moving/following.hpp"

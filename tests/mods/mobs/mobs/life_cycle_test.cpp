@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
 #include "mods/mobs/mobs/keeping/breeding.hpp"
-#include "mods/mobs/mobs/labels.hpp"
 #include "support/errors.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 

@@ -1,9 +1,9 @@
 #include "mods/mobs/mobs/fighting/attack.hpp"
 
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/explode_attack.hpp"
 #include "mods/mobs/mobs/fighting/melee_attack.hpp"
 #include "mods/mobs/mobs/fighting/shoot_attack.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/states.hpp"
 #include "support/random.hpp"

@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/mobs/mobs/animation.hpp"
-#include "mods/mobs/mobs/labels.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "mods/mobs/mobs/moving/riding.hpp"

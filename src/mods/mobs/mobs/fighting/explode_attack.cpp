@@ -1,10 +1,10 @@
 #include "mods/mobs/mobs/fighting/explode_attack.hpp"
 
 #include "builtin/game/operations.hpp"
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "mods/mobs/mobs/moving/senses.hpp"

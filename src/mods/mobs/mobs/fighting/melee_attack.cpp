@@ -1,8 +1,8 @@
 #include "mods/mobs/mobs/fighting/melee_attack.hpp"
 
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"

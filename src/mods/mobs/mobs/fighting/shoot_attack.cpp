@@ -1,8 +1,8 @@
 #include "mods/mobs/mobs/fighting/shoot_attack.hpp"
 
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/projectile.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/random.hpp"

@@ -1,8 +1,8 @@
 #include "mods/mobs/mobs/keeping/breeding.hpp"
 
-#include "mods/mobs/mobs/labels.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/life_cycle.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "builtin/game/handlers.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/keeping/breeding.hpp"
-#include "mods/mobs/mobs/labels.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/following.hpp"
 #include "platform/forms/form_fields.hpp"

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "builtin/game/interaction/facing.hpp"
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
 #include "mods/mobs/mobs/fighting/shoot_attack.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
 #include "mods/mobs/mobs/mobs.hpp"

@@ -1,8 +1,8 @@
 #include "mods/mobs/mobs/moving/environment_damage.hpp"
 
+#include "mods/mobs/mobs/appearance/labels.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
-#include "mods/mobs/mobs/labels.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/clock.hpp"

@@ -1,7 +1,7 @@
 #include "mods/mobs/mobs/moving/following.hpp"
 
 #include "builtin/game/players/player_rotation.hpp"
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"

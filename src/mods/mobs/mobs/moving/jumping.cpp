@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
-#include "mods/mobs/mobs/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "support/random.hpp"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "builtin/game/interaction/facing.hpp"
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "mods/mobs/mobs/mob_effects.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/burrowing.hpp"
 #include "mods/mobs/mobs/moving/jumping.hpp"

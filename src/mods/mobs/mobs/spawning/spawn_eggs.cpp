@@ -9,7 +9,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
-#include "mods/mobs/mobs/labels.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "platform/players/effects.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "mods/mobs/mobs/mob_traits.hpp"
+#include "mods/mobs/mobs/types/mob_traits.hpp"
 #include "platform/map/node.hpp"
 #include "support/geometry/node_pos.hpp"
 

@@ -1,7 +1,7 @@
 
 #include "mods/mobs/mobs/keeping/feeding.hpp"
 
-#include "mods/mobs/mobs/labels.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/jumping.hpp"
 #include "mods/mobs/mobs/moving/senses.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "mods/mobs/mobs/animation_set.hpp"
-#include "mods/mobs/mobs/mob_type_def.hpp"
+#include "mods/mobs/mobs/appearance/animation_set.hpp"
+#include "mods/mobs/mobs/types/mob_type_def.hpp"
 #include "platform/items/node_matcher.hpp"
 
 namespace terravox {

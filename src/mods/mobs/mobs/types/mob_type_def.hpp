@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mods/mobs/mobs/mob_traits.hpp"
+#include "mods/mobs/mobs/types/mob_traits.hpp"
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 

@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/mob_type.hpp"
+#include "mods/mobs/mobs/types/mob_type.hpp"
 
 #include <algorithm>
 #include <numbers>

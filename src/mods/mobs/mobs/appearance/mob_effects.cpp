@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/mob_effects.hpp"
+#include "mods/mobs/mobs/appearance/mob_effects.hpp"
 
 #include "platform/map/block_pos.hpp"
 #include "platform/players/effects.hpp"

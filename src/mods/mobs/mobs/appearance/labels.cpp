@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/labels.hpp"
+#include "mods/mobs/mobs/appearance/labels.hpp"
 
 #include <cmath>
 #include <utility>

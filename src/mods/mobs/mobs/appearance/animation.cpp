@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/animation.hpp"
+#include "mods/mobs/mobs/appearance/animation.hpp"
 
 #include "support/random.hpp"
 #include "support/text/text.hpp"

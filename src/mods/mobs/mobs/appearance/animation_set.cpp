@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/animation_set.hpp"
+#include "mods/mobs/mobs/appearance/animation_set.hpp"
 
 namespace terravox {
 

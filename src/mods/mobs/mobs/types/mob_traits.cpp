@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/mob_traits.hpp"
+#include "mods/mobs/mobs/types/mob_traits.hpp"
 
 #include <algorithm>
 
