@@ -4,8 +4,8 @@
 
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
-#include "mods/mobs/mobs/moving/driving.hpp"
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/driving.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 
 namespace terravox {
 namespace {

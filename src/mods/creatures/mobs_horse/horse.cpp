@@ -10,9 +10,9 @@
 #include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/moving/driving.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/driving.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 #include "platform/objects/objects.hpp"
 
 namespace terravox {

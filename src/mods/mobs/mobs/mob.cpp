@@ -10,7 +10,7 @@
 #include "mods/mobs/mobs/fighting/punching.hpp"
 #include "mods/mobs/mobs/life_cycle.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 #include "mods/mobs/mobs/step_loop.hpp"
 #include "support/records/value_text.hpp"
 #include "support/text/numbers.hpp"

@@ -13,7 +13,7 @@
 #include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/keeping/mob_items.hpp"
 #include "mods/mobs/mobs/mob.hpp"
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "platform/players/chat.hpp"
 #include "support/text/numbers.hpp"

@@ -11,7 +11,7 @@
 #include "mods/mobs/mobs/active_mob_count.hpp"
 #include "mods/mobs/mobs/fighting/nearby_objects.hpp"
 #include "mods/mobs/mobs/mob_settings.hpp"
-#include "mods/mobs/mobs/moving/mob_terrain.hpp"
+#include "mods/mobs/mobs/moving/terrain/mob_terrain.hpp"
 #include "mods/mobs/mobs/spawning/spawn_eggs.hpp"
 #include "mods/mobs/mobs/spawning/spawning.hpp"
 #include "mods/mobs/mobs/types/mob_type.hpp"

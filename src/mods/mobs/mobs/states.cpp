@@ -6,7 +6,7 @@
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/jumping.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
-#include "mods/mobs/mobs/moving/senses.hpp"
+#include "mods/mobs/mobs/moving/terrain/senses.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"
 

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "mods/mobs/mobs/fighting/death.hpp"
-#include "mods/mobs/mobs/moving/node_replacement.hpp"
+#include "mods/mobs/mobs/moving/terrain/node_replacement.hpp"
 #include "tests/mods/creatures/creature_test.hpp"
 
 namespace terravox {

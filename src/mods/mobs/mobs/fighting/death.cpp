@@ -9,7 +9,7 @@
 #include "mods/mobs/mobs/appearance/mob_effects.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 #include "platform/items/crafts.hpp"
 #include "support/overloaded.hpp"
 #include "support/random.hpp"

@@ -7,7 +7,7 @@
 #include "mods/mobs/mobs/fighting/strike.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
-#include "mods/mobs/mobs/moving/senses.hpp"
+#include "mods/mobs/mobs/moving/terrain/senses.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 

@@ -7,7 +7,7 @@
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "mods/mobs/mobs/moving/pathfinding.hpp"
-#include "mods/mobs/mobs/moving/senses.hpp"
+#include "mods/mobs/mobs/moving/terrain/senses.hpp"
 #include "mods/mobs/mobs/states.hpp"
 #include "support/text/numbers.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "mods/mobs/mobs/fighting/attack.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/moving/senses.hpp"
+#include "mods/mobs/mobs/moving/terrain/senses.hpp"
 #include "mods/mobs/mobs/states.hpp"
 #include "support/random.hpp"
 

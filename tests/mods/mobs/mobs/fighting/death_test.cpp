@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
-#include "mods/mobs/mobs/moving/environment_damage.hpp"
+#include "mods/mobs/mobs/moving/terrain/environment_damage.hpp"
 #include "platform/server/clock.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 

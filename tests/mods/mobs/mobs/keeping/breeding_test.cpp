@@ -1,6 +1,6 @@
 #include "mods/mobs/mobs/keeping/breeding.hpp"
 
-#include "mods/mobs/mobs/moving/node_replacement.hpp"
+#include "mods/mobs/mobs/moving/terrain/node_replacement.hpp"
 #include "tests/mods/mobs/behaviour_fixture.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "mods/mobs/mobs/appearance/animation.hpp"
 #include "mods/mobs/mobs/moving/flight.hpp"
 #include "mods/mobs/mobs/moving/jumping.hpp"
-#include "mods/mobs/mobs/moving/senses.hpp"
+#include "mods/mobs/mobs/moving/terrain/senses.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 
 namespace terravox {

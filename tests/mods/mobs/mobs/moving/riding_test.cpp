@@ -1,10 +1,10 @@
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 
 #include <numbers>
 
 #include "mods/mobs/mobs/fighting/death.hpp"
-#include "mods/mobs/mobs/moving/driving.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
+#include "mods/mobs/mobs/moving/riding/driving.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "tests/mods/mobs/behaviour_fixture.hpp"
 

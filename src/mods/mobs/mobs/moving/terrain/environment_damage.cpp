@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/moving/environment_damage.hpp"
+#include "mods/mobs/mobs/moving/terrain/environment_damage.hpp"
 
 #include "mods/mobs/mobs/appearance/labels.hpp"
 #include "mods/mobs/mobs/appearance/mob_effects.hpp"

@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/moving/mob_terrain.hpp"
+#include "mods/mobs/mobs/moving/terrain/mob_terrain.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"

@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/moving/node_replacement.hpp"
+#include "mods/mobs/mobs/moving/terrain/node_replacement.hpp"
 
 #include "platform/map/map.hpp"
 #include "support/random.hpp"

@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/moving/driving.hpp"
+#include "mods/mobs/mobs/moving/riding/driving.hpp"
 
 #include <numbers>
 
@@ -7,7 +7,7 @@
 #include "mods/mobs/mobs/fighting/shoot_attack.hpp"
 #include "mods/mobs/mobs/fighting/strike.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "mods/mobs/mobs/moving/riding.hpp"
+#include "mods/mobs/mobs/moving/riding/riding.hpp"
 #include "platform/players/effects.hpp"
 #include "support/text/numbers.hpp"
 

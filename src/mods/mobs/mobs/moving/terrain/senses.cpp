@@ -1,4 +1,4 @@
-#include "mods/mobs/mobs/moving/senses.hpp"
+#include "mods/mobs/mobs/moving/terrain/senses.hpp"
 
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
