@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "mods/creatures/villages/site_planner.hpp"
-#include "mods/creatures/villages/surface_search.hpp"
+#include "mods/creatures/villages/planning/site_planner.hpp"
+#include "mods/creatures/villages/planning/surface_search.hpp"
 #include "mods/creatures/villages/village_gate.hpp"
 #include "platform/map/block_pos.hpp"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "builtin/game.hpp"
-#include "mods/creatures/villages/building_placement.hpp"
-#include "mods/creatures/villages/kept_blocks.hpp"
-#include "mods/creatures/villages/site_plan.hpp"
+#include "mods/creatures/villages/construction/building_placement.hpp"
+#include "mods/creatures/villages/construction/kept_blocks.hpp"
+#include "mods/creatures/villages/planning/site_plan.hpp"
 #include "mods/creatures/villages/village_records.hpp"
 #include "platform/storage/mod_stores.hpp"
 #include "support/geometry/node_area.hpp"

@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/building_placement.hpp"
+#include "mods/creatures/villages/construction/building_placement.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/map.hpp"

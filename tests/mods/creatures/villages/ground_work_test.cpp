@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/ground_work.hpp"
+#include "mods/creatures/villages/construction/ground_work.hpp"
 
 #include "tests/mods/creatures/villages/village_scene.hpp"
 

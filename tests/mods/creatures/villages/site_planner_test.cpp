@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/site_planner.hpp"
+#include "mods/creatures/villages/planning/site_planner.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/surface_search.hpp"
+#include "mods/creatures/villages/planning/surface_search.hpp"
 
 #include "tests/mods/creatures/villages/village_scene.hpp"
 

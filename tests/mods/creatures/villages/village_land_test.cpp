@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "mods/creatures/villages/site_planner.hpp"
+#include "mods/creatures/villages/planning/site_planner.hpp"
 #include "platform/map/block_pos.hpp"
 
 namespace terravox {

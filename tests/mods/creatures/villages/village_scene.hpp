@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "mods/creatures/villages/kept_blocks.hpp"
-#include "mods/creatures/villages/site_plan.hpp"
+#include "mods/creatures/villages/construction/kept_blocks.hpp"
+#include "mods/creatures/villages/planning/site_plan.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"
 #include "tests/mods/world/default/content_test.hpp"

@@ -1,10 +1,10 @@
-#include "mods/creatures/villages/site_planner.hpp"
+#include "mods/creatures/villages/planning/site_planner.hpp"
 
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "mods/creatures/villages/kept_blocks.hpp"
+#include "mods/creatures/villages/construction/kept_blocks.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/map/blocks/block_loader.hpp"
 #include "support/geometry/node_pos.hpp"

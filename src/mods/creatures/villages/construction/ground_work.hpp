@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builtin/game.hpp"
-#include "mods/creatures/villages/site_plan.hpp"
+#include "mods/creatures/villages/planning/site_plan.hpp"
 #include "support/random.hpp"
 
 namespace terravox {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "mods/creatures/villages/site_plan.hpp"
-#include "mods/creatures/villages/surface_search.hpp"
+#include "mods/creatures/villages/planning/site_plan.hpp"
+#include "mods/creatures/villages/planning/surface_search.hpp"
 #include "support/geometry/node_area.hpp"
 #include "support/random.hpp"
 

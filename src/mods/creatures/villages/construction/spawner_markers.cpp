@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/spawner_markers.hpp"
+#include "mods/creatures/villages/construction/spawner_markers.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"

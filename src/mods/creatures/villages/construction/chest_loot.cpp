@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/chest_loot.hpp"
+#include "mods/creatures/villages/construction/chest_loot.hpp"
 
 #include <array>
 #include <span>

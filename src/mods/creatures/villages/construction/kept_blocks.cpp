@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/kept_blocks.hpp"
+#include "mods/creatures/villages/construction/kept_blocks.hpp"
 
 #include "platform/map/blocks/block_loader.hpp"
 

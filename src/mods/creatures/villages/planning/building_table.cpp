@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/building_table.hpp"
+#include "mods/creatures/villages/planning/building_table.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "mods/creatures/villages/surface_search.hpp"
+#include "mods/creatures/villages/planning/surface_search.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "mods/creatures/villages/kept_blocks.hpp"
+#include "mods/creatures/villages/construction/kept_blocks.hpp"
 #include "platform/map/blocks/bulk_map_buffer.hpp"
 #include "platform/map/map.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mods/creatures/villages/building_table.hpp"
+#include "mods/creatures/villages/planning/building_table.hpp"
 #include "platform/mapgen/features/schematic.hpp"
 #include "support/geometry/node_pos.hpp"
 

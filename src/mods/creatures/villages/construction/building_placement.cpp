@@ -1,11 +1,11 @@
-#include "mods/creatures/villages/building_placement.hpp"
+#include "mods/creatures/villages/construction/building_placement.hpp"
 
 #include <algorithm>
 #include <array>
 
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/creatures/villages/chest_loot.hpp"
+#include "mods/creatures/villages/construction/chest_loot.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/mod_roster.hpp"

@@ -1,10 +1,10 @@
-#include "mods/creatures/villages/ground_work.hpp"
+#include "mods/creatures/villages/construction/ground_work.hpp"
 
 #include <array>
 #include <cmath>
 
-#include "mods/creatures/villages/kept_blocks.hpp"
-#include "mods/creatures/villages/surface_search.hpp"
+#include "mods/creatures/villages/construction/kept_blocks.hpp"
+#include "mods/creatures/villages/planning/surface_search.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "mods/creatures/villages/site_plan.hpp"
+#include "mods/creatures/villages/planning/site_plan.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "mods/creatures/villages/site_plan.hpp"
+#include "mods/creatures/villages/planning/site_plan.hpp"
 #include "platform/mapgen/features/schematic.hpp"
 #include "support/random.hpp"
 
