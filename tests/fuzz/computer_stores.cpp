@@ -13,8 +13,8 @@
 #include "mods/computers/laptop/apps/tilefall_game.hpp"
 #include "mods/computers/laptop/disks/device_image.hpp"
 #include "mods/computers/laptop/disks/file_dialog_records.hpp"
-#include "mods/computers/laptop/os_records.hpp"
-#include "mods/computers/laptop/settings_app.hpp"
+#include "mods/computers/laptop/os/os_records.hpp"
+#include "mods/computers/laptop/system_apps/settings_app.hpp"
 #include "support/records/value_text.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "mods/computers/laptop/printing/print_dialog.hpp"
 #include "mods/computers/laptop/printing/printer_queue.hpp"
 

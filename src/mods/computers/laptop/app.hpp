@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "mods/computers/laptop/os_version.hpp"
+#include "mods/computers/laptop/os/os_version.hpp"
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/inventories/inventory_events.hpp"

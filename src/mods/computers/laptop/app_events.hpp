@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "mods/computers/laptop/kernova.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 namespace terravox {
 

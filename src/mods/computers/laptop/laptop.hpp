@@ -9,7 +9,7 @@
 #include "builtin/game.hpp"
 #include "mods/computers/laptop/apps.hpp"
 #include "mods/computers/laptop/hardware/hardware_def.hpp"
-#include "mods/computers/laptop/os_cache.hpp"
+#include "mods/computers/laptop/os/os_cache.hpp"
 #include "mods/computers/laptop/theme/themes.hpp"
 #include "platform/storage/mod_stores.hpp"
 

@@ -3,8 +3,8 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/hardware/carried_computer.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "mods/load_order.hpp"
 #include "platform/forms/parsed_form.hpp"
 #include "support/records/value_text.hpp"

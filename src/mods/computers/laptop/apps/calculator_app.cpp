@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "mods/computers/laptop/apps/calculator_tape.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "support/random.hpp"
 #include "support/text/color.hpp"
 

@@ -5,8 +5,8 @@
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/apps/chess_rules.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -4,8 +4,8 @@
 
 #include "builtin/common/debug_output.hpp"
 #include "mods/computers/laptop/apps/sweeper_game.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "platform/server/log.hpp"
 #include "support/text/color.hpp"
 #include "support/text/text.hpp"

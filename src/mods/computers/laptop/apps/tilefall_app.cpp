@@ -1,8 +1,8 @@
 #include "mods/computers/laptop/apps/tilefall_app.hpp"
 
 #include "mods/computers/laptop/apps/tilefall_game.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 namespace terravox {
 namespace {

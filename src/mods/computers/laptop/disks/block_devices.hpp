@@ -9,7 +9,7 @@
 #include "builtin/game.hpp"
 #include "mods/computers/laptop/disks/device_image.hpp"
 #include "mods/computers/laptop/disks/removable_disk.hpp"
-#include "mods/computers/laptop/os_records.hpp"
+#include "mods/computers/laptop/os/os_records.hpp"
 #include "platform/storage/mod_stores.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mods/computers/laptop/app_screen.hpp"
-#include "mods/computers/laptop/kernova.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "support/text/local_time.hpp"
 
 namespace terravox {

@@ -1,8 +1,8 @@
 #include "mods/computers/laptop/hardware/carried_computer.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "platform/map/map.hpp"
 #include "support/records/value_text.hpp"
 

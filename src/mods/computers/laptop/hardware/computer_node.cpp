@@ -2,8 +2,8 @@
 
 #include "mods/computers/laptop/app_events.hpp"
 #include "mods/computers/laptop/hardware/carried_computer.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 namespace terravox {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/computers/laptop/app_screen.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/map.hpp"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "mods/computers/laptop/printing/printer_queue.hpp"
 #include "support/text/local_time.hpp"
 

@@ -1,8 +1,8 @@
 #include "mods/computers/laptop/printing/printer_queue.hpp"
 
 #include "builtin/game/items/item_registry.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 namespace terravox {
 namespace {

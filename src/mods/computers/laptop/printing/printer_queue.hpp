@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "mods/computers/laptop/os_records.hpp"
+#include "mods/computers/laptop/os/os_records.hpp"
 #include "mods/computers/laptop/printing/print_records.hpp"
 #include "platform/items/item_pile.hpp"
 #include "support/geometry/node_pos.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mods/computers/laptop/os_version.hpp"
+#include "mods/computers/laptop/os/os_version.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

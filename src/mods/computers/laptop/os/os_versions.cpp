@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/os_versions.hpp"
+#include "mods/computers/laptop/os/os_versions.hpp"
 
 namespace terravox {
 namespace {

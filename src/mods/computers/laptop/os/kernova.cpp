@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/kernova.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 #include <cmath>
 

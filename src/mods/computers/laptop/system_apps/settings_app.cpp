@@ -1,10 +1,10 @@
-#include "mods/computers/laptop/settings_app.hpp"
+#include "mods/computers/laptop/system_apps/settings_app.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 namespace terravox {
 namespace {

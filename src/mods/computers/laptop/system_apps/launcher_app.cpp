@@ -1,10 +1,10 @@
-#include "mods/computers/laptop/launcher_app.hpp"
+#include "mods/computers/laptop/system_apps/launcher_app.hpp"
 
 #include <algorithm>
 
 #include "mods/computers/laptop/app_events.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 
 namespace terravox {
 namespace {

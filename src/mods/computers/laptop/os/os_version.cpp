@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/os_version.hpp"
+#include "mods/computers/laptop/os/os_version.hpp"
 
 #include <charconv>
 #include <cmath>

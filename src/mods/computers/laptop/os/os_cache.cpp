@@ -1,10 +1,10 @@
-#include "mods/computers/laptop/os_cache.hpp"
+#include "mods/computers/laptop/os/os_cache.hpp"
 
 #include <vector>
 
 #include "builtin/common/scheduler.hpp"
-#include "mods/computers/laptop/kernova.hpp"
 #include "mods/computers/laptop/laptop.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "mods/computers/laptop/system_apps.hpp"
+#include "mods/computers/laptop/system_apps/system_apps.hpp"
 
 #include <memory>
 
@@ -8,12 +8,12 @@
 #include "mods/computers/laptop/apps/sweeper_app.hpp"
 #include "mods/computers/laptop/apps/tilefall_app.hpp"
 #include "mods/computers/laptop/disks/file_dialog.hpp"
-#include "mods/computers/laptop/kernova.hpp"
-#include "mods/computers/laptop/launcher_app.hpp"
-#include "mods/computers/laptop/power_off_view.hpp"
+#include "mods/computers/laptop/os/kernova.hpp"
 #include "mods/computers/laptop/printing/print_dialog.hpp"
 #include "mods/computers/laptop/printing/printer_firmware.hpp"
-#include "mods/computers/laptop/settings_app.hpp"
+#include "mods/computers/laptop/system_apps/launcher_app.hpp"
+#include "mods/computers/laptop/system_apps/power_off_view.hpp"
+#include "mods/computers/laptop/system_apps/settings_app.hpp"
 
 namespace terravox {
 namespace {
