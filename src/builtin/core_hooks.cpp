@@ -22,6 +22,8 @@ class CoreHooks final : public GameHooks {
 
   void on_shutdown() override { run_handler_list(game_.mods, game_.handlers.shutdown_handlers); }
 
+  void on_shutdown_saved() override { run_handler_list(game_.mods, game_.handlers.shutdown_saved_handlers); }
+
   void on_map_generated(const NodeArea& chunk) override {
     run_handler_list(game_.mods, game_.handlers.map_generated_handlers, chunk);
   }

@@ -28,6 +28,9 @@ class GameHooks {
   virtual void on_checkpoint() = 0;
   /// Players are still online, and they and the map are saved afterwards.
   virtual void on_shutdown() = 0;
+  /// Once the last commit of a shutdown is on disk, for files kept beside the world that must never be newer than
+  /// it. What these put into the world's store is committed after them.
+  virtual void on_shutdown_saved() = 0;
 
   virtual void on_map_generated(const NodeArea& chunk) = 0;
   /// Before a node's metadata is exported, or a node that has metadata is removed.

@@ -30,6 +30,10 @@ void Handlers::add_shutdown_handler(Event::Handler handler) {
   shutdown_handlers.append(std::move(handler), mods.origin_mod());
 }
 
+void Handlers::add_shutdown_saved_handler(Event::Handler handler) {
+  shutdown_saved_handlers.append(std::move(handler), mods.origin_mod());
+}
+
 void Handlers::add_chat_message_handler(ChatMessage::Handler handler) {
   chat_message_handlers.append(std::move(handler), mods.origin_mod());
 }

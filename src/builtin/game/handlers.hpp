@@ -83,6 +83,8 @@ struct Handlers {
   /// Runs before each commit of the world.
   void add_checkpoint_handler(Event::Handler handler);
   void add_shutdown_handler(Event::Handler handler);
+  /// Runs once the world of a shutdown is on disk, for files that must never be newer than it.
+  void add_shutdown_saved_handler(Event::Handler handler);
 
   /// True ends the walk, and keeps the line from being shown as chat.
   void add_chat_message_handler(ChatMessage::Handler handler);
@@ -141,6 +143,7 @@ struct Handlers {
   Event mods_loaded_handlers;
   Event checkpoint_handlers;
   Event shutdown_handlers;
+  Event shutdown_saved_handlers;
   ChatMessage chat_message_handlers;
   FormInput form_input_handlers;
   PreJoin pre_join_handlers;

@@ -160,9 +160,14 @@ void Server::shut_down() {
   run_guarded([this] { platform_.players.disconnect_all(services_->countdown.farewell()); });
   unless_storage_failed([this] { platform_.blocks.deactivate_all(); });
   unless_storage_failed([this] { platform_.hooks.on_checkpoint(); });
-  // One phase, because players saved without the map could hold what a chest still does.
-  unless_storage_failed([this] { save_and_commit(); });
-  unless_storage_failed([this] { platform_.store.flush(); });
+  const auto save_to_disk = [&] {
+    // One phase, because players saved without the map could hold what a chest still does.
+    unless_storage_failed([this] { save_and_commit(); });
+    unless_storage_failed([this] { platform_.store.flush(); });
+  };
+  save_to_disk();
+  unless_storage_failed([this] { platform_.hooks.on_shutdown_saved(); });
+  save_to_disk();
   // The writer has logged it. What the file should hold is lost, so the run has failed.
   if (platform_.world_files.failed_write_count() > failed_writes_before) has_failed_ = true;
 }

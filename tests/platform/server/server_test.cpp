@@ -20,11 +20,13 @@ struct DiaryMod {
   explicit DiaryMod(Game& game) : notes(game.mod_stores.open_mod_store()) {
     game.handlers.add_tick_callback([this](double) { on_tick(); });
     game.handlers.add_shutdown_handler([this] { on_shutdown(); });
+    game.handlers.add_shutdown_saved_handler([this] { on_shutdown_saved(); });
   }
 
   ModStore& notes;
   std::function<void()> on_tick = [] {};
   std::function<void()> on_shutdown = [] {};
+  std::function<void()> on_shutdown_saved = [] {};
 };
 
 void load_mods(ModLoader& mods) {
@@ -72,6 +74,19 @@ TEST_F(ServerTest, ShutdownHandlersRunOnceWithPlayersOnlineAndTheirChangesAreSav
   server().shut_down();
   EXPECT_FALSE(server().has_failed());
   expect_world_to_reopen_at(2);
+}
+
+TEST_F(ServerTest, HandlersOfASavedShutdownComeLastAndWhatTheyStoreIsCommittedToo) {
+  std::vector<std::string> phases;
+  diary().on_shutdown = [&] { phases.push_back("shutdown"); };
+  diary().on_shutdown_saved = [&] {
+    phases.push_back("saved");
+    diary().notes.meta_put_int("saved", 1);
+  };
+  server().shut_down();
+  EXPECT_THAT(phases, ElementsAre("shutdown", "saved"));
+  world.crash_and_restart();
+  EXPECT_EQ(diary().notes.meta_read_int("saved"), 1);
 }
 
 TEST_F(ServerTest, AHandlersErrorNamesItsModAndTheWorldIsStillSaved) {

@@ -108,8 +108,8 @@ std::string serialize_saved_actions(const std::vector<CircuitAction>& actions) {
 std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store) {
   // Older programs read the file unless this says that the run which saved the world last ended without writing it.
   store.meta_put_int(file_current_key, 0);
-  // Every commit holds the copy of its moment with the map, while the file is written beside the commit, before it
-  // has reached the disk: a kill in between leaves a file newer than the map.
+  // Every commit holds the copy of its moment with the map, while the file is that of the last shutdown, older than
+  // the checkpoints after it. Only the worlds of older programs have no copy, and their file is the one they wrote.
   if (store.meta_has(store_key)) return read_queue_text(game, store.meta_read_text(store_key), "in the world's store");
 
   const FileContents file = game.world_files.read_world_file(file_name);

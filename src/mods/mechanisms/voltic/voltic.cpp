@@ -31,7 +31,8 @@ Voltic::Voltic(Game& game)
   queue.set_actions(read_saved_actions(game, store));
   game.handlers.add_tick_callback([this](double seconds) { step_queue(seconds); });
   game.handlers.add_checkpoint_handler([this, &store] { keep_saved_actions(store, queue.actions()); });
-  game.handlers.add_shutdown_handler([this, &store] { write_saved_actions(game_, store, queue.actions()); });
+  // Never newer than the map, which a kill before the commit of a shutdown would leave behind.
+  game.handlers.add_shutdown_saved_handler([this, &store] { write_saved_actions(game_, store, queue.actions()); });
 }
 
 void Voltic::step_queue(double seconds) {

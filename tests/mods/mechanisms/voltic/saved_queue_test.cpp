@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "builtin/game/handlers.hpp"
 #include "mods/mechanisms/voltic/circuit_settings.hpp"
 #include "mods/mechanisms/voltic/saved_actions.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
@@ -25,6 +26,12 @@ class SavedQueueTest : public testing::Test {
     load_fixture_mod(mods);
     mods.load<Voltic>("voltics").queue.add_function(
         "note", [this](NodePos pos, std::span<const Value>) { notes.push_back(pos); });
+    // Handlers of later mods run later, so this one sees what a kill at the end of the shutdown phase would leave.
+    Game& game = mods.game();
+    game.handlers.add_shutdown_handler([this, &game] { file_in_shutdown = read_queue_file(game); });
+  }
+  static std::string read_queue_file(Game& game) {
+    return game.world_files.read_world_file("voltic_actionqueue").bytes;
   }
 
   ActionQueue& queue() { return world.mod<Voltic>().queue; }
@@ -44,6 +51,7 @@ class SavedQueueTest : public testing::Test {
   }
 
   std::vector<NodePos> notes;
+  std::string file_in_shutdown;
   TestWorld world{{.mods = [this](ModLoader& mods) { load_mods(mods); }, .on_disk = true}};
 };
 
@@ -122,6 +130,18 @@ TEST_F(SavedQueueTest, AKillInShutdownBeforeAnyCheckpointLeavesTheQueueOfTheMap)
   queue().add_action({3, 0, 0}, "note", {}, {.time = 60});
   world.restart();
   EXPECT_THAT(positions(), ElementsAre(NodePos{1, 0, 0}, NodePos{3, 0, 0}));
+}
+
+TEST_F(SavedQueueTest, TheFileIsWrittenOnlyOnceTheMapIsOnDisk) {
+  queue().add_action({1, 0, 0}, "note", {}, {.time = 60});
+  world.restart();
+  EXPECT_EQ(file_in_shutdown, "");
+  EXPECT_THAT(read_queue_file(world.game()), HasSubstr("x=1"));
+
+  queue().add_action({2, 0, 0}, "note", {}, {.time = 60});
+  world.restart();
+  EXPECT_THAT(file_in_shutdown, AllOf(HasSubstr("x=1"), Not(HasSubstr("x=2"))));
+  EXPECT_THAT(positions(), ElementsAre(NodePos{1, 0, 0}, NodePos{2, 0, 0}));
 }
 
 TEST_F(SavedQueueTest, AFailedWriteKeepsTheOldFileAndSaysSoAndTheQueueOfTheMapComesBack) {
