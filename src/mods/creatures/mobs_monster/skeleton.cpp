@@ -10,30 +10,12 @@ namespace {
 constexpr std::string_view skeleton_name = "mobs_monster:skeleton";
 
 MobTypeDef skeleton_definition() {
-  return {
-      .type = MobKind::monster,
-      .visual = VisualKind::mesh_model,
-      .mesh = "mobs_zombie.b3d",
-      .textures = {{"mobs_skeleton.png"}},
-      .collisionbox = undead_box,
-      .animation = undead_animation(),
-      .makes_footstep_sound = true,
-      .sounds = undead_sounds("mobs_skeleton"),
-      .hp_min = 10,
-      .hp_max = 15,
-      .damage = 1,
-      .view_range = 15,
-      .walk_velocity = 0.5,
-      .run_velocity = 0.5,
-      .jump = false,
-      .light_damage = 2,
-      .water_damage = 2,
-      .lava_damage = 5,
-      .drops = MobDropList{{"default:bone", 2}, {"default:bone", 2}},
-      .walk_chance = 75,
-      .group_attack = true,
-      .attack_npcs = true,
-  };
+  MobTypeDef skeleton = walking_undead_definition("mobs_skeleton.png", "mobs_skeleton");
+  skeleton.hp_min = 10;
+  skeleton.hp_max = 15;
+  skeleton.damage = 1;
+  skeleton.drops = MobDropList{{"default:bone", 2}, {"default:bone", 2}};
+  return skeleton;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace terravox {
 
-// The skeleton and the zombie share a model, and so its frames and its box.
+// The skeleton and the zombie share a model, and so its frames and its box, and they walk and fight alike.
 
 inline const Box undead_box{-0.25, -1, -0.3, 0.25, 0.75, 0.3};
 
@@ -20,5 +20,8 @@ inline MobSounds undead_sounds(std::string random) {
           .damage = "mobs_zombie_hit",
           .death = "mobs_zombie_death"};
 }
+
+/// What the skeleton and the zombie share; each adds its hit points, damage and drops.
+MobTypeDef walking_undead_definition(std::string texture, std::string idle_sound);
 
 }  // namespace terravox

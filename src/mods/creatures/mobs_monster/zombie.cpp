@@ -14,29 +14,12 @@ constexpr std::string_view giant_name = "mobs_monster:zombie_giant";
 constexpr std::string_view rotten_flesh = "mobs_monster:rotten_flesh";
 
 MobTypeDef zombie_definition() {
-  return {
-      .type = MobKind::monster,
-      .visual = VisualKind::mesh_model,
-      .mesh = "mobs_zombie.b3d",
-      .textures = {{"mobs_zombie.png"}},
-      .collisionbox = undead_box,
-      .animation = undead_animation(),
-      .makes_footstep_sound = true,
-      .sounds = undead_sounds("mobs_zombie.1"),
-      .hp_min = 15,
-      .hp_max = 25,
-      .damage = 2,
-      .view_range = 15,
-      .walk_velocity = 0.5,
-      .run_velocity = 0.5,
-      .jump = false,
-      .light_damage = 2,
-      .water_damage = 2,
-      .drops = MobDropList{{std::string(rotten_flesh)}, {std::string(rotten_flesh), 2}},
-      .walk_chance = 75,
-      .group_attack = true,
-      .attack_npcs = true,
-  };
+  MobTypeDef zombie = walking_undead_definition("mobs_zombie.png", "mobs_zombie.1");
+  zombie.hp_min = 15;
+  zombie.hp_max = 25;
+  zombie.damage = 2;
+  zombie.drops = MobDropList{{std::string(rotten_flesh)}, {std::string(rotten_flesh), 2}};
+  return zombie;
 }
 
 MobDropList giant_drops() {
