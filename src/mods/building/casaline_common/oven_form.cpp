@@ -4,22 +4,14 @@
 
 #include "mods/world/default/containers/slot_cells.hpp"
 #include "mods/world/default/furnace/cooking_leftovers.hpp"
+#include "mods/world/default/furnace/furnace_display.hpp"
 
 namespace terravox {
 namespace {
 
 /// Every kind of oven shows this one's picture.
 constexpr char oven_picture[] = "casaline:oven";
-constexpr FormRect fire_gauge{3, 1.5, 1, 1};
-constexpr FormRect arrow_gauge{4, 1.5, 1, 1};
 constexpr char cold_fire[] = "default_furnace_fire_bg.png";
-
-FormMarkup make_input_side(FormMarkup gui, std::string_view title) {
-  return gui.form_item_image({0, -0.1, 1, 1}, oven_picture)
-      .form_label({0.9, 0.1}, title)
-      .append(list_on_cells(loc_this_node, furnace_source_list, {3, 0.5, 1, 1}))
-      .append(list_on_cells(loc_this_node, furnace_fuel_list, {3, 2.5, 1, 1}));
-}
 
 FormMarkup make_output_side(const OvenDef& oven) {
   constexpr double picture_size = 1.2;
@@ -34,7 +26,7 @@ FormMarkup make_output_side(const OvenDef& oven) {
 }  // namespace
 
 OvenForm::OvenForm(const FormMarkup& gui, const OvenDef& oven, std::string_view title)
-    : input_side_(make_input_side(gui, title)),
+    : input_side_(furnace_input_side(gui, oven_picture, title)),
       output_side_(make_output_side(oven)),
       fire_fg_(oven.fire_fg),
       fire_bg_(oven.fire_bg) {}
@@ -45,7 +37,7 @@ FormMarkup OvenForm::with_fire(int fuel_percent) const {
   const std::string arrow =
       fmt::format("default_arrow_bg.png^[lowpart:{}:default_arrow_fg.png^[transformR270", fuel_percent);
   FormMarkup form = input_side_;
-  form.form_image(fire_gauge, fire).form_image(arrow_gauge, arrow).append(output_side_);
+  form.form_image(furnace_fire_gauge, fire).form_image(furnace_arrow_gauge, arrow).append(output_side_);
   return form;
 }
 

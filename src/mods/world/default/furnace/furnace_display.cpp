@@ -8,16 +8,7 @@
 namespace terravox {
 namespace {
 
-constexpr FormRect fire_gauge{3, 1.5, 1, 1};
-constexpr FormRect arrow_gauge{4, 1.5, 1, 1};
 constexpr char turned_to_the_right[] = "^[transformR270";
-
-FormMarkup make_input_side(FormMarkup gui, std::string_view icon, std::string_view title) {
-  return gui.form_item_image({0, -0.1, 1, 1}, icon)
-      .form_label({0.9, 0.1}, title)
-      .append(list_on_cells(loc_this_node, furnace_source_list, {3, 0.5, 1, 1}))
-      .append(list_on_cells(loc_this_node, furnace_fuel_list, {3, 2.5, 1, 1}));
-}
 
 FormMarkup make_output_side() {
   return result_slot_on_cell(loc_this_node, furnace_output_list, {5, 1.5}, {4.925, 1.425})
@@ -37,19 +28,26 @@ std::string percent_text(int percent) {
 
 }  // namespace
 
+FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string_view title) {
+  return gui.form_item_image({0, -0.1, 1, 1}, icon)
+      .form_label({0.9, 0.1}, title)
+      .append(list_on_cells(loc_this_node, furnace_source_list, {3, 0.5, 1, 1}))
+      .append(list_on_cells(loc_this_node, furnace_fuel_list, {3, 2.5, 1, 1}));
+}
+
 FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translate)
     : translate_(translate),
-      active_input_side_(make_input_side(gui, "default:furnace_active", translate("Furnace"))),
+      active_input_side_(furnace_input_side(gui, "default:furnace_active", translate("Furnace"))),
       output_side_(make_output_side()),
-      inactive_form_(make_input_side(gui, "default:furnace", translate("Furnace"))
-                         .form_image(fire_gauge, "default_furnace_fire_bg.png")
-                         .form_image(arrow_gauge, fmt::format("default_arrow_bg.png{}", turned_to_the_right))
+      inactive_form_(furnace_input_side(gui, "default:furnace", translate("Furnace"))
+                         .form_image(furnace_fire_gauge, "default_furnace_fire_bg.png")
+                         .form_image(furnace_arrow_gauge, fmt::format("default_arrow_bg.png{}", turned_to_the_right))
                          .append(output_side_)) {}
 
 FormMarkup FurnaceDisplay::get_furnace_active_formspec(int fuel_percent, int item_percent) const {
   FormMarkup form = active_input_side_;
-  form.form_image(fire_gauge, gauge_texture("default_furnace_fire", fuel_percent))
-      .form_image(arrow_gauge, gauge_texture("default_arrow", item_percent) + turned_to_the_right)
+  form.form_image(furnace_fire_gauge, gauge_texture("default_furnace_fire", fuel_percent))
+      .form_image(furnace_arrow_gauge, gauge_texture("default_arrow", item_percent) + turned_to_the_right)
       .append(output_side_);
   return form;
 }

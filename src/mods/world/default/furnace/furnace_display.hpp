@@ -8,6 +8,14 @@
 
 namespace terravox {
 
+/// Where a furnace's form shows the fuel that is left and how far the item has cooked.
+inline constexpr FormRect furnace_fire_gauge{3, 1.5, 1, 1};
+inline constexpr FormRect furnace_arrow_gauge{4, 1.5, 1, 1};
+
+/// The left of a furnace's form: the picture of the node, its title, and the source and fuel slots on their cells.
+/// `gui` is the standard container window. Every kind of furnace lays it out alike.
+FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string_view title);
+
 /// What players see of a furnace: its form and its hover text. Every burning furnace asks for both each second, so
 /// the parts that never change are built once.
 class FurnaceDisplay {
