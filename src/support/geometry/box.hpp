@@ -13,6 +13,11 @@ struct Box {
   constexpr Box(Vec3 lowest, Vec3 highest) : min(lowest), max(highest) {}
   constexpr Box(double x1, double y1, double z1, double x2, double y2, double z2) : min{x1, y1, z1}, max{x2, y2, z2} {}
 
+  /// A box given in sixteenths of a node, the grid on which the shapes of nodes are drawn.
+  static constexpr Box in_sixteenths(double x1, double y1, double z1, double x2, double y2, double z2) {
+    return Box{x1, y1, z1, x2, y2, z2}.scaled(1.0 / 16);
+  }
+
   static constexpr Box cube(double half_edge) {
     return {-half_edge, -half_edge, -half_edge, half_edge, half_edge, half_edge};
   }

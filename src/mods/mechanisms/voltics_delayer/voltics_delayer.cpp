@@ -31,15 +31,9 @@ constexpr std::array<DelayStep, delayer_step_count> delay_steps{{
     {1.0, -6, -4},
 }};
 
-constexpr double sixteenth = 1.0 / 16;
-
-constexpr Box sixteenths(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return Box{x1, y1, z1, x2, y2, z2}.scaled(sixteenth);
-}
-
-constexpr Box slab = sixteenths(-8, -8, -8, 8, -6, 8);
+constexpr Box slab = Box::in_sixteenths(-8, -8, -8, 8, -6, 8);
 /// At the output end.
-constexpr Box fixed_marker = sixteenths(4, -6, -1, 6, -1, 1);
+constexpr Box fixed_marker = Box::in_sixteenths(4, -6, -1, 6, -1, 1);
 
 /// The offset that a delayer facing +z would have, turned with its facing. Only the turn about the vertical counts.
 FlatRules facing_rule(Node node, NodePos towards_front) {
@@ -109,7 +103,7 @@ CircuitSpec delayer_spec(Voltic& circuit, PowerState state) {
 
 NodeTypeDef delayer_node(Voltic& circuit, PowerState state, int step, const Translator& S) {
   const DelayStep& delay = delay_steps[step - 1];
-  const Box moving_marker = sixteenths(delay.marker_from, -6, -1, delay.marker_to, -1, 1);
+  const Box moving_marker = Box::in_sixteenths(delay.marker_from, -6, -1, delay.marker_to, -1, 1);
   NodeTypeDef delayer{
       .item = {.group_ratings = delayer_groups(state, step)},
       .render_style = RenderStyle::box_shape,

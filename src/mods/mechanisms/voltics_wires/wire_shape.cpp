@@ -14,26 +14,22 @@ constexpr double sixteenth = 1.0 / 16;
 /// A rising strip ends just above the top of the node it climbs.
 constexpr double rising_top = 0.4999 + sixteenth;
 
-constexpr Box sixteenths(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return Box{x1, y1, z1, x2, y2, z2}.scaled(sixteenth);
-}
-
-constexpr Box centre_box = sixteenths(-1, -8, -1, 1, -7, 1);
-constexpr Box corner_bump = sixteenths(-2, -8, -2, 2, -6.5, 2);
-constexpr Box straight_box = sixteenths(-8, -8, -1, 8, -7, 1);
+constexpr Box centre_box = Box::in_sixteenths(-1, -8, -1, 1, -7, 1);
+constexpr Box corner_bump = Box::in_sixteenths(-2, -8, -2, 2, -6.5, 2);
+constexpr Box straight_box = Box::in_sixteenths(-8, -8, -1, 8, -7, 1);
 constexpr std::array<Box, wire_direction_count> flat_boxes{
-    sixteenths(1, -8, -1, 8, -7, 1),
-    sixteenths(-1, -8, 1, 1, -7, 8),
-    sixteenths(-8, -8, -1, -1, -7, 1),
-    sixteenths(-1, -8, -8, 1, -7, -1),
+    Box::in_sixteenths(1, -8, -1, 8, -7, 1),
+    Box::in_sixteenths(-1, -8, 1, 1, -7, 8),
+    Box::in_sixteenths(-8, -8, -1, -1, -7, 1),
+    Box::in_sixteenths(-1, -8, -8, 1, -7, -1),
 };
 
 Box rising_box(int direction) {
   constexpr std::array<Box, wire_direction_count> low_boxes{
-      sixteenths(7, -7, -1, 8, 0, 1),
-      sixteenths(-1, -7, 7, 1, 0, 8),
-      sixteenths(-8, -7, -1, -7, 0, 1),
-      sixteenths(-1, -7, -8, 1, 0, -7),
+      Box::in_sixteenths(7, -7, -1, 8, 0, 1),
+      Box::in_sixteenths(-1, -7, 7, 1, 0, 8),
+      Box::in_sixteenths(-8, -7, -1, -7, 0, 1),
+      Box::in_sixteenths(-1, -7, -8, 1, 0, -7),
   };
   Box box = low_boxes[direction];
   box.max.y = rising_top;
