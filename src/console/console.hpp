@@ -13,6 +13,7 @@
 
 namespace terravox {
 
+/// What the command line chose: the world and its seed, whether several players share it, settings and logging.
 struct ConsoleOptions {
   /// Without one the world lives in memory.
   std::optional<std::filesystem::path> world_folder;
@@ -26,6 +27,7 @@ struct ConsoleOptions {
   bool at_terminal = false;
 };
 
+/// Where the console reads its script and writes its answers and its errors.
 struct ConsoleStreams {
   std::istream& script;
   std::ostream& answers;

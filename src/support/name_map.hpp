@@ -12,6 +12,7 @@ namespace terravox {
 template <typename Mapped>
 using NameMap = std::map<std::string, Mapped, std::less<>>;
 
+/// Sorted, and searchable by `std::string_view`.
 using NameSet = std::set<std::string, std::less<>>;
 
 /// The entry under a key, or null.

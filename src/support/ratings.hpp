@@ -69,6 +69,7 @@ class Ratings {
   std::vector<Entry> entries_;
 };
 
+/// The groups of an item, with the rating of each.
 using GroupRatings = Ratings<int>;
 
 }  // namespace terravox

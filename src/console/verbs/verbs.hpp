@@ -10,6 +10,7 @@ namespace terravox {
 class Arguments;
 class Stage;
 
+/// One word of the console, with the usage and summary that "help" lists.
 struct Verb {
   std::string_view name;
   std::string_view usage;

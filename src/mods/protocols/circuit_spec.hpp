@@ -31,6 +31,7 @@ struct CircuitRule {
   friend bool operator==(const CircuitRule& a, const CircuitRule& b) { return a.offset == b.offset; }
 };
 
+/// The rules of a node that is powered as a whole.
 using FlatRules = std::vector<CircuitRule>;
 /// One group of rules for each separately powered part of a conductor.
 using Metarules = std::vector<FlatRules>;

@@ -22,6 +22,7 @@ struct FormRect {
   double height = 0;
 };
 
+/// An inventory named by its relation to the form: the viewer's own, or that of the node that shows it.
 enum class RelativeLocation { viewer, this_node };
 
 /// Whose list a form shows: the viewer's, that of the form's own node, a node's, or a detached inventory's.

@@ -15,6 +15,7 @@ struct MapGeneratorOutput {
   std::vector<NodePos> temple_rooms;
 };
 
+/// The nodes that the generator made for a chunk, ready to go into the map.
 struct GeneratedChunk {
   NodeArea area;
   /// Lit, in the order of `for_each_block`. Cells outside `world_area` are "ignore".

@@ -34,6 +34,7 @@ struct BiomeDef {
   double humidity_value = 0;
 };
 
+/// The shape in which an ore lies in its host.
 enum class OreKind { scattered, blob_shaped, layered_band };
 
 /// Ores apply in the order they were defined, and replace only their host nodes.
@@ -54,8 +55,10 @@ struct OreDef {
   std::vector<std::string> only_biomes;
 };
 
+/// Whether a decoration is a column of nodes or a schematic.
 enum class DecorationKind { single_nodes, whole_structure };
 
+/// How a schematic decoration is placed: centred on its spot along x or z, and whether it overwrites what stands there.
 struct PlacementFlags {
   bool center_x = false;
   bool center_z = false;
@@ -89,6 +92,7 @@ struct DecorationDef {
   int vertical_offset = 0;
 };
 
+/// A decoration as the generator keeps it, with its schematic read.
 struct DecorationEntry {
   DecorationDef definition;
   /// Read from `deco_schematic`; empty for single nodes.

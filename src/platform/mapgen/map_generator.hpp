@@ -17,6 +17,7 @@ namespace terravox {
 class ChunkWorkers;
 struct GenerationPlan;
 
+/// Numbers a biome, ore or decoration in the order of its definition.
 using GenerationId = int;
 
 /// Makes terrain from the seed: the same whatever the order in which chunks are asked for, and on whichever thread.

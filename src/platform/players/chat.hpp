@@ -6,6 +6,7 @@
 
 namespace terravox {
 
+/// Sends chat lines to one online player or to all of them.
 class Chat {
  public:
   explicit Chat(Platform& platform) : platform_(platform) {}

@@ -8,6 +8,7 @@
 
 namespace terravox {
 
+/// A line of chat for the player.
 struct ChatLine {
   std::string text;
 };
@@ -18,21 +19,25 @@ struct FormShown {
   bool is_rewrite = false;
 };
 
+/// The open form was closed.
 struct FormClosed {
   std::string form_name;
 };
 
+/// A sound began; its id stops it.
 struct SoundPlayed {
   EffectId id = 0;
   SoundSpec sound;
   SoundParameters parameters;
 };
 
+/// A particle emitter began; its id stops it.
 struct EmitterStarted {
   EffectId id = 0;
   ParticleEmitter emitter;
 };
 
+/// A sound or emitter of that id was stopped.
 struct EffectStopped {
   EffectId id = 0;
 };
@@ -42,6 +47,7 @@ struct HudChanged {
   HudId id = 0;
 };
 
+/// The server let the player go, and says why.
 struct Disconnected {
   std::string reason;
 };

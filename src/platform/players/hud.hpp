@@ -6,11 +6,13 @@
 
 namespace terravox {
 
+/// How an element of the screen is drawn.
 enum class HudKind { picture, icon_bar, text };
 
 /// Counts from 1 for each login; 0 is no element.
 using HudId = int;
 
+/// An element drawn over the view of one player.
 struct HudElement {
   HudKind hud_kind = HudKind::text;
   std::string label;
@@ -31,6 +33,7 @@ struct HudElement {
   friend bool operator==(const HudElement&, const HudElement&) = default;
 };
 
+/// Which of the built-in parts of the screen a player sees.
 struct HudVisibility {
   bool show_hotbar = true;
   bool show_health_bar = true;

@@ -18,6 +18,7 @@ inline constexpr int full_health = 20;
 inline constexpr int full_breath = 11;
 inline constexpr int max_hotbar_slots = 32;
 
+/// The keys that a player holds.
 struct PlayerControls {
   bool forward = false;
   bool backward = false;
@@ -30,6 +31,7 @@ struct PlayerControls {
   bool ctl_secondary_button = false;
 };
 
+/// Multipliers of a player's walking speed, jump and gravity.
 struct MovementFactors {
   double speed = 1;
   double jump = 1;
@@ -45,13 +47,16 @@ struct MovementFactorChange {
   std::optional<double> gravity;
 };
 
+/// What changed a player's health.
 enum class HealthChangeKind { set_health, punch, fall, contact, drown, respawn };
 
+/// What changed a player's health, and who, when it was a punch.
 struct HealthChangeReason {
   HealthChangeKind kind = HealthChangeKind::set_health;
   ObjectHandle puncher;
 };
 
+/// A change to a player that the platform tells the game of.
 enum class PlayerEvent { health_changed, breath_changed, hud_changed };
 
 /// What only a client's renderer reads.

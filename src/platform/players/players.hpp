@@ -16,6 +16,7 @@ namespace terravox {
 /// 1 to 20 letters, digits, "-" and "_".
 bool is_valid_player_name(std::string_view name);
 
+/// How a request to remove a player went. One who is online stays.
 enum class AccountRemoval { removed, no_such_player, connected };
 
 /// The players who are online, and the stored state of those who are not. They join and act through a `Client`.

@@ -69,6 +69,7 @@ class Value {
   std::variant<std::monostate, bool, double, std::string, Table> data_;
 };
 
+/// One entry of a table in the value tree.
 struct ValueField {
   Value::Key key;
   Value value;

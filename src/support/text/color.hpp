@@ -6,6 +6,7 @@
 
 namespace terravox {
 
+/// A colour of eight bits a channel, opaque white unless said otherwise.
 struct Color {
   std::uint8_t red = 255;
   std::uint8_t green = 255;

@@ -7,6 +7,7 @@
 
 namespace terravox {
 
+/// Whether a split leaves out the empty pieces.
 enum class EmptyFields { drop, keep };
 
 /// The pieces are views into `text`.

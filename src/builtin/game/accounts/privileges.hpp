@@ -10,6 +10,7 @@
 
 namespace terravox {
 
+/// The names of the privileges that a player holds.
 using PrivilegeSet = NameSet;
 
 PrivilegeSet parse_privilege_set(std::string_view text);
@@ -28,6 +29,7 @@ struct PrivilegeDef {
   ChangeHandler handle_privilege_revoke;
 };
 
+/// Whether a change of privileges gives them or takes them away.
 enum class PrivilegeMethod { grant, revoke };
 
 /// The rights that exist, the built-in ones from the start. `Accounts` knows who holds them.

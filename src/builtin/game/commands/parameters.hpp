@@ -9,6 +9,7 @@
 
 namespace terravox {
 
+/// A command's first word and what follows it.
 struct WordAndRest {
   std::string_view word;
   std::string_view rest;

@@ -21,6 +21,7 @@ struct Impact {
   ObjectHandle hit_object;
 };
 
+/// How fast a thrown item leaves the hand, how it slows, and what it does where it lands.
 struct ThrowOptions {
   double speed = 19;
   /// Along the horizontal part of the throw, so a negative one is drag.

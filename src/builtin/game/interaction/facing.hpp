@@ -7,6 +7,7 @@
 
 namespace terravox {
 
+/// Whether a facing may also point up and down.
 enum class FacingDirections { horizontal, all_six };
 
 /// The facing nearest to a direction. A tie goes to the horizontal axes, and between those to z.

@@ -8,6 +8,7 @@
 
 namespace terravox {
 
+/// Whether a sneaking player reaches past the pointed node, as is usual, or the node answers all the same.
 enum class Sneaking { skips_the_node, is_ignored };
 
 /// Runs the right-click handler of the pointed node, unless the player sneaks. Gives the pile to wield when the node
@@ -21,6 +22,7 @@ PileResult let_pointed_node_answer(Game& game, ItemPile& pile, PlayerHandle clic
 /// Does nothing when no registered node is pointed at.
 void let_pointed_node_take_punch(Game& game, PlayerHandle puncher, const AimTarget& aim);
 
+/// What a mod may change about the placing of a node.
 struct PlaceOptions {
   /// In place of the orientation that the placement would give.
   std::optional<std::uint8_t> param2;

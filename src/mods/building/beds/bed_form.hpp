@@ -13,6 +13,7 @@ inline constexpr std::string_view bed_form_name = "beds_form";
 inline constexpr std::string_view leave_button = "leave";
 inline constexpr std::string_view force_button = "force";
 
+/// How many players lie in bed, of how many online.
 struct BedCount {
   int in_bed = 0;
   int online = 0;

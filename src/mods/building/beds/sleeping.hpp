@@ -17,6 +17,7 @@ namespace terravox {
 class DefaultMod;
 class PlayerApi;
 
+/// How a player rests in a bed.
 enum class BedPose { lying, sitting };
 
 /// A player in a bed.

@@ -7,6 +7,7 @@ namespace terravox {
 
 class PlayerApi;
 
+/// An armchair seats one, a sofa two.
 enum class SeatCount { one, two };
 
 /// The cell beside a sofa or an armchair, on its right-hand side: a sofa's second seat. Any facing will do.

@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, 7> stored_names(MobState /*state*/) {
   return {"", "stand", "walk", "runaway", "attack", "flop", "die"};
 }
 
+/// What kind of thing hurt a mob.
 enum class HarmKind : std::uint8_t { unknown, punch, environment, light, suffocation, fall };
 
 /// What has hurt a mob.

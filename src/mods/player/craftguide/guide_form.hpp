@@ -9,6 +9,7 @@ namespace terravox {
 /// Inside the inventory, the close button leads back to the home page; in a form of its own, it closes that.
 enum class GuideWindow { inventory, separate };
 
+/// A page of the guide, and the window it is shown in.
 struct GuidePage {
   std::string_view name;
   GuideWindow window;

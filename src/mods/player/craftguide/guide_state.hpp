@@ -21,6 +21,7 @@ inline constexpr std::string_view guide_search_field = "Dfilter";
 /// Tells an item's button in the list from its button in the recipe on show.
 inline constexpr std::string_view listed_item_suffix = "_inv";
 
+/// What a submission of the guide asks of its form.
 enum class GuideAnswer { nothing, rebuild, close };
 
 /// Where one reader is in the guide. It holds nothing of the index, so it outlasts a new one.

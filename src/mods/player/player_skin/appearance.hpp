@@ -8,7 +8,9 @@
 
 namespace terravox {
 
+/// The body that a skin is drawn on, with its own haircuts.
 enum class Gender { male, female };
+/// A flag that a look may carry.
 enum class Badge { none, pride, panafrican };
 
 inline constexpr int skin_count = 10;

@@ -14,6 +14,7 @@ class Cliqua;
 class DefaultMod;
 class PageDeck;
 
+/// Whether a submission changed what the menu shows.
 enum class MenuAnswer { none, refresh };
 
 /// What sets one of the appearance menus apart from the others.

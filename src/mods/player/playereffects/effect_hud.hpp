@@ -10,6 +10,7 @@
 
 namespace terravox {
 
+/// A player's effects that are running, by their id.
 using RunningEffects = std::map<PlayerEffectId, ActivePlayerEffect>;
 
 /// The lines at the right edge of the screen that count a player's effects down.

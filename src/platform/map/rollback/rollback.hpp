@@ -24,6 +24,7 @@ struct RollbackAction {
   std::int64_t time = 0;
 };
 
+/// Whether a revert undid all that it was asked to, and the lines that it logged.
 struct RevertReport {
   bool succeeded = false;
   std::vector<std::string> log_lines;

@@ -8,6 +8,7 @@
 
 namespace terravox {
 
+/// How far a path may stray, climb and fall.
 struct PathLimits {
   /// How far the path may stray outside the box that start and goal span.
   int search_distance = 16;

@@ -39,6 +39,7 @@ Schematic parse_schematic(std::string_view text, std::string_view source_name);
 /// Clockwise, seen from above: a quarter turn takes +z to +x.
 enum class SchematicRotation { none, by_90, by_180, by_270, random };
 
+/// How a schematic is written: turned, with some names replaced, and whether it overwrites more than air.
 struct StampOptions {
   SchematicRotation rotation = SchematicRotation::none;
   NameMap<std::string> replacements;

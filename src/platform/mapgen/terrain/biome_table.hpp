@@ -11,6 +11,7 @@ namespace terravox {
 
 class ItemTable;
 
+/// A place in the biome table.
 using BiomeIndex = std::uint16_t;
 
 /// Both run from about 0 to 100.
@@ -19,6 +20,7 @@ struct Climate {
   double humidity = 0;
 };
 
+/// One layer of a biome's ground: its node and how deep it goes.
 struct GroundLayer {
   ContentId node = CONTENT_ID_AIR;
   int depth = 0;

@@ -4,6 +4,7 @@
 
 namespace terravox {
 
+/// The water of the seas, and the height of their surface.
 struct Sea {
   ContentId water;
   int level;

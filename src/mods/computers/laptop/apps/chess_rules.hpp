@@ -8,6 +8,7 @@
 
 namespace terravox {
 
+/// The side that a piece plays for.
 enum class PieceColor { white, black };
 
 constexpr std::array<std::string_view, 2> stored_names(PieceColor) {

@@ -7,6 +7,7 @@
 
 namespace terravox {
 
+/// How a laptop's lid stands, and whether its screen is on.
 enum class LaptopLid { closed, open, open_on };
 
 /// The faces of the computers, top, bottom, right, left, back and front; "^" lays a texture over the one before.

@@ -14,6 +14,7 @@ namespace terravox {
 class Mob;
 class Mobs;
 
+/// The part of the day in which a mob may appear.
 enum class SpawnTime { any, day, night };
 
 /// Where and when a mob appears by itself, on top of a matching node.

@@ -17,6 +17,7 @@
 
 namespace terravox {
 
+/// Names of nodes, items or mobs, in the order the definition gives them.
 using NameList = std::vector<std::string>;
 /// One texture for each layer of a model.
 using TextureSet = std::vector<std::string>;
@@ -24,9 +25,13 @@ using TextureSet = std::vector<std::string>;
 /// Whether the list holds that very name.
 bool check_for(std::string_view name, const NameList& names);
 
+/// The kind of creature: other mobs choose their targets by it, and only monsters hunt players.
 enum class MobKind : std::uint8_t { other, animal, monster, npc };
+/// What its owner told a tame mob to do.
 enum class MobOrder : std::uint8_t { none, follow, stand };
+/// Whether the model faces along its heading or is drawn sideways to it.
 enum class MobDrawType : std::uint8_t { front, side };
+/// How a mob finds its way to a target: not at all, by planning a path, or also by digging and building.
 enum class Pathfinding : std::uint8_t { off, plan, dig_and_build };
 /// A mob of type `other` pursues nobody and never strikes.
 enum class AttackType : std::uint8_t { dogfight, shoot, dogshoot, explode, other };
@@ -96,6 +101,7 @@ struct MobDrop {
   friend bool operator==(const MobDrop&, const MobDrop&) = default;
 };
 
+/// Each entry is drawn on its own.
 using MobDropList = std::vector<MobDrop>;
 
 /// How many experience orbs a mob's death offers, drawn evenly from `min` to `max`.
@@ -103,6 +109,7 @@ struct OrbRange {
   int min = 0;
   int max = 0;
 };
+/// A fixed list, or one that is made where the mob dies.
 using MobDrops = std::variant<MobDropList, std::function<MobDropList(Game&, Vec3 position)>>;
 
 /// The fixed damage of a weapon, or of "all". A negative one heals.

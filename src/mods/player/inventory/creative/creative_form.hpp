@@ -12,6 +12,7 @@ inline constexpr Vec2 creative_page_size{11, 7.7};
 /// The inventory, shared by all players, in whose list "main" items vanish.
 inline constexpr std::string_view creative_trash = "creative_trash";
 
+/// An item's title as the viewer reads it.
 using TitleLookup = FunctionRef<std::string_view(std::string_view item_name)>;
 
 /// The page of the state's current tab, whose list has been built.

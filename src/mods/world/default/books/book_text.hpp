@@ -31,6 +31,7 @@ std::optional<BookText> read_book(const ItemPile& book);
 void write_book(ItemPile& book, std::string_view author, std::string_view title, std::string_view text,
                 const Translator& translate);
 
+/// The way a page is turned.
 enum class PageTurn { back, forward };
 
 /// The first page follows the last. False for a book without pages.

@@ -12,6 +12,7 @@ class DefaultMod;
 
 inline constexpr std::string_view chest_list = "main";
 
+/// The side of a large chest that a player opened.
 enum class ChestHalf { left, right };
 
 /// The forms and titles of the single and the large chest.

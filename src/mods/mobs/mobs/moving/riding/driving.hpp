@@ -19,6 +19,7 @@ struct DriveStyle {
 /// One step over ground and through liquids, as `mob.riding` says. Without a rider the mob coasts.
 void drive(Mob& mob, const DriveStyle& style, double seconds);
 
+/// How a flying mount moves under its rider, and what it shoots.
 struct FlightStyle {
   double speed = 0;
   /// The entity that a sneaking rider shoots with the primary button. Left empty, nothing is shot.
