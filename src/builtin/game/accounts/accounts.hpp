@@ -16,6 +16,9 @@ class Accounts {
  public:
   /// Reads "auth.txt", or throws `StorageError`.
   explicit Accounts(Game& game);
+  /// Its handlers and its delayed saves refer to it.
+  Accounts(const Accounts&) = delete;
+  Accounts& operator=(const Accounts&) = delete;
   ~Accounts();
 
   /// The handler takes over all later calls. Throws `ModError` when a mod has installed one already.

@@ -23,6 +23,9 @@ struct ChatCommandDef {
 class ChatCommands {
  public:
   explicit ChatCommands(Game& game);
+  /// Its handlers refer to it.
+  ChatCommands(const ChatCommands&) = delete;
+  ChatCommands& operator=(const ChatCommands&) = delete;
 
   void define_chat_command(std::string_view name, ChatCommandDef definition);
   /// Throws `ModError` when the new name is taken or the existing one is not.

@@ -14,6 +14,9 @@ HudElement make_icon_bar(std::string_view texture, std::string_view background, 
 class HudBars {
  public:
   explicit HudBars(Game& game);
+  /// Its handlers refer to it.
+  HudBars(const HudBars&) = delete;
+  HudBars& operator=(const HudBars&) = delete;
 
   /// Replaces an earlier bar of that name.
   void define_hud_bar(std::string_view name, HudElement bar);

@@ -12,6 +12,9 @@ inline constexpr int full_saturation = 20;
 class Hunger {
  public:
   explicit Hunger(Game& game);
+  /// Its handlers refer to it.
+  Hunger(const Hunger&) = delete;
+  Hunger& operator=(const Hunger&) = delete;
 
   bool is_enabled() const { return is_enabled_; }
   /// From 0 to `full_saturation`. It is saved with the player, and shown as the bar "hunger".

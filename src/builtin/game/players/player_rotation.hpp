@@ -37,6 +37,9 @@ class PlayerRotation {
   using Callback = std::function<void(double seconds, std::span<const std::string_view> names)>;
 
   explicit PlayerRotation(Game& game);
+  /// Its callback refers to it.
+  PlayerRotation(const PlayerRotation&) = delete;
+  PlayerRotation& operator=(const PlayerRotation&) = delete;
 
   void add_player_tick_callback(Callback callback, TickPriority priority = TickPriority::normal);
 

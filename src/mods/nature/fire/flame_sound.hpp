@@ -15,6 +15,9 @@ namespace terravox {
 class FlameSound {
  public:
   explicit FlameSound(Game& game);
+  /// Its handlers refer to it.
+  FlameSound(const FlameSound&) = delete;
+  FlameSound& operator=(const FlameSound&) = delete;
 
   /// Starts the player's sound anew, louder for more flames, or leaves it silent where none burn.
   void update_player_sound(PlayerHandle player);

@@ -12,6 +12,9 @@ namespace terravox {
 class Watch {
  public:
   explicit Watch(Game& game);
+  /// Its callback refers to it.
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
 
  private:
   void set_watches(PlayerHandle player, int hour) const;

@@ -22,6 +22,9 @@ class BuildingPlacer {
  public:
   /// Reads every building's schematic, so that a missing or broken one stops the game from loading.
   explicit BuildingPlacer(Game& game);
+  /// Its delayed calls refer to it.
+  BuildingPlacer(const BuildingPlacer&) = delete;
+  BuildingPlacer& operator=(const BuildingPlacer&) = delete;
 
   void place(const SitePlan& plan, SeededRandom& random);
 
