@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +7,7 @@
 
 #include "console/stage.hpp"
 #include "platform/items/metadata.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -27,7 +27,7 @@ struct Glance {
   /// In the order of their creation.
   std::vector<ObjectHandle> entities;
   std::string wielded;
-  std::map<std::string, int, std::less<>> carried;
+  NameMap<int> carried;
   int health = 0;
   std::optional<OpenForm> form;
   /// Such as "#5 mobs_horse:horse_brown", named as it was then, since a mount may be gone afterwards; empty when

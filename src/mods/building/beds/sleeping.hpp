@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/players/player_handle.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -54,7 +54,7 @@ class Sleeping {
   void follow_moved_bed(NodePos from, NodePos to, const SpawnPoints& carried);
 
   /// By name, in the order of the names.
-  const std::map<std::string, BedUse, std::less<>>& players_in_bed() const { return in_bed_; }
+  const NameMap<BedUse>& players_in_bed() const { return in_bed_; }
   /// Nothing while the respawn file could not be read, so that no save replaces it.
   const std::optional<SpawnPoints>& spawns() const { return spawns_; }
 
@@ -80,9 +80,9 @@ class Sleeping {
   const Translator& translate_;
   const FormMarkup base_form_;
 
-  std::map<std::string, BedUse, std::less<>> in_bed_;
+  NameMap<BedUse> in_bed_;
   /// Where each player stood when he last got into a bed. It is never cleared.
-  std::map<std::string, Vec3, std::less<>> return_points_;
+  NameMap<Vec3> return_points_;
   std::optional<SpawnPoints> spawns_;
 };
 

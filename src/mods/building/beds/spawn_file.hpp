@@ -1,16 +1,16 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/geometry/vec3.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
 /// Where each player comes back to life, by name.
-using SpawnPoints = std::map<std::string, Vec3, std::less<>>;
+using SpawnPoints = NameMap<Vec3>;
 
 /// What could be read of the respawn file: the good lines, and the numbers (from 1) of those that were not.
 struct SpawnFileReading {

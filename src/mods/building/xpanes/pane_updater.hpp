@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include "builtin/game.hpp"
 #include "platform/items/node_matcher.hpp"
 #include "support/geometry/node_pos.hpp"
+#include "support/name_map.hpp"
 
 namespace terravox {
 
@@ -28,7 +28,7 @@ class PaneUpdater {
   const NodeMatcher* joins_of(std::string_view joined_name);
 
   Game& game_;
-  std::map<std::string, std::optional<NodeMatcher>, std::less<>> joins_;
+  NameMap<std::optional<NodeMatcher>> joins_;
 };
 
 }  // namespace terravox
