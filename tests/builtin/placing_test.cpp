@@ -151,5 +151,14 @@ TEST_F(PlacingTest, AnAreaIsSampledUpToItsFarthestCorner) {
   EXPECT_EQ(area_protected_for(game(), {{-2, 1, 0}, {2, 5, 0}}, "ann", 4), std::nullopt);
 }
 
+TEST_F(PlacingTest, AnAbsentPlayerIsTestedAsNobody) {
+  game().operations.position_protected = [](NodePos pos, std::string_view name) {
+    return pos == NodePos{1, 0, 0} && name != "ann";
+  };
+  EXPECT_FALSE(is_protected_from(game(), {1, 0, 0}, ann.handle()));
+  EXPECT_TRUE(is_protected_from(game(), {1, 0, 0}, PlayerHandle()));
+  EXPECT_FALSE(is_protected_from(game(), {2, 0, 0}, PlayerHandle()));
+}
+
 }  // namespace
 }  // namespace terravox

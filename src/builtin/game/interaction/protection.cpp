@@ -37,6 +37,10 @@ std::optional<NodePos> area_protected_for(Game& game, const NodeArea& area, std:
   return std::nullopt;
 }
 
+bool is_protected_from(const Game& game, NodePos pos, PlayerHandle player) {
+  return game.operations.position_protected(pos, player.player_login_name());
+}
+
 bool refuse_if_protected(Game& game, NodePos pos, std::string_view name) {
   if (!game.operations.position_protected(pos, name)) return false;
   game.handlers.report_protection_violation(pos, name);

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/itemframes/frame_display.hpp"
 #include "mods/protocols/move_stoppers.hpp"
-#include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

@@ -2,6 +2,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/placing.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
@@ -9,7 +10,6 @@
 #include "mods/building/signs/sign_display.hpp"
 #include "mods/building/signs/sign_texture.hpp"
 #include "mods/protocols/move_stoppers.hpp"
-#include "mods/world/default/containers/container_rules.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/crafts.hpp"
 #include "platform/map/map.hpp"

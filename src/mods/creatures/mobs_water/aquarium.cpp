@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_water/fish.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
@@ -45,7 +45,7 @@ void fill_metadata(Game& game, const Translator& S, NodePos pos, PlayerHandle pl
 
 PileResult take_fish_out(Game& game, const Translator& S, std::string_view size, NodePos pos, PlayerHandle clicker,
                          ItemPile& pile) {
-  if (!clicker || game.operations.position_protected(pos, clicker.player_login_name())) return std::nullopt;
+  if (!clicker || is_protected_from(game, pos, clicker)) return std::nullopt;
   if (!pile.is(empty_bucket)) return std::nullopt;
 
   pile.pile_take();

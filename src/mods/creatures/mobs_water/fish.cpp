@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "mods/creatures/mobs_water/aquarium.hpp"
 #include "mods/creatures/mobs_water/mobs_water.hpp"
 #include "mods/mobs/mobs/fighting/death.hpp"
@@ -63,7 +63,7 @@ void catch_fish(Mob& fish, PlayerHandle clicker) {
 }
 
 bool lets_player_build(Game& game, NodePos pos, PlayerHandle player) {
-  return !game.operations.position_protected(pos, player ? player.player_login_name() : "");
+  return !is_protected_from(game, pos, player);
 }
 
 /// Into an empty aquarium that it points at, or else into the water source in front of the pointed face. The bucket

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/mechanisms/voltic/action_values.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
@@ -65,7 +65,7 @@ void switch_delayer(Game& game, Voltic& circuit, NodePos pos, Node node, PowerSt
 }
 
 PileResult next_step(Game& game, NodePos pos, Node node, PlayerHandle clicker) {
-  if (game.operations.position_protected(pos, clicker ? clicker.player_login_name() : "")) return std::nullopt;
+  if (is_protected_from(game, pos, clicker)) return std::nullopt;
   const DelayerStep& delayer = step_of(node);
   game.map.exchange_node(pos, delayer_name(delayer.state, delayer.step % delayer_step_count + 1), node.param2);
   return std::nullopt;

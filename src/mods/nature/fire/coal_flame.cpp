@@ -1,7 +1,7 @@
 #include "mods/nature/fire/coal_flame.hpp"
 
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "mods/nature/fire/flames.hpp"
 #include "mods/protocols/ignition.hpp"
 #include "platform/map/map.hpp"
@@ -15,7 +15,7 @@ constexpr char coal_block[] = "default:coalblock";
 void light_coal_block(Game& game, NodePos pos, ObjectHandle igniter) {
   const NodePos above = pos.above();
   if (!game.map.read_node(above).is_air()) return;
-  if (game.operations.position_protected(above, igniter.as_player().player_login_name())) return;
+  if (is_protected_from(game, above, igniter.as_player())) return;
   game.map.write_node(above, permanent_flame);
 }
 

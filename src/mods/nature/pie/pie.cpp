@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "builtin/game/handlers.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "builtin/game/players/hunger.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/bucket/bucket.hpp"
@@ -27,7 +27,7 @@ constexpr double cut_edges[slices] = {-pie_half_width, -0.25, 0.0, 0.25};
 /// Eats a slice for the puncher, and the last one takes the pie away.
 void eat_slice(Game& game, NodePos pos, PlayerHandle puncher, const std::string& what_is_left) {
   if (!position_usable(pos.center())) return;
-  if (game.operations.position_protected(pos, puncher.player_login_name())) return;
+  if (is_protected_from(game, pos, puncher)) return;
 
   game.map.exchange_node(pos, what_is_left);
   if (game.settings.setting_flag("enable_damage").value_or(false)) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"

@@ -1,4 +1,5 @@
 #include "builtin/game/interaction/facing.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/playereffects/player_effect.hpp"
@@ -14,7 +15,7 @@ constexpr double stroke_interval = 0.5;
 
 /// What the player holds does not matter: whatever can be dug at all goes.
 void dig_like_a_mole(Game& game, NodePos pos, PlayerHandle mole) {
-  if (game.operations.position_protected(pos, mole.player_login_name())) return;
+  if (is_protected_from(game, pos, mole)) return;
 
   const Node node = game.map.read_node(pos);
   const NodeTypeDef* definition = node.definition();

@@ -1,6 +1,6 @@
 #include "mods/player/workbench/shape_rotation.hpp"
 
-#include "mods/world/default/containers/container_rules.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/player/craftguide/guide_state.hpp"

@@ -1,15 +1,15 @@
 #include "mods/world/dye/recoloring.hpp"
 
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/interaction/using_up.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
 
 bool recolor_with_held_dye(Game& game, NodePos pos, Node node, PlayerHandle clicker, ItemPile& pile,
                            const RecoloredName& recolored) {
-  if (game.operations.position_protected(pos, clicker.player_login_name())) return false;
+  if (is_protected_from(game, pos, clicker)) return false;
 
   const std::string& dye = pile.pile_item_name();
   if (dye.find("dye:") == std::string::npos) return false;

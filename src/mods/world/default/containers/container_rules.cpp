@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "builtin/game/interaction/dropping.hpp"
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "builtin/game/operations.hpp"
 #include "mods/world/default/containers/inventory_drops.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
@@ -40,10 +40,6 @@ std::vector<ItemPile> take_all(const InventoryHandle& inventory, std::string_vie
 }
 
 }  // namespace
-
-bool is_protected_from(const Game& game, NodePos pos, PlayerHandle player) {
-  return game.operations.position_protected(pos, player.player_login_name());
-}
 
 void guard_inventory(NodeTypeDef& container) {
   guard(container.permit_inventory_move);

@@ -13,9 +13,6 @@ namespace terravox {
 /// A container's list of one slot in which players divide their stacks.
 inline constexpr std::string_view split_list = "split";
 
-/// The player may be absent.
-bool is_protected_from(const Game& game, NodePos pos, PlayerHandle player);
-
 /// Makes the type's three permits answer 0 where the node is protected. Elsewhere the permits that it has by now
 /// decide, so they need not think of protection, and a missing one allows all.
 void guard_inventory(NodeTypeDef& container);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "builtin/game/interaction/protection.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/protocols/rotation.hpp"
