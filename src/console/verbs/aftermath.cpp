@@ -4,14 +4,13 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
+#include "platform/players/online_player.hpp"
 #include "support/geometry/node_pos.hpp"
 #include "support/geometry/position_text.hpp"
 
 namespace terravox {
 namespace {
 
-/// Where digging and crafting put what they give.
-constexpr std::string_view main_list = "main";
 constexpr int shown_decimals = 1;
 
 std::string pile_or_nothing(const ItemPile& pile) {
@@ -160,7 +159,7 @@ Glance glance(Stage& stage, const AimTarget& aim, const std::vector<NodePos>& ce
   for (const Entity* entity : stage.game().objects.live_entity_tables()) {
     seen.entities.push_back(entity->entity_object_handle());
   }
-  for (const ItemPile& pile : player.player_inventory_handle().inv_list(main_list)) {
+  for (const ItemPile& pile : player.player_inventory_handle().inv_list(player_main_list)) {
     if (!pile.pile_is_empty()) seen.carried[pile.pile_item_name()] += pile.pile_count();
   }
   return seen;

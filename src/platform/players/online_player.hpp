@@ -16,6 +16,7 @@
 
 namespace terravox {
 
+/// The list of a player's inventory where digging and crafting put what they give.
 inline constexpr std::string_view player_main_list = "main";
 inline constexpr std::string_view player_hand_list = "hand";
 

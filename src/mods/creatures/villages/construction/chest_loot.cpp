@@ -7,12 +7,11 @@
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
+#include "mods/world/default/containers/chest_forms.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
 namespace {
-
-constexpr std::string_view chest_list = "main";
 
 /// Items that go into a chest together, each with its own count.
 struct LootRow {
