@@ -56,15 +56,15 @@ void define_recipes(Game& game, std::string_view wool, std::string_view color) {
 
 UpholsteredFurniture::UpholsteredFurniture(Game& game, const Dye& dye, PlayerApi& bodies)
     : S(game.tongulib.translator_for("3d_furniture")), bodies_(bodies) {
-  const auto seat_type = [this](SeatCount seats, const Upholstery& upholstery, std::string_view frame, NodeBoxes boxes,
-                                GroupRatings groups) {
+  const auto seat_type = [this](SeatCount seats, const Upholstery& upholstery, std::string_view frame,
+                                const NodeBoxes& boxes, GroupRatings groups) {
     NodeTypeDef seat{
         .item = {.group_ratings = std::move(groups)},
         .render_style = RenderStyle::model_shape,
         .mesh_file = fmt::format("3d_furniture_{}.b3d", frame),
         .face_textures = upholstery.textures(frame),
         .collide_boxes = boxes,
-        .select_boxes = std::move(boxes),
+        .select_boxes = boxes,
         .light_param_mode = LightParamMode::stores_light,
         .param2_mode = Param2Mode::turn_facing,
         .is_ground_material = false,
