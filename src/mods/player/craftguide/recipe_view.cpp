@@ -116,6 +116,7 @@ void RecipeView::draw_details(std::string_view item, std::span<const std::string
   const double burn_seconds = known ? known->burn_seconds : 0;
   if (groups.empty() && burn_seconds <= 0) return;
 
+  // Without groups the item burns, and only an item of the index has a burning time.
   std::string text =
       groups.empty() ? known->title : translate_("Any item belonging to the groups:") + " " + highlighted_list(groups);
   if (burn_seconds > 0) text += "\n" + translate_("Burning time:") + " " + guide_highlight(burn_seconds);

@@ -176,6 +176,7 @@ const BodyLayers& PlayerApi::layers_of(PlayerHandle player) const {
 const BodyLayers& PlayerApi::worn_layers(PlayerHandle player) const {
   const Body* body = bodies_.find(player);
   if (body && body->state.textures) return *body->state.textures;
+  // The character model is registered at load, and a model is never removed.
   return body && body->model ? body->model->textures : find_entry(models_, character_model_name)->textures;
 }
 
