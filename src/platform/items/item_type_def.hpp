@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "platform/players/player_handle.hpp"
 #include "platform/server/mod_roster.hpp"
 #include "support/extensions.hpp"
+#include "support/shared_function.hpp"
 
 namespace terravox {
 
@@ -21,7 +21,7 @@ enum class ItemKind { none, node, craft, tool };
 using PileResult = std::optional<ItemPile>;
 
 /// Gets a copy of the wielded pile, which it may change and return. The player may be absent.
-using ItemHandler = std::function<PileResult(Game&, ItemPile& pile, PlayerHandle user, const AimTarget& aim)>;
+using ItemHandler = SharedFunction<PileResult(Game&, ItemPile& pile, PlayerHandle user, const AimTarget& aim)>;
 
 /// The flat fields that older items are described with. Registration translates them.
 struct LegacyItemFields {
@@ -56,9 +56,9 @@ struct ItemTypeDef {
   ItemHandler handle_secondary_use;
   /// The primary key, in place of digging and punching.
   ItemHandler handle_use;
-  std::function<PileResult(Game&, ItemPile& pile, PlayerHandle dropper, Vec3 position)> handle_drop;
+  SharedFunction<PileResult(Game&, ItemPile& pile, PlayerHandle dropper, Vec3 position)> handle_drop;
   /// After a dig, in place of the ordinary wear.
-  std::function<PileResult(Game&, ItemPile& tool, PlayerHandle digger, Node dug, const DigParameters&)>
+  SharedFunction<PileResult(Game&, ItemPile& tool, PlayerHandle digger, Node dug, const DigParameters&)>
       handle_after_use;
 
   LegacyItemFields legacy;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/items/item_type_def.hpp"
 #include "platform/items/node_look.hpp"
 #include "platform/map/node_metadata.hpp"
+#include "support/shared_function.hpp"
 #include "support/shared_value.hpp"
 #include "support/text/color.hpp"
 
@@ -97,38 +97,38 @@ struct NodeTypeDef {
   DigYield dig_yield;
   NodeSoundSet node_sound_set;
 
-  std::function<void(Game&, NodePos)> handle_construct;
+  SharedFunction<void(Game&, NodePos)> handle_construct;
   /// The node and its metadata are still there.
-  std::function<void(Game&, NodePos)> handle_destruct;
-  std::function<void(Game&, NodePos, Node old_node)> handle_after_destruct;
+  SharedFunction<void(Game&, NodePos)> handle_destruct;
+  SharedFunction<void(Game&, NodePos, Node old_node)> handle_after_destruct;
   /// True keeps the liquid out.
-  std::function<bool(Game&, NodePos, Node old_node, Node liquid)> handle_flood;
+  SharedFunction<bool(Game&, NodePos, Node old_node, Node liquid)> handle_flood;
   /// True runs the timer again with the same timeout.
-  std::function<bool(Game&, NodePos, double elapsed)> handle_node_timer;
+  SharedFunction<bool(Game&, NodePos, double elapsed)> handle_node_timer;
 
   /// True keeps the placed item in the pile.
-  std::function<bool(Game&, NodePos, PlayerHandle placer, ItemPile& pile, const AimTarget&)> handle_after_place;
-  std::function<void(Game&, NodePos, Node, PlayerHandle puncher, const AimTarget&)> handle_node_punch;
-  std::function<PileResult(Game&, NodePos, Node, PlayerHandle clicker, ItemPile& pile, const AimTarget&)>
+  SharedFunction<bool(Game&, NodePos, PlayerHandle placer, ItemPile& pile, const AimTarget&)> handle_after_place;
+  SharedFunction<void(Game&, NodePos, Node, PlayerHandle puncher, const AimTarget&)> handle_node_punch;
+  SharedFunction<PileResult(Game&, NodePos, Node, PlayerHandle clicker, ItemPile& pile, const AimTarget&)>
       handle_node_right_click;
-  std::function<bool(Game&, NodePos, PlayerHandle digger)> check_can_dig;
-  std::function<void(Game&, NodePos, Node, PlayerHandle digger)> handle_dig;
-  std::function<void(Game&, NodePos, Node, const Metadata& fields, std::vector<ItemPile>& drops)>
+  SharedFunction<bool(Game&, NodePos, PlayerHandle digger)> check_can_dig;
+  SharedFunction<void(Game&, NodePos, Node, PlayerHandle digger)> handle_dig;
+  SharedFunction<void(Game&, NodePos, Node, const Metadata& fields, std::vector<ItemPile>& drops)>
       handle_preserve_metadata;
-  std::function<void(Game&, NodePos, Node old_node, const ExportedMetadata&, PlayerHandle digger)> handle_after_dig;
+  SharedFunction<void(Game&, NodePos, Node old_node, const ExportedMetadata&, PlayerHandle digger)> handle_after_dig;
   /// Removes the node itself, and gives what the explosion is to drop.
-  std::function<std::vector<ItemPile>(Game&, NodePos)> handle_blast;
+  SharedFunction<std::vector<ItemPile>(Game&, NodePos)> handle_blast;
 
   /// A submission of the form in the node's metadata.
-  std::function<void(Game&, NodePos, const FormFields&, PlayerHandle sender)> handle_form_fields;
+  SharedFunction<void(Game&, NodePos, const FormFields&, PlayerHandle sender)> handle_form_fields;
 
   /// Each gives the count allowed; an absent one allows all.
-  std::function<int(Game&, NodePos, const InventoryMove&)> permit_inventory_move;
-  std::function<int(Game&, NodePos, const InventoryTransfer&)> permit_inventory_put;
-  std::function<int(Game&, NodePos, const InventoryTransfer&)> permit_inventory_take;
-  std::function<void(Game&, NodePos, const InventoryMove&)> handle_inventory_move;
-  std::function<void(Game&, NodePos, const InventoryTransfer&)> handle_inventory_put;
-  std::function<void(Game&, NodePos, const InventoryTransfer&)> handle_inventory_take;
+  SharedFunction<int(Game&, NodePos, const InventoryMove&)> permit_inventory_move;
+  SharedFunction<int(Game&, NodePos, const InventoryTransfer&)> permit_inventory_put;
+  SharedFunction<int(Game&, NodePos, const InventoryTransfer&)> permit_inventory_take;
+  SharedFunction<void(Game&, NodePos, const InventoryMove&)> handle_inventory_move;
+  SharedFunction<void(Game&, NodePos, const InventoryTransfer&)> handle_inventory_put;
+  SharedFunction<void(Game&, NodePos, const InventoryTransfer&)> handle_inventory_take;
 };
 
 }  // namespace terravox

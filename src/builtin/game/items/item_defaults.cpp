@@ -28,15 +28,21 @@ void forward_dig(Game& game, NodePos pos, Node node, PlayerHandle digger) {
 
 }  // namespace
 
+// The defaults are made once and shared, so that filling the slots of thousands of definitions allocates nothing.
 void fill_default_slots(ItemTypeDef& item) {
-  if (!item.handle_place) item.handle_place = forward_place;
-  if (!item.handle_secondary_use && item.item_kind != ItemKind::node) item.handle_secondary_use = forward_secondary_use;
-  if (!item.handle_drop && item.item_kind != ItemKind::none) item.handle_drop = forward_drop;
+  static const ItemHandler default_place = forward_place;
+  static const ItemHandler default_secondary_use = forward_secondary_use;
+  static const decltype(item.handle_drop) default_drop = forward_drop;
+  if (!item.handle_place) item.handle_place = default_place;
+  if (!item.handle_secondary_use && item.item_kind != ItemKind::node) item.handle_secondary_use = default_secondary_use;
+  if (!item.handle_drop && item.item_kind != ItemKind::none) item.handle_drop = default_drop;
 }
 
 void fill_default_slots(NodeTypeDef& node) {
-  if (!node.handle_node_punch) node.handle_node_punch = forward_punch;
-  if (!node.handle_dig) node.handle_dig = forward_dig;
+  static const decltype(node.handle_node_punch) default_punch = forward_punch;
+  static const decltype(node.handle_dig) default_dig = forward_dig;
+  if (!node.handle_node_punch) node.handle_node_punch = default_punch;
+  if (!node.handle_dig) node.handle_dig = default_dig;
 }
 
 }  // namespace terravox

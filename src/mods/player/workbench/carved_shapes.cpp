@@ -87,12 +87,25 @@ void append_shape_node_name(std::string& name, std::string_view shape_name, std:
   for (const char character : block_name) name.push_back(character == ':' ? '_' : character);
 }
 
-NodeTypeDef make_shape_node(const CarvedShape& shape, std::string_view title, const CuttableBlock& cuttable) {
+/// What the nodes of one shape have alike whatever their block: made once, so that all of them share it.
+struct ShapeKind {
+  std::string title;
+  SharedValue<NodeBoxes> boxes;
+  ItemHandler place = place_rotated;
+  decltype(NodeTypeDef::handle_node_punch) punch = rotate_punched_shape;
+};
+
+ShapeKind kind_of(const CarvedShape& shape, const Translator& translate) {
+  const std::span<const CarvedShape::Part> parts = shape.parts.empty() ? slope_steps : std::span(shape.parts);
+  return {.title = translate(shape.title), .boxes = boxes_of(parts)};
+}
+
+NodeTypeDef make_shape_node(const CarvedShape& shape, const ShapeKind& kind, const CuttableBlock& cuttable) {
   const NodeTypeDef& block = *cuttable.node;
   NodeTypeDef node{
-      .item = {.item_title = shape_title(block.item.item_title, title),
+      .item = {.item_title = shape_title(block.item.item_title, kind.title),
                .group_ratings = cuttable.shape_groups,
-               .handle_place = place_rotated},
+               .handle_place = kind.place},
       .face_textures =
           is_glass_style(block.render_style) ? std::vector{block.face_textures.front()} : block.face_textures,
       .texture_alpha_mode = block.texture_alpha_mode,
@@ -103,17 +116,17 @@ NodeTypeDef make_shape_node(const CarvedShape& shape, std::string_view title, co
       .is_solid = block.is_solid,
       .is_ground_material = false,
       .node_sound_set = block.node_sound_set,
-      .handle_node_punch = rotate_punched_shape,
+      .handle_node_punch = kind.punch,
   };
   if (yields_nothing(block)) node.dig_yield = "";
 
   if (shape.parts.empty()) {
     node.render_style = RenderStyle::model_shape;
     node.mesh_file = "workbench_slope.b3d";
-    node.collide_boxes = boxes_of(slope_steps);
+    node.collide_boxes = kind.boxes;
   } else {
     node.render_style = RenderStyle::box_shape;
-    node.shape_boxes = boxes_of(shape.parts);
+    node.shape_boxes = kind.boxes;
   }
   return node;
 }
@@ -143,12 +156,12 @@ NameSet define_shape_nodes(Game& game, const Translator& translate) {
   game.items.table().reserve_names(std::size(shapes) * blocks.size());
   std::string name;
   for (const CarvedShape& shape : shapes) {
-    const std::string title = translate(shape.title);
+    const ShapeKind kind = kind_of(shape, translate);
     for (const CuttableBlock& block : blocks) {
       // The colon skips the check that a name begins with the loading mod's.
       name.assign(":");
       append_shape_node_name(name, shape.name, block.node->item.registered_name);
-      game.items.define_node(name, make_shape_node(shape, title, block));
+      game.items.define_node(name, make_shape_node(shape, kind, block));
     }
   }
 

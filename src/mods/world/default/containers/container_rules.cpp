@@ -13,7 +13,7 @@ namespace terravox {
 namespace {
 
 template <typename Request>
-using Permit = std::function<int(Game&, NodePos, const Request&)>;
+using Permit = SharedFunction<int(Game&, NodePos, const Request&)>;
 
 int count_asked(const InventoryTransfer& transfer) {
   return transfer.pile.pile_count();
