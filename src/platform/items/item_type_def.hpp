@@ -45,10 +45,10 @@ struct ItemTypeDef {
   GroupRatings group_ratings;
   bool can_point_liquids = false;
   std::optional<double> reach_distance;
-  std::optional<DigCapabilities> dig_capabilities;
+  SharedValue<DigCapabilities> dig_capabilities;
   ItemSounds item_sounds;
   /// The node that a client shows at once; the empty text shows none.
-  std::optional<std::string> placement_prediction;
+  SharedValue<std::string> placement_prediction;
 
   /// The place key on a node.
   ItemHandler handle_place;

@@ -54,7 +54,7 @@ struct NodeTypeDef {
   int face_alpha = 255;
   Color inside_tint{0, 0, 0, 0};
   int wave_mode = 0;
-  std::optional<std::string> dig_prediction;
+  SharedValue<std::string> dig_prediction;
 
   SharedValue<NodeBoxes> shape_boxes;
   /// Unset, the node collides as its shape boxes, or else as the whole cell.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "support/shared_value.hpp"
 
 namespace terravox {
 
@@ -13,17 +14,19 @@ struct SoundSpec {
   friend bool operator==(const SoundSpec&, const SoundSpec&) = default;
 };
 
+/// An item's sounds. Copies share each sound, so that the many definitions that take one set hold one of each.
 struct ItemSounds {
-  std::optional<SoundSpec> break_sound;
-  std::optional<SoundSpec> eat_sound;
+  SharedValue<SoundSpec> break_sound;
+  SharedValue<SoundSpec> eat_sound;
 };
 
+/// A node's sounds, shared by copies in the same way.
 struct NodeSoundSet {
-  std::optional<SoundSpec> step_sound;
-  std::optional<SoundSpec> digging_sound;
-  std::optional<SoundSpec> dug_sound;
-  std::optional<SoundSpec> placed_sound;
-  std::optional<SoundSpec> fall_sound;
+  SharedValue<SoundSpec> step_sound;
+  SharedValue<SoundSpec> digging_sound;
+  SharedValue<SoundSpec> dug_sound;
+  SharedValue<SoundSpec> placed_sound;
+  SharedValue<SoundSpec> fall_sound;
 };
 
 }  // namespace terravox

@@ -104,7 +104,7 @@ class Doors {
     std::string name;
     std::string title;
     bool is_protected = false;
-    std::optional<SoundSpec> placed_sound;
+    SharedValue<SoundSpec> placed_sound;
   };
 
   /// A trapdoor or gate: the closed node and the open one.

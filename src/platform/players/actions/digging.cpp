@@ -23,7 +23,7 @@ Outcome undiggable() {
   return Outcome::refused("you cannot dig that with this");
 }
 
-void play_at(Platform& platform, const std::optional<SoundSpec>& sound, NodePos pos) {
+void play_at(Platform& platform, const SharedValue<SoundSpec>& sound, NodePos pos) {
   if (sound) platform.effects.play_sound(*sound, {.at_position = pos.center()});
 }
 

@@ -5,7 +5,7 @@
 namespace terravox {
 namespace {
 
-void fill_if_unset(std::optional<SoundSpec>& sound, const char* file, double gain) {
+void fill_if_unset(SharedValue<SoundSpec>& sound, const char* file, double gain) {
   if (!sound) sound = SoundSpec{file, gain};
 }
 
