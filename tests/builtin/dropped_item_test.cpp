@@ -1,6 +1,7 @@
 #include "builtin/game/entities/dropped_item.hpp"
 
 #include "platform/game_hooks.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/builtin/item_play.hpp"
 
 namespace terravox {
@@ -166,6 +167,26 @@ TEST_F(DroppedItemTest, AnInterruptedPickupNeitherMakesNorLosesItems) {
   bob.go({0, 0, 0});
   world.run_for(1s);
   EXPECT_EQ(bob.count("fixture:cobble"), 5);
+}
+
+/// The static data is written by hand for speed, and must stay the record that older worlds hold.
+TEST_F(DroppedItemTest, StaticDataIsTheSerializedRecord) {
+  struct Case {
+    std::string_view item;
+    double age;
+    std::string_view dropped_by;
+  };
+  for (const Case& sample :
+       {Case{"fixture:dirt", 0, ""}, Case{"fixture:cobble 5", 12.375, "ann"},
+        Case{"fixture:dirt 2", 100000, "a \"quoted\"\nname"}, Case{"fixture:cobble 99", 1e-7 / 3, ""}}) {
+    const ObjectHandle object = drop({9, 0, 0}, sample.item);
+    auto& item = *object.entity_as<DroppedItem>();
+    item.age = sample.age;
+    item.dropped_by = sample.dropped_by;
+    Value expected = Value::record({{"itemstring", item.pile().pile_to_text()}, {"age", sample.age}});
+    if (!sample.dropped_by.empty()) expected.set("dropped_by", std::string(sample.dropped_by));
+    EXPECT_EQ(item.snapshot_static_data(), serialize_value(expected)) << sample.item;
+  }
 }
 
 TEST_F(DroppedItemTest, OldAndDamagedStaticDataAreBorne) {

@@ -1,6 +1,11 @@
 #include "support/records/saved_fields.hpp"
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +87,37 @@ TEST(SavedFields, OfTheWrongShapeCountAsAbsent) {
                     R"(armor="",marks={home={x=1},[2]={x=0,y=0,z=0}},tags={a=false}})";
   EXPECT_EQ(restored(text), Sample{.share = 2});
   EXPECT_EQ(restored(R"(return {marks={[3]={x=1,y=2,z=3}},tags={"listed"}})"), Sample{}) << "only names are keys";
+}
+
+/// Small numbers of few decimals take a quicker road to their text, which must come out as the library's shortest form.
+TEST(SavedFields, NumbersAreWrittenInTheirShortestForm) {
+  const auto shortest = [](double number) {
+    std::array<char, 32> digits;
+    return std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+  };
+  const auto written = [](double number) {
+    RecordWriter record;
+    record.write_field("n", number);
+    return std::move(record).finish();
+  };
+  std::vector<double> numbers = {-0.0,   0.5,     -2.25,  0.1 + 0.2, 1e-7 / 3,    0.001,
+                                 0.0012, 0.00099, 0.0001, 99999.5,   99999.99995, 1e5,
+                                 -1e5,   123456,  2e20,   1e15 + 1,  0.3 - 1e-17, 1.0 / 3};
+  for (int whole = -100'500; whole <= 100'500; whole += 7) {
+    for (const double scale : {1.0, 10.0, 100.0, 1e3, 1e4, 1e5}) numbers.push_back(whole / scale);
+  }
+  for (const int whole : {10'000, -10'000, 99'999, 100'000, 120'000}) numbers.push_back(whole);
+  // Numbers of every size and precision, from a fixed series.
+  std::uint64_t bits = 0x9e3779b97f4a7c15;
+  for (int count = 0; count < 20'000; ++count) {
+    bits = bits * 6364136223846793005 + 1442695040888963407;
+    const double number = std::bit_cast<double>(bits);
+    if (std::isfinite(number)) numbers.push_back(number);
+    numbers.push_back(std::ldexp(static_cast<double>(bits >> 11), -53 - static_cast<int>(bits % 8)) * 1e4);
+  }
+  for (const double number : numbers) {
+    EXPECT_EQ(written(number), "return {n=" + shortest(number) + "}") << number;
+  }
 }
 
 }  // namespace

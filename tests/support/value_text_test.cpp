@@ -37,6 +37,8 @@ TEST(ValueText, CarriesAnyValueOnOneLine) {
   EXPECT_EQ(text.find_first_of(std::string_view("\n\r\0", 3)), std::string::npos);
   EXPECT_EQ(deserialize_value(text), awkward_value());
   EXPECT_TRUE(std::isnan(deserialize_value(serialize_value(-std::nan(""))).number().value()));
+  EXPECT_EQ(serialize_value(Value("plain \"q\" \\\n\x01\x7f'\xc3\xa9 end")),
+            R"(return "plain \"q\" \\\n\001\127'é end")");
 }
 
 TEST(ValueText, ReadsLooselyWrittenTables) {

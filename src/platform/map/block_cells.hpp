@@ -6,6 +6,7 @@
 
 #include "platform/items/item_type.hpp"
 #include "platform/map/block_pos.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 
@@ -46,6 +47,11 @@ class BlockCells {
   std::span<const NodeCell> cells() const { return {cells_, static_cast<std::size_t>(index_mask_) + 1}; }
   /// Every id in the block, and perhaps some that have been overwritten since.
   std::span<const ContentId> contents() const { return contents_; }
+  /// Asks the processor for what a copy and `contents` read, ahead of a walk over many blocks.
+  void prefetch_palette() const {
+    prefetch_memory(shared_cells_.get());
+    prefetch_memory(contents_.data(), contents_.size() * sizeof(ContentId));
+  }
 
  private:
   BlockCells(std::vector<NodeCell> cells, int index_mask);

@@ -12,6 +12,7 @@
 #include "platform/objects/turn_prefetcher.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/world_store.hpp"
+#include "support/prefetch.hpp"
 #include "support/records/bytes.hpp"
 
 namespace terravox {
@@ -213,13 +214,23 @@ void Objects::store(ObjectRecord& object) {
   if (is_kept) platform_.blocks.store_entity(stored_form(object, std::move(static_data)));
 }
 
+/// Thousands of records and entities lie scattered in memory, and each is read only once here: the next ones are asked
+/// for ahead, the records first and their entities once the records have come.
 std::vector<StoredEntity> Objects::snapshot_entities() const {
+  constexpr std::size_t records_ahead = 16;
+  constexpr std::size_t entities_ahead = 8;
+  const std::vector<ObjectRecord*>& objects = table_->in_order();
   std::vector<StoredEntity> snapshots;
-  table_->for_each_entity([&](ObjectRecord& object) {
-    if (!is_saved(object)) return;
+  snapshots.reserve(objects.size());
+  for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
+    if (index + records_ahead < count) prefetch_memory(objects[index + records_ahead], sizeof(ObjectRecord));
+    if (index + entities_ahead < count) prefetch_memory(objects[index + entities_ahead]->entity.get());
+
+    ObjectRecord& object = *objects[index];
+    if (!object.is_live_entity() || !is_saved(object)) continue;
     call_entity(platform_.mods, *object.entity,
                 [&](Entity& entity) { snapshots.push_back(stored_form(object, entity.snapshot_static_data())); });
-  });
+  }
   return snapshots;
 }
 

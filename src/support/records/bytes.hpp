@@ -20,6 +20,10 @@ class ByteWriter {
   void write_raw(std::string_view bytes);
 
   std::string take() { return std::move(bytes_); }
+  /// What is written so far, valid until the next write.
+  std::string_view view() const { return bytes_; }
+  /// Starts over with the room it has: one writer kept for many records grows only once.
+  void clear() { bytes_.clear(); }
 
  private:
   std::string bytes_;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "support/records/value_text.hpp"
 
@@ -12,6 +14,49 @@ constexpr std::size_t typical_record_size = 384;
 /// Enough for the shortest exact form of any double.
 constexpr std::size_t max_number_size = 32;
 constexpr std::size_t numbers_in_box = 6;
+
+/// Up to it a number is written in full, never with an exponent, since that would be no shorter. So are numbers of
+/// up to `max_quick_decimals` decimals from `min_plain_fraction` on.
+constexpr double plain_number_limit = 1e5;
+constexpr double min_plain_fraction = 1e-3;
+constexpr int max_quick_decimals = 4;
+constexpr std::array<std::int64_t, max_quick_decimals + 1> powers_of_ten = {1, 10, 100, 1'000, 10'000};
+
+/// The fewest decimals with which the number reads back exactly, if there are few enough: the digits are then the
+/// shortest that read back, since where a number's first digit stands is fixed by its size. Nothing otherwise.
+std::optional<int> quick_decimals(double number) {
+  if (!(std::abs(number) < plain_number_limit) || (number != 0 && std::abs(number) < min_plain_fraction)) {
+    return std::nullopt;
+  }
+  if (number == 0 && std::signbit(number)) return std::nullopt;
+  for (int decimals = 0; decimals <= max_quick_decimals; ++decimals) {
+    const auto scale = static_cast<double>(powers_of_ten[decimals]);
+    // Both are exact, so the quotient is the number that the decimal text reads back as.
+    if (std::round(number * scale) / scale == number) return decimals;
+  }
+  return std::nullopt;
+}
+
+/// The shortest text that reads back as the number, as `std::to_chars` writes it. Most stored numbers are whole or
+/// have a few decimals, and integer digits cost a fraction of the general search for the shortest digits.
+char* write_shortest(std::array<char, max_number_size>& digits, double number) {
+  char* const end = digits.data() + digits.size();
+  const std::optional<int> decimals = quick_decimals(number);
+  if (!decimals) return std::to_chars(digits.data(), end, number).ptr;
+
+  const std::int64_t scale = powers_of_ten[*decimals];
+  const auto scaled = static_cast<std::int64_t>(std::round(std::abs(number) * static_cast<double>(scale)));
+  char* place = digits.data();
+  if (number < 0) *place++ = '-';
+  place = std::to_chars(place, end, scaled / scale).ptr;
+  if (*decimals == 0) return place;
+
+  *place++ = '.';
+  const std::int64_t fraction = scaled % scale;
+  for (std::int64_t digit = scale / 10; digit > 0; digit /= 10)
+    *place++ = static_cast<char>('0' + fraction / digit % 10);
+  return place;
+}
 
 template <typename Type>
 bool take(const std::optional<Type>& found, auto& target) {
@@ -39,7 +84,7 @@ void RecordWriter::write(double number) {
   // Text with a number that is not finite would not read back at all.
   const double stored = std::isfinite(number) ? number : 0;
   std::array<char, max_number_size> digits;
-  text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), stored).ptr);
+  text_.append(digits.data(), write_shortest(digits, stored));
 }
 
 void RecordWriter::write(std::string_view text) {

@@ -30,6 +30,11 @@ bool is_word_letter(char letter) {
          is_decimal_digit(letter);
 }
 
+/// Inside quotes, with no escape.
+bool stands_as_it_is(char letter) {
+  return static_cast<unsigned char>(letter) >= ' ' && letter != '\x7f' && letter != '"' && letter != '\\';
+}
+
 bool is_word(std::string_view text) {
   return !text.empty() && !is_decimal_digit(text.front()) && std::ranges::all_of(text, is_word_letter);
 }
@@ -199,17 +204,21 @@ class ValueParser {
 
 }  // namespace
 
+/// Runs of letters that stand as they are go in at once: most texts are nothing else.
 void write_quoted(std::string& out, std::string_view text) {
   out += '"';
-  for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if (byte >= ' ' && letter != '\x7f' && letter != '"' && letter != '\\') {
-      out += letter;
-    } else if (const std::size_t place = escaped_characters.find(letter); place != std::string_view::npos) {
+  while (!text.empty()) {
+    const std::size_t plain = std::ranges::find_if_not(text, stands_as_it_is) - text.begin();
+    out.append(text.substr(0, plain));
+    if (plain == text.size()) break;
+
+    const char letter = text[plain];
+    text.remove_prefix(plain + 1);
+    if (const std::size_t place = escaped_characters.find(letter); place != std::string_view::npos) {
       out += '\\';
       out += escape_letters[place];
     } else {
-      fmt::format_to(std::back_inserter(out), "\\{:0{}}", byte, byte_code_digits);
+      fmt::format_to(std::back_inserter(out), "\\{:0{}}", static_cast<unsigned char>(letter), byte_code_digits);
     }
   }
   out += '"';

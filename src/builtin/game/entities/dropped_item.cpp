@@ -112,10 +112,19 @@ ItemPile DroppedItem::take_and_despawn() {
   return taken;
 }
 
+/// Written as `serialize_value` writes the record, with its fields in the order of their keys, but without building
+/// it first: thousands of items lie about at every checkpoint.
 std::string DroppedItem::snapshot_static_data() const {
-  Value saved = Value::record({{"itemstring", pile_.pile_to_text()}, {"age", age}});
-  if (!dropped_by.empty()) saved.set("dropped_by", dropped_by);
-  return serialize_value(saved);
+  std::string text = "return {age=";
+  text += number_to_exact_text(age);
+  if (!dropped_by.empty()) {
+    text += ",dropped_by=";
+    write_quoted(text, dropped_by);
+  }
+  text += ",itemstring=";
+  write_quoted(text, pile_.pile_to_text());
+  text += '}';
+  return text;
 }
 
 void DroppedItem::handle_activate(std::string_view static_data, double seconds_stored) {

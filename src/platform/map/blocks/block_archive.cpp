@@ -76,7 +76,7 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   if (block.changes.has_nodes()) {
     platform_.store.write_later(
         RecordKind::block_nodes, key_of(block.pos),
-        [copy = copy_block_nodes(block, platform_.item_table)] { return encode_block_nodes(copy); });
+        [copy = copy_block_nodes(block, platform_.item_table, record_writer_)] { return encode_block_nodes(copy); });
     block.changes.clear_nodes();
   }
   write_contents(block);
@@ -85,7 +85,8 @@ void BlockArchive::write_changes_later(MapBlock& block) {
 void BlockArchive::write_contents(MapBlock& block) {
   if (!block.changes.has_contents()) return;
   if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
-  platform_.store.write(RecordKind::block_contents, key_of(block.pos), encode_block_contents(block));
+  encode_block_contents(block, record_writer_);
+  platform_.store.write(RecordKind::block_contents, key_of(block.pos), std::string(record_writer_.view()));
   block.changes.clear_contents();
 }
 

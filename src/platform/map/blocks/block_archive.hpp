@@ -5,6 +5,7 @@
 
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 
@@ -36,6 +37,9 @@ class BlockArchive {
   void write_contents(MapBlock& block);
 
   Platform& platform_;
+  /// Kept for all blocks, so that a record written in the step does not grow a text from nothing each time. What is
+  /// stored is copied out at its size.
+  ByteWriter record_writer_;
 };
 
 }  // namespace terravox

@@ -193,11 +193,17 @@ std::vector<StoredEntity> read_entities(ByteReader& reader) {
 }  // namespace
 
 BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items) {
-  ByteWriter writer = begin_record();
+  ByteWriter writer;
+  return copy_block_nodes(block, items, writer);
+}
+
+BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items, ByteWriter& writer) {
+  writer.clear();
+  writer.write_unsigned(format_version);
   writer.write_unsigned(block.once_only_actions_passed);
   writer.write_unsigned(block.is_new ? 1 : 0);
   write_palette(writer, block.cells, items);
-  return {.head = writer.take(), .cells = block.cells};
+  return {.head = std::string(writer.view()), .cells = block.cells};
 }
 
 std::string encode_block_nodes(const BlockNodesCopy& copy) {
@@ -220,13 +226,19 @@ void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& item
 }
 
 std::string encode_block_contents(const MapBlock& block) {
-  ByteWriter writer = begin_record();
+  ByteWriter writer;
+  encode_block_contents(block, writer);
+  return writer.take();
+}
+
+void encode_block_contents(const MapBlock& block, ByteWriter& writer) {
+  writer.clear();
+  writer.write_unsigned(format_version);
   writer.write_unsigned(block.last_active_at ? 1 : 0);
   if (block.last_active_at) writer.write_double(*block.last_active_at);
   write_metadata(writer, block.metadata);
   write_timers(writer, block.timers);
   write_entities(writer, block.stored_entities);
-  return writer.take();
 }
 
 void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items) {

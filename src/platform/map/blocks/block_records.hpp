@@ -7,6 +7,7 @@
 
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
+#include "support/records/bytes.hpp"
 
 namespace terravox {
 
@@ -22,11 +23,15 @@ struct BlockNodesCopy {
   BlockCells cells;
 };
 BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items);
+/// The same, with the names written into `writer` first, which is cleared.
+BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items, ByteWriter& writer);
 std::string encode_block_nodes(const BlockNodesCopy& copy);
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items);
 
 /// The metadata, the timers, the stored entities and the time of the last activity.
 std::string encode_block_contents(const MapBlock& block);
+/// The same into `writer`, which is cleared first.
+void encode_block_contents(const MapBlock& block, ByteWriter& writer);
 void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items);
 
 std::string encode_entities(std::span<const StoredEntity> entities);

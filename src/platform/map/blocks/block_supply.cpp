@@ -13,6 +13,7 @@
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
 #include "support/geometry/position_text.hpp"
+#include "support/prefetch.hpp"
 #include "support/text/numbers.hpp"
 
 namespace terravox {
@@ -216,15 +217,23 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
   archive_.write_changes(unloaded);
 }
 
-/// Light settles first, so that every block it changes is stored with the others.
+/// Light settles first, so that every block it changes is stored with the others. The blocks lie scattered in
+/// memory, so what storing one reads first is asked for a few blocks ahead: the block, and then what it points to.
 void BlockSupply::save() {
+  constexpr std::size_t blocks_ahead = 8;
+  constexpr std::size_t cells_ahead = 4;
   platform_.lighting.settle();
   LoadedBlocks& loaded = platform_.map.loaded_blocks();
+  std::vector<MapBlock*> changed;
   for (const BlockPos pos : loaded.take_changed()) {
-    if (MapBlock* block = loaded.find(pos)) {
-      block->changes.leave_list();
-      archive_.write_changes_later(*block);
-    }
+    if (MapBlock* block = loaded.find(pos)) changed.push_back(block);
+  }
+  for (std::size_t index = 0, count = changed.size(); index < count; ++index) {
+    if (index + blocks_ahead < count) prefetch_memory(changed[index + blocks_ahead], sizeof(MapBlock));
+    if (index + cells_ahead < count) changed[index + cells_ahead]->cells.prefetch_palette();
+
+    changed[index]->changes.leave_list();
+    archive_.write_changes_later(*changed[index]);
   }
   archive_.write_active_entities(platform_.objects.snapshot_entities());
 }
