@@ -42,6 +42,17 @@ class BlockCells {
     cells_[index].param1 = light;
   }
 
+  /// Every cell, its own and expanded, for writing light in place without the checks of `set_light`: the content ids
+  /// must stay as they are. Valid until the cells are next set, copied or replaced.
+  std::span<NodeCell> cells_for_light() {
+    if (is_uniform()) {
+      expand();
+    } else {
+      own_cells();
+    }
+    return {cells_, nodes_per_block};
+  }
+
   bool is_uniform() const { return index_mask_ == 0; }
   /// One cell for a uniform block.
   std::span<const NodeCell> cells() const { return {cells_, static_cast<std::size_t>(index_mask_) + 1}; }

@@ -253,5 +253,48 @@ TEST_F(LightingTest, RecomputingMendsDamagedLight) {
   EXPECT_FALSE(lighting().recompute_area_light(world_area));
 }
 
+/// Folds the light bytes of the area, and which of its blocks are marked as changed, into one number. The marks are
+/// taken, as a checkpoint takes them.
+std::uint64_t light_digest(Map& map, const NodeArea& area) {
+  constexpr std::uint64_t prime = 1099511628211U;
+  std::uint64_t digest = 14695981039346656037U;
+  const auto fold = [&](std::int64_t value) { digest = (digest ^ static_cast<std::uint64_t>(value)) * prime; };
+  area.for_each([&](NodePos pos) { fold(map.read_node(pos).param1); });
+  for_each_block(area, [&](BlockPos pos) {
+    MapBlock* block = map.find_block(pos);
+    fold(block && block->changes.has_nodes());
+    if (block) block->changes.clear_nodes();
+  });
+  return digest;
+}
+
+TEST_F(LightingTest, KeepsTheLightOfSourcesSwitchedInBatchesUnderTheSkyAndAtTheEdgeOfTheLoadedLand) {
+  // The highest loaded layer, and the land's side along +x, where light may come from blocks that are not loaded.
+  Map& map = world.map();
+  NodePos top{0, 15, 0};
+  while (map.read_node_if_loaded(top.above())) top.y += block_edge;
+  NodePos side{15, 0, 0};
+  while (map.read_node_if_loaded(side + NodePos{1, 0, 0})) side.x += block_edge;
+  const NodePos corners[] = {{0, 0, 0}, top - NodePos{0, 6, 0}, side - NodePos{6, 0, 0}};
+
+  std::uint64_t digest = 0;
+  for (int round = 0; round < 8; ++round) {
+    std::vector<std::pair<NodePos, std::string_view>> edits;
+    for (const NodePos corner : corners) {
+      edit_at_random(12, [&](NodePos pos, std::string_view name) { edits.emplace_back(pos + corner, name); });
+    }
+    // Sources switched together in one step, as a circuit does, and then a few on their own.
+    world.game().scheduler.run_after(0, [&] {
+      for (const auto& [pos, name] : edits) world.put(pos, name);
+    });
+    world.step();
+    for (const NodePos corner : corners) world.put(corner + random_position(), random.pick(palette));
+
+    for (const NodePos corner : corners) digest ^= light_digest(map, NodeArea::around(corner, 15)) + round;
+  }
+  // What these scenes have always given. Any change in how light is walked must leave every node as it was.
+  EXPECT_EQ(digest, 6880305747853666346U);
+}
+
 }  // namespace
 }  // namespace terravox

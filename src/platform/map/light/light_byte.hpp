@@ -43,25 +43,61 @@ constexpr LightByte brightest(LightByte a, LightByte b) {
   return {std::max(a.day(), b.day()) | std::max(a.bits & LightByte::night_bank, b.bits & LightByte::night_bank)};
 }
 
-/// Whether light enters the node. The first byte of any other node is kept at 0.
+/// What the rules of light need of a node type, in one byte, so that a walk through the map finds it beside the light.
+class LightKind {
+ public:
+  /// A node that light does not enter, and that does not glow.
+  constexpr LightKind() = default;
+  static constexpr LightKind of(const NodeTraits& traits) {
+    const unsigned glow = std::min<unsigned>(traits.light_emission, LIGHT_LEVEL_MAX);
+    return LightKind(glow | (traits.stores_light || traits.passes_sunlight ? conducts_bit : 0) |
+                     (traits.passes_sunlight ? passes_sunlight_bit : 0));
+  }
+
+  /// Whether light enters the node. The first byte of any other node is kept at 0.
+  constexpr bool conducts() const { return (bits_ & conducts_bit) != 0; }
+  constexpr bool passes_sunlight() const { return (bits_ & passes_sunlight_bit) != 0; }
+  constexpr LightByte glow() const { return LightByte::of(bits_ & glow_bits, bits_ & glow_bits); }
+  constexpr bool glows() const { return (bits_ & glow_bits) != 0; }
+
+  friend constexpr bool operator==(LightKind, LightKind) = default;
+
+ private:
+  static constexpr std::uint8_t glow_bits = 0x0F;
+  static constexpr std::uint8_t conducts_bit = 0x10;
+  static constexpr std::uint8_t passes_sunlight_bit = 0x20;
+
+  constexpr explicit LightKind(unsigned bits) : bits_(static_cast<std::uint8_t>(bits)) {}
+
+  std::uint8_t bits_ = 0;
+};
+
 constexpr bool conducts_light(const NodeTraits& traits) {
-  return traits.stores_light || traits.passes_sunlight;
+  return LightKind::of(traits).conducts();
 }
 
 constexpr LightByte own_glow(const NodeTraits& traits) {
-  const unsigned level = std::min<unsigned>(traits.light_emission, LIGHT_LEVEL_MAX);
-  return LightByte::of(level, level);
+  return LightKind::of(traits).glow();
 }
 
-/// The light that a node's neighbours see in it. The byte of a node that conducts includes its own glow.
+/// The light that a node's neighbours see in it, from its first byte. That of a node that conducts includes its own
+/// glow.
+constexpr LightByte shining_light(LightByte stored, LightKind kind) {
+  return kind.conducts() ? stored : kind.glow();
+}
+
 constexpr LightByte shining_light(NodeCell cell, const NodeTraits& traits) {
-  return conducts_light(traits) ? LightByte{cell.param1} : own_glow(traits);
+  return shining_light(LightByte{cell.param1}, LightKind::of(traits));
 }
 
 /// What a node receives from a neighbour. Only sunlight that goes straight down loses nothing.
-constexpr LightByte light_received(LightByte neighbor, bool from_above, const NodeTraits& receiver) {
-  const bool stays_sunlight = from_above && neighbor.is_sunlit() && receiver.passes_sunlight;
+constexpr LightByte light_received(LightByte neighbor, bool from_above, LightKind receiver) {
+  const bool stays_sunlight = from_above && neighbor.is_sunlit() && receiver.passes_sunlight();
   return stays_sunlight ? neighbor.dimmed().with_sunlight() : neighbor.dimmed();
+}
+
+constexpr LightByte light_received(LightByte neighbor, bool from_above, const NodeTraits& receiver) {
+  return light_received(neighbor, from_above, LightKind::of(receiver));
 }
 
 }  // namespace terravox

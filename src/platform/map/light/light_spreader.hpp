@@ -1,30 +1,21 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "platform/map/light/light_byte.hpp"
-#include "platform/map/map_block.hpp"
+#include "platform/map/light/reached_blocks.hpp"
 #include "platform/platform.hpp"
 
 namespace terravox {
-
-/// A cell of a loaded block. Stepping to a neighbour looks a block up only at the border.
-struct CellCursor {
-  MapBlock* block = nullptr;
-  int index = 0;
-
-  NodeCell cell() const { return block->cells.at(index); }
-};
 
 /// Carries changes of light through the loaded blocks: first it takes back all light that may have come from where
 /// it is gone, then it lets what is left flow in again. It keeps its queues between uses, so it seldom allocates.
 class LightSpreader {
  public:
-  explicit LightSpreader(const Map& map) : map_(map) {}
+  explicit LightSpreader(const Map& map) : blocks_(map) {}
 
-  /// Starts a round of changes; the traits must stay valid until `settle`.
-  void begin(std::span<const NodeTraits> traits) { traits_ = traits; }
+  /// Starts a round of changes, in which no node changes but by its light.
+  void begin(const ItemTable& items) { blocks_.begin(items); }
 
   /// For a cell that holds another node than the one that shone with `old_light`.
   void node_replaced(CellCursor cursor, LightByte old_light);
@@ -35,7 +26,7 @@ class LightSpreader {
 
  private:
   struct Darkening {
-    CellCursor cursor;
+    ReachedCell place;
     /// The levels that the cell had, in the banks that it lost.
     LightByte lost;
   };
@@ -46,25 +37,23 @@ class LightSpreader {
     bool is_fully_loaded = false;
   };
 
-  const NodeTraits& traits_of(NodeCell cell) const { return traits_[cell.content]; }
-  static CellCursor cursor_of(const Darkening& darkening) { return darkening.cursor; }
-  static CellCursor cursor_of(CellCursor cursor) { return cursor; }
+  static ReachedCell place_of(const Darkening& darkening) { return darkening.place; }
+  static ReachedCell place_of(ReachedCell place) { return place; }
 
   template <typename Entry>
   void walk_by_region(std::vector<Entry>& queue, std::vector<Entry>& held, void (LightSpreader::*walk)(Entry));
 
-  Surroundings survey(CellCursor cursor) const;
-  void change_light(CellCursor cursor, LightByte old_light, LightByte due);
+  Surroundings survey(ReachedCell place);
+  void change_light(ReachedCell place, LightByte old_light, LightByte due);
   void darken_neighbors(Darkening darkening);
-  void brighten_neighbors(CellCursor cursor);
+  void brighten_neighbors(ReachedCell place);
 
-  const Map& map_;
-  std::span<const NodeTraits> traits_;
+  ReachedBlocks blocks_;
   std::vector<Darkening> darkenings_;
-  std::vector<CellCursor> shining_;
+  std::vector<ReachedCell> shining_;
   /// What waits while one region is walked.
   std::vector<Darkening> held_darkenings_;
-  std::vector<CellCursor> held_shining_;
+  std::vector<ReachedCell> held_shining_;
   std::vector<BlockPos> region_blocks_;
 };
 

@@ -120,7 +120,7 @@ void Lighting::node_changed(NodePos pos, NodeCell old_cell) {
 /// one at a time would, with far less work where their light overlaps.
 void Lighting::relight_changes() {
   const auto traits = platform_.item_table.node_traits();
-  spreader_->begin(traits);
+  spreader_->begin(platform_.item_table);
   for (const auto& [pos, old_cell] : std::exchange(unsettled_, {})) {
     // Nothing unloads a block while its changes wait.
     const CellCursor cursor{platform_.map.find_block(BlockPos::of(pos)), cell_index(pos)};
@@ -134,7 +134,7 @@ void Lighting::relight_changes() {
 void Lighting::join_blocks(const NodeArea& area) {
   settle();
   const auto traits = platform_.item_table.node_traits();
-  spreader_->begin(traits);
+  spreader_->begin(platform_.item_table);
   for_each_block(area, [&](BlockPos pos) {
     MapBlock* block = platform_.map.find_block(pos);
     if (!block) return;
