@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "support/shared_value.hpp"
+
 namespace terravox {
 
 /// A few named numbers, sorted by name. An entry rated 0 is kept: `has` and `rating` are different questions.
+/// Copies share the entries until one of them changes, since definitions copy their groups far more often than they
+/// change them.
 template <typename Number>
 class Ratings {
  public:
@@ -33,16 +37,17 @@ class Ratings {
   }
 
   void set(std::string_view name, Number rating) {
-    const auto place = std::ranges::lower_bound(entries_, name, std::less<>{}, &Entry::name);
-    if (place != entries_.end() && place->name == name) {
+    std::vector<Entry>& entries = own_entries();
+    const auto place = std::ranges::lower_bound(entries, name, std::less<>{}, &Entry::name);
+    if (place != entries.end() && place->name == name) {
       place->rating = rating;
     } else {
-      entries_.insert(place, {std::string(name), rating});
+      entries.insert(place, {std::string(name), rating});
     }
   }
 
   void erase(std::string_view name) {
-    std::erase_if(entries_, [name](const Entry& entry) { return entry.name == name; });
+    if (has(name)) std::erase_if(own_entries(), [name](const Entry& entry) { return entry.name == name; });
   }
 
   /// A copy in which the other's ratings overwrite those of the same name.
@@ -52,21 +57,29 @@ class Ratings {
     return merged;
   }
 
-  bool empty() const { return entries_.empty(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  bool empty() const { return begin() == end(); }
+  /// Without entries, both are the same value-initialised iterator.
+  auto begin() const { return entries_ ? entries_->begin() : Iterator{}; }
+  auto end() const { return entries_ ? entries_->end() : Iterator{}; }
 
-  friend bool operator==(const Ratings&, const Ratings&) = default;
+  friend bool operator==(const Ratings& first, const Ratings& second) { return std::ranges::equal(first, second); }
 
  private:
+  using Iterator = typename std::vector<Entry>::const_iterator;
+
   const Entry* find(std::string_view name) const {
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : *this) {
       if (entry.name == name) return &entry;
     }
     return nullptr;
   }
 
-  std::vector<Entry> entries_;
+  std::vector<Entry>& own_entries() {
+    if (!entries_) entries_ = std::vector<Entry>{};
+    return *entries_;
+  }
+
+  SharedValue<std::vector<Entry>> entries_;
 };
 
 /// The groups of an item, with the rating of each.

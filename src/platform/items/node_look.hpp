@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/geometry/box.hpp"
+#include "support/shared_value.hpp"
 
 namespace terravox {
 
@@ -46,10 +47,10 @@ struct TileOptions {
   std::string tint;
 };
 
-/// The texture of a face: a plain name, or a name with options.
+/// The texture of a face: a plain name, or a name with options, which copies share.
 struct Tile {
   std::string tile_texture;
-  std::optional<TileOptions> options;
+  SharedValue<TileOptions> options;
 
   Tile(const char* texture) : tile_texture(texture) {}
   Tile(std::string texture) : tile_texture(std::move(texture)) {}

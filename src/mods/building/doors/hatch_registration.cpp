@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
@@ -14,7 +16,7 @@ namespace {
 constexpr int trapdoors_per_recipe = 2;
 
 Tile with_culled_back_faces(Tile tile) {
-  TileOptions options = tile.options.value_or(TileOptions{});
+  TileOptions options = tile.options ? *std::as_const(tile.options) : TileOptions{};
   if (!options.cull_back_faces) options.cull_back_faces = true;
   tile.options = options;
   return tile;
