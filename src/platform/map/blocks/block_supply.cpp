@@ -136,7 +136,7 @@ void BlockSupply::retire(MapBlock& block) {
 
 void BlockSupply::unload_after(MapBlock& block, double stay) {
   block.needed_until = std::max(block.needed_until, platform_.clock.game_seconds() + stay);
-  departures_.emplace(block.needed_until, block.pos);
+  departures_.push(block.needed_until, block.pos);
 }
 
 void BlockSupply::unload_idle() {
@@ -153,7 +153,7 @@ void BlockSupply::unload_idle() {
     if (platform_.objects.count_in_block(pos) > 0) {
       unload_after(*block, spare_block_stay);
     } else if (block->needed_until > now) {
-      departures_.emplace(block->needed_until, pos);
+      departures_.push(block->needed_until, pos);
     } else {
       archive_.write_changes(*block);
       platform_.map.loaded_blocks().remove(pos);

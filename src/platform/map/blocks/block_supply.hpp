@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <queue>
 #include <utility>
 #include <vector>
 
 #include "platform/map/blocks/block_archive.hpp"
+#include "platform/map/blocks/departures.hpp"
 #include "support/function_ref.hpp"
 
 namespace terravox {
@@ -45,8 +45,6 @@ class BlockSupply {
   void save();
 
  private:
-  using Departure = std::pair<double, BlockPos>;
-
   void unload_after(MapBlock& block, double stay);
   bool is_generated(BlockPos pos) const;
   /// Each chunk that the area touches, with the part of the area within it.
@@ -59,8 +57,8 @@ class BlockSupply {
   BlockArchive archive_;
   int crowd_limit_;
   int generated_chunks_ = 0;
-  /// Soonest first. An entry is only a reminder to look at the block, which may be needed again or gone by then.
-  std::priority_queue<Departure, std::vector<Departure>, std::greater<>> departures_;
+  /// An entry is only a reminder to look at the block, which may be needed again or gone by then.
+  Departures departures_;
   /// Erased by a handler, and kept until none is running.
   std::vector<std::unique_ptr<MapBlock>> erased_;
 };
