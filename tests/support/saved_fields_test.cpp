@@ -82,6 +82,20 @@ TEST(SavedFields, SurviveTheRoundTripAndOnlyChangedOnesAreWritten) {
   EXPECT_EQ(stored({.tags = {"default:lava_source"}}), R"(return {tags={["default:lava_source"]=true}})");
 }
 
+/// A writer kept for many records must leave nothing of one record in the next.
+TEST(SavedFields, AReusedWriterWritesEachRecordAsANewOneWould) {
+  const std::vector<Sample> samples = {
+      {.name = std::string(500, 'n'), .tags = {"a", "b"}}, {}, {.count = 7, .box = {1, 2, 3, 4, 5, 6}}, {.share = 2}};
+  RecordWriter record;
+  for (int round = 0; round < 2; ++round) {
+    for (const Sample& sample : samples) {
+      record.restart();
+      record.write_fields(sample);
+      EXPECT_EQ(record.finish_copy(), stored(sample));
+    }
+  }
+}
+
 TEST(SavedFields, OfTheWrongShapeCountAsAbsent) {
   const auto text = R"(return {count=1.5,share=2,gait="fly",name=3,flag="x",box={1,2},point={x=1},offers={{1}},)"
                     R"(armor="",marks={home={x=1},[2]={x=0,y=0,z=0}},tags={a=false}})";

@@ -10,6 +10,7 @@
 namespace terravox {
 namespace {
 
+constexpr std::string_view record_opening = "return {";
 constexpr std::size_t typical_record_size = 384;
 /// Enough for the shortest exact form of any double.
 constexpr std::size_t max_number_size = 32;
@@ -68,12 +69,21 @@ bool take(const std::optional<Type>& found, auto& target) {
 
 RecordWriter::RecordWriter() {
   text_.reserve(typical_record_size);
-  text_ += "return {";
+  text_ += record_opening;
 }
 
 std::string RecordWriter::finish() && {
   close_table();
   return std::move(text_);
+}
+
+std::string RecordWriter::finish_copy() {
+  close_table();
+  return text_;
+}
+
+void RecordWriter::restart() {
+  text_.assign(record_opening);
 }
 
 void RecordWriter::write(bool flag) {

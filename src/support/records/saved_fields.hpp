@@ -65,6 +65,11 @@ class RecordWriter {
 
   std::string finish() &&;
 
+  /// The record so far, closed and copied out at its size. The writer keeps its room for the next record, which
+  /// `restart` begins: one writer kept for many records grows only once.
+  std::string finish_copy();
+  void restart();
+
  private:
   template <typename Struct>
   void write_differences(const Struct& source, const Struct& initial) {

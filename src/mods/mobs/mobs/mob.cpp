@@ -77,14 +77,15 @@ void Mob::restore(const Value& record) {
 }
 
 std::string Mob::snapshot_static_data() const {
-  RecordWriter record;
+  RecordWriter& record = mobs.static_data_writer;
+  record.restart();
   record.write_field("state", stored_state);
   record.write_fields<MobRecord>(*this);
   record.write_fields(own);
   record.write_fields(base);
   record.write_fields(riding);
   if (extension_) extension_->save(record);
-  return std::move(record).finish();
+  return record.finish_copy();
 }
 
 std::string Mob::save_static_data() {

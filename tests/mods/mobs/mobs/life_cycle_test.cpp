@@ -172,6 +172,61 @@ TEST_F(MobLifeTest, ACheckpointLeavesAnAttackAloneButStoringEndsIt) {
   EXPECT_FALSE(wolf.attack);
 }
 
+/// One writer takes every mob's record in turn: each must come out in the stored form that older worlds hold,
+/// whatever was written before it.
+TEST_F(MobLifeTest, EachMobsStaticDataIsItsOwnStoredRecord) {
+  MobTypeDef horse = pig_definition();
+  horse.make_extension = make_mob_extension<Tack>;
+  start_with(horse);
+  struct Case {
+    std::string_view name;
+    std::function<void(Mob&)> change;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {subject_name, [](Mob&) {},
+       R"(return {state="stand",health=12,time_of_day=0.25,order="stand",base_colbox={-0.5,-0.01,-0.5,0.5,1.1,0.5},base_selbox={-0.5,-0.01,-0.5,0.5,1.1,0.5},base_size={x=1,y=1},base_texture={"mobs_pig_motley.png"}})"},
+      {subject_name,
+       [](Mob& mob) {
+         mob.extension<Tack>() = {true, "shoes:gold"};
+         mob.tamed = true;
+         mob.child = true;
+         mob.nametag = "a \"long\" name\n" + std::string(300, 'x');
+         mob.own.follow = NameList{"default:apple", "farming:wheat"};
+         mob.riding.player_rotation = {0, 90.5, 0};
+         mob.timer = 1.0 / 3;
+       },
+       R"(return {state="stand",health=12,timer=0.3333333333333333,time_of_day=0.25,tamed=true,child=true,)"
+       R"(nametag="a \"long\" name\n)" +
+           std::string(300, 'x') +
+           R"(",order="stand",follow={"default:apple","farming:wheat"},base_colbox={-0.5,-0.01,-0.5,0.5,1.1,0.5},base_selbox={-0.5,-0.01,-0.5,0.5,1.1,0.5},base_size={x=1,y=1},base_texture={"mobs_pig_motley.png"},)"
+           R"(player_rotation={x=0,y=90.5,z=0},saddle=true,shoed="shoes:gold"})"},
+      {wolf_name,
+       [](Mob& mob) {
+         mob.jump_count = 3;
+         mob.own.armor = 30.0;
+         mob.riding.v2 = -2.25;
+       },
+       R"(return {state="stand",health=12,time_of_day=0.25,jump_count=3,order="stand",armor=30,)"
+       R"(base_colbox={-0.6,-0.01,-0.6,0.6,1.1,0.6},base_selbox={-0.6,-0.01,-0.6,0.6,1.1,0.6},base_size={x=1,y=1},)"
+       R"(base_texture={"mobs_wolf.png"},v2=-2.25})"},
+  };
+  std::vector<Mob*> made;
+  for (const Case& sample : cases) {
+    Mob& mob = add_standing(sample.name, {3, 0, 0});
+    mob.health = 12;
+    mob.time_of_day = 0.25;
+    sample.change(mob);
+    made.push_back(&mob);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+      const std::size_t at = round == 0 ? index : cases.size() - 1 - index;
+      EXPECT_EQ(made[at]->snapshot_static_data(), cases[at].expected) << at;
+    }
+  }
+}
+
 TEST_F(MobLifeTest, TheCountFollowsEveryWayInAndOutAndOnlyTamedMobsLoadOverTheLimit) {
   start({.settings = {{"mob_active_limit", "2"}}});
   Mob& wild = add_standing(wolf_name, {3, 0, 0});
