@@ -30,7 +30,8 @@ std::string serialize_saved_actions(const std::vector<CircuitAction>& actions);
 std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store);
 /// At each checkpoint, so that the copy in the store goes with the map.
 void keep_saved_actions(ModStore& store, const std::vector<CircuitAction>& actions);
-/// Once the world of a shutdown is on disk, for whatever reads the file. On failure the old file stays and an error is logged.
+/// Once the world of a shutdown is on disk, for whatever reads the file. On failure the old file stays and an error is
+/// logged.
 void write_saved_actions(Game& game, ModStore& store, const std::vector<CircuitAction>& actions);
 
 }  // namespace terravox
