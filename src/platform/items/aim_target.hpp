@@ -5,6 +5,7 @@
 
 namespace terravox {
 
+/// Whether a player points at nothing, a node or an object.
 enum class AimKind { nothing, node, object };
 
 /// What a player points at.

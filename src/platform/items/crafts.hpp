@@ -15,6 +15,7 @@ class ItemTable;
 /// `normal` takes in the shaped and the any-order recipes.
 enum class CraftMethod { normal, smelting, burnable };
 
+/// What a recipe makes of the input, and what it leaves of it.
 struct CraftResult {
   /// Empty without a match, and for a fuel.
   ItemPile item;

@@ -18,6 +18,7 @@ struct GroupDigging {
   int dig_max_level = 1;
 };
 
+/// What an item can dig, how fast, and how hard it hits.
 struct DigCapabilities {
   /// Seconds until a punch has its full force again.
   std::optional<double> cap_punch_interval;
@@ -28,6 +29,7 @@ struct DigCapabilities {
   std::optional<int> cap_punch_uses;
 };
 
+/// Whether a node can be dug with an item, how long that takes, and how much it wears the item.
 struct DigParameters {
   bool is_diggable = false;
   double dig_seconds = 0;

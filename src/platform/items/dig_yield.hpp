@@ -7,6 +7,7 @@
 
 namespace terravox {
 
+/// One row of a yield table: items given together when the rarity and the digging tool allow.
 struct YieldChoice {
   std::vector<std::string> yield_items;
   /// Succeeds one time in this many.
@@ -16,6 +17,7 @@ struct YieldChoice {
   bool yield_inherit_color = false;
 };
 
+/// Choices tried in order when a node is dug, each giving its items when it succeeds.
 struct YieldTable {
   /// The walk stops once this many choices have succeeded.
   std::optional<int> yield_max_items;

@@ -17,6 +17,7 @@ using ContentId = std::uint16_t;
 inline constexpr ContentId CONTENT_ID_UNLOADED = 0;
 inline constexpr ContentId CONTENT_ID_AIR = 1;
 
+/// Whether a node is no liquid, a liquid's source, or liquid flowing away from one.
 enum class LiquidKind : std::uint8_t { not_liquid, source_cell, flowing_cell };
 
 /// The facts of a node type that inner loops need, copied from its definition.

@@ -15,6 +15,7 @@
 
 namespace terravox {
 
+/// What an item was registered as; `none` until registration.
 enum class ItemKind { none, node, craft, tool };
 
 /// The pile that is wielded afterwards. With nothing, the wielded slot is not rewritten.
@@ -70,6 +71,7 @@ struct ItemTypeDef {
   ModName origin_mod = unknown_mod;
 };
 
+/// A tool is an item whose definition gives dig capabilities; it needs no fields of its own.
 using ToolTypeDef = ItemTypeDef;
 
 }  // namespace terravox

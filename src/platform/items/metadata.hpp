@@ -48,6 +48,7 @@ class Metadata {
   std::vector<Field> fields_;
 };
 
+/// The fields that one pile carries, which set it apart from other piles of its item.
 using ItemMetadata = Metadata;
 
 /// The item metadata key whose text replaces the item's title for that one pile.

@@ -9,6 +9,7 @@
 
 namespace terravox {
 
+/// How a client draws a node: a cube, a liquid, crossed plant faces, a set of boxes, a mesh, or nothing at all.
 enum class RenderStyle {
   full_block,
   invisible_shape,
@@ -29,10 +30,13 @@ enum class RenderStyle {
   model_shape,
 };
 
+/// What a client does with the transparency of a node's textures: ignores it, cuts holes, or blends.
 enum class TextureAlphaMode { opaque, clip, blend };
 
+/// How the frames of an animated texture are laid out in its image.
 enum class AnimationKind { vertical_strip };
 
+/// A texture that cycles through frames of this size over the loop.
 struct TileAnimation {
   AnimationKind anim_kind = AnimationKind::vertical_strip;
   int frame_width = 16;
@@ -40,6 +44,7 @@ struct TileAnimation {
   double loop_seconds = 1;
 };
 
+/// What a face texture may ask beyond its name; unset options keep the client's defaults.
 struct TileOptions {
   std::optional<TileAnimation> tile_animation;
   std::optional<bool> cull_back_faces;
@@ -58,6 +63,7 @@ struct Tile {
       : tile_texture(std::move(texture)), options(std::move(tile_options)) {}
 };
 
+/// Whether a node's boxes are the whole cell, fixed, grown towards joined neighbours, or chosen by its mounting.
 enum class BoxKind { full_cube, fixed_set, joining_set, wall_set };
 
 /// The boxes of a node that faces +z. Fixed boxes turn with its facing or wall mounting.
@@ -81,6 +87,7 @@ struct NodeBoxes {
   }
 };
 
+/// A face of a node, for the sides on which other nodes may join it.
 enum class NodeSide { top, bottom, front, left, back, right };
 
 }  // namespace terravox

@@ -21,6 +21,7 @@ namespace terravox {
 inline constexpr int LIGHT_LEVEL_MAX = 14;
 inline constexpr int sunlight_level = 15;
 
+/// Whether a node's first byte holds the light in its cell.
 enum class LightParamMode { no_light_param, stores_light };
 
 /// What a node's second byte means.

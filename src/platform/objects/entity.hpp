@@ -61,6 +61,7 @@ class Entity {
   std::function<void(double)> replaced_step_;
 };
 
+/// An entity type: the properties that a new entity starts with, and how to build its behaviour.
 struct EntityTypeDef {
   ObjectProperties initial_object_properties;
   std::function<std::unique_ptr<Entity>(Game&)> make_entity;

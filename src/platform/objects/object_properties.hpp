@@ -12,6 +12,7 @@ namespace terravox {
 /// made for platforms without it seat their riders higher.
 inline constexpr bool independent_selection_box_flag = true;
 
+/// How a client draws an object: a flat sprite, a cube, a mesh, or the item it shows.
 enum class VisualKind { billboard, upright_billboard, textured_cube, mesh_model, held_item_model };
 
 /// The body and the look of a player or an entity.
@@ -43,6 +44,7 @@ struct ObjectProperties {
   Color ent_name_tag_color;
 };
 
+/// The first and last frames that an animation plays of a model.
 struct FrameRange {
   int first = 0;
   int last = 0;
@@ -50,6 +52,7 @@ struct FrameRange {
   friend constexpr bool operator==(FrameRange, FrameRange) = default;
 };
 
+/// How a model plays a range of its frames, in frames a second, and how long it blends from the one before.
 struct Animation {
   FrameRange frames;
   double speed = 15;
@@ -57,6 +60,7 @@ struct Animation {
   bool loops = true;
 };
 
+/// The text shown above an object, and its colour.
 struct NameTag {
   std::string text;
   Color tag_color;

@@ -20,6 +20,7 @@ struct GridLink {
   ObjectRecord* next = nullptr;
 };
 
+/// Where an object is in its life: removal tells the others first, and frees it only at the end of the step.
 enum class Presence : std::uint8_t {
   live,
   /// Its riders and its parent are being told. It can still be read, but not be removed or boarded again.

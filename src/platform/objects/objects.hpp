@@ -19,6 +19,7 @@ struct EntityTypeDef;
 struct MapBlock;
 struct ObjectRecord;
 
+/// How far clearing the objects reaches.
 enum class ClearMode {
   /// The active entities and those of loaded blocks at once, the others as their blocks load.
   quick,

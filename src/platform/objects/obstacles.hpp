@@ -9,6 +9,7 @@
 
 namespace terravox {
 
+/// One coordinate of a vector, so that one function can move a box along x, y or z.
 using Axis = double Vec3::*;
 
 inline constexpr std::array<Axis, 3> axes{&Vec3::x, &Vec3::y, &Vec3::z};

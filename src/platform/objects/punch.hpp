@@ -17,6 +17,7 @@ struct Punch {
   std::optional<Vec3> direction;
 };
 
+/// What a hit does: the health that the object loses and the wear that the punching tool takes.
 struct PunchEffect {
   int damage = 0;
   int wear = 0;

@@ -8,8 +8,10 @@
 
 namespace terravox {
 
+/// The kind of a log line. `none` is a plain line without a label.
 enum class LogLevel { none, error, warning, action, info, deprecated };
 
+/// Takes each log line with its level, to write it wherever it belongs.
 using LogSink = std::function<void(LogLevel level, std::string_view line)>;
 
 /// Both leave out the level "info", and write control characters as escapes. Only the file has time stamps.
@@ -17,6 +19,7 @@ LogSink make_stderr_log_sink();
 /// Appends. Throws `StorageError` when the file cannot be opened.
 LogSink make_file_log_sink(const std::filesystem::path& file);
 
+/// The server's log. Without a sink, lines are dropped.
 class Log {
  public:
   explicit Log(LogSink sink) : sink_(std::move(sink)) {}

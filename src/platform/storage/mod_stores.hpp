@@ -9,6 +9,7 @@ namespace terravox {
 /// A mod's own keys and values, saved with the world.
 using ModStore = Metadata;
 
+/// The stores of all mods: opens each from the world when its mod asks while loading, and saves those that changed.
 class ModStores {
  public:
   ModStores(WorldStore& store, const ModRoster& mods) : store_(store), mods_(mods) {}

@@ -12,6 +12,7 @@
 
 namespace terravox {
 
+/// Names one record: its kind and its key within that kind.
 struct RecordId {
   RecordKind kind;
   std::string key;

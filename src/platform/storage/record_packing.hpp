@@ -22,6 +22,7 @@ class RecordPacker {
   std::string buffer_;
 };
 
+/// Reads the frames that `RecordPacker` writes, and tells a damaged one apart.
 class RecordUnpacker {
  public:
   RecordUnpacker();

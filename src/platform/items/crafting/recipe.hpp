@@ -32,6 +32,7 @@ struct ShapedRecipe {
   std::vector<Leftover> recipe_leftovers;
 };
 
+/// Matches when the grid holds these ingredients, one to a cell, in any cells.
 struct AnyOrderRecipe {
   std::string recipe_output;
   std::vector<std::string> recipe_input;
@@ -40,6 +41,7 @@ struct AnyOrderRecipe {
 
 inline constexpr double default_cook_seconds = 3;
 
+/// Turns one item into the output in an oven, after the cooking time.
 struct SmeltingRecipe {
   std::string recipe_output;
   std::string recipe_input;
@@ -47,12 +49,14 @@ struct SmeltingRecipe {
   std::vector<Leftover> recipe_leftovers;
 };
 
+/// Makes an item a fuel that keeps an oven burning for the given time.
 struct BurnableRecipe {
   std::string recipe_input;
   double burn_seconds = 1;
   std::vector<Leftover> recipe_leftovers;
 };
 
+/// Any recipe, as mods define it.
 using Recipe = std::variant<ShapedRecipe, AnyOrderRecipe, SmeltingRecipe, BurnableRecipe>;
 
 }  // namespace terravox

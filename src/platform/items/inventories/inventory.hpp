@@ -11,6 +11,7 @@ namespace terravox {
 
 class ItemTable;
 
+/// Whether two piles of one item must also carry the same fields to count as alike.
 enum class MatchMetadata : bool { no, yes };
 
 /// A named row of slots, counted from 0.

@@ -9,6 +9,7 @@
 
 namespace terravox {
 
+/// One slot of a list in an inventory, as a player's drag names it.
 struct SlotAddress {
   InventoryLocation inventory;
   std::string list;
