@@ -2,7 +2,7 @@
 
 #include "bench/camp_layout.hpp"
 #include "bench/circuit_scenes.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

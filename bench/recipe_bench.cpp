@@ -2,7 +2,7 @@
 
 #include "bench/bench_game.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

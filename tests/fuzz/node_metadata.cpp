@@ -8,7 +8,7 @@
 #include "builtin/game.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/server.hpp"

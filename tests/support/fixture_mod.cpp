@@ -3,7 +3,7 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

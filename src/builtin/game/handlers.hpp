@@ -7,7 +7,7 @@
 
 #include "builtin/common/handler_list.hpp"
 #include "platform/forms/form_fields.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/objects/punch.hpp"
 #include "support/geometry/node_area.hpp"
 #include "support/records/value.hpp"

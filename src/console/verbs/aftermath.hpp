@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/stage.hpp"
-#include "platform/items/metadata.hpp"
+#include "platform/items/piles/metadata.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

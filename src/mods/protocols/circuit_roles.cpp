@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mods/protocols/circuit_rules.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "support/overloaded.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/objects/object_handle.hpp"
 #include "support/geometry/node_pos.hpp"
 

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <tsl/robin_map.h>
 
-#include "platform/items/item_string.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
+#include "platform/items/piles/item_string.hpp"
 #include "support/errors.hpp"
 #include "support/records/value_text.hpp"
 #include "support/text/numbers.hpp"

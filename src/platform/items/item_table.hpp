@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/items/registered_types.hpp"
 #include "platform/map/node.hpp"
 #include "support/name_map.hpp"

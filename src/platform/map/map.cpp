@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_hooks.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/actions/timer_queue.hpp"
 #include "platform/map/light/light_byte.hpp"
 #include "platform/map/liquids/liquids.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/items/inventories/inventory.hpp"
-#include "platform/items/metadata.hpp"
+#include "platform/items/piles/metadata.hpp"
 #include "platform/map/block_cells.hpp"
 #include "platform/map/blocks/block_changes.hpp"
 #include "platform/objects/stored_entity.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/items/inventories/inventory_handle.hpp"
-#include "platform/items/metadata.hpp"
+#include "platform/items/piles/metadata.hpp"
 
 namespace terravox {
 

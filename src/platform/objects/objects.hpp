@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/objects/object_handle.hpp"
 #include "platform/objects/stored_entity.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/items/dig_capabilities.hpp"
+#include "platform/items/digging/dig_capabilities.hpp"
 #include "platform/objects/object_handle.hpp"
 
 namespace terravox {

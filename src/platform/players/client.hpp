@@ -9,7 +9,7 @@
 
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "platform/items/aim_target.hpp"
+#include "platform/items/definitions/aim_target.hpp"
 #include "platform/items/inventories/inventory_moves.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/client_event.hpp"

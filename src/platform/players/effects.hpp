@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/items/sound_spec.hpp"
+#include "platform/items/definitions/sound_spec.hpp"
 #include "platform/objects/object_handle.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 
 #include "platform/forms/parsed_form.hpp"
 #include "platform/game_hooks.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/online_player.hpp"
 

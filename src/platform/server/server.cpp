@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/game_hooks.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/map/actions/node_actions.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items/metadata.hpp"
+#include "platform/items/piles/metadata.hpp"
 #include "platform/platform.hpp"
 #include "support/name_map.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "builtin/game/operations.hpp"
 #include "builtin/game/registration.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "support/errors.hpp"
 #include "tests/support/test_world.hpp"
 

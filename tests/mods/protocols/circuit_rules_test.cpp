@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mods/protocols/circuit_roles.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {

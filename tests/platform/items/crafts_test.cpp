@@ -1,10 +1,10 @@
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 #include <gtest/gtest.h>
 
 #include "platform/items/crafting/recipe_marks.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/items/item_table.hpp"
-#include "platform/items/item_type_def.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "platform/items/dig_capabilities.hpp"
+#include "platform/items/digging/dig_capabilities.hpp"
 
 #include <gtest/gtest.h>
 

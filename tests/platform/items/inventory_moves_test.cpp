@@ -4,7 +4,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"

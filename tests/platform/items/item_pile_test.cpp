@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/inventories/inventory.hpp"
 #include "platform/items/item_table.hpp"
-#include "platform/items/node_type_def.hpp"
 #include "support/errors.hpp"
 #include "support/records/bytes.hpp"
 

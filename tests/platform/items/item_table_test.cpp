@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/node_matcher.hpp"
-#include "platform/items/node_type_def.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/objects/entity.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "builtin/game/entities/falling_node.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/node_drops.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/shapes/orientation.hpp"
 #include "platform/objects/objects.hpp"

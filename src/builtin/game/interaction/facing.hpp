@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/items/aim_target.hpp"
+#include "platform/items/definitions/aim_target.hpp"
 #include "platform/map/shapes/orientation.hpp"
 
 namespace terravox {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "builtin/game.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/item_table.hpp"
 #include "platform/items/node_matcher.hpp"
-#include "platform/items/node_type_def.hpp"
 
 namespace terravox {
 

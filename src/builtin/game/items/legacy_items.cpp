@@ -1,6 +1,6 @@
 #include "builtin/game/items/legacy_items.hpp"
 
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 
 namespace terravox {
 

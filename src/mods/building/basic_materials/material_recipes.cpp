@@ -3,7 +3,7 @@
 #include <string>
 
 #include "mods/nature/bucket/bucket.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

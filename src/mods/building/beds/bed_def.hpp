@@ -7,7 +7,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/crafting/recipe.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

@@ -10,8 +10,8 @@
 #include "mods/building/casaline_common/decor_node_def.hpp"
 #include "mods/building/casaline_common/oven_def.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/item_pile.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/map/node.hpp"
 #include "support/geometry/node_pos.hpp"
 

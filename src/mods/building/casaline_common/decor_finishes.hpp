@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items/node_look.hpp"
+#include "platform/items/definitions/node_look.hpp"
 #include "support/text/color.hpp"
 
 namespace terravox {

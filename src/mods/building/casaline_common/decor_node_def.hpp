@@ -5,7 +5,7 @@
 #include <string>
 
 #include "builtin/game.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

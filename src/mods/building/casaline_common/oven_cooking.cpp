@@ -2,7 +2,7 @@
 
 #include "mods/world/default/furnace/cooking_leftovers.hpp"
 #include "mods/world/default/furnace/cooking_times.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/text/numbers.hpp"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "support/geometry/node_pos.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "mods/building/casaline_kitchen/kitchen_parts.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -8,7 +8,7 @@
 #include "mods/building/xpanes/xpanes.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/dye/dye.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

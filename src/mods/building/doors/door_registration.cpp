@@ -7,7 +7,7 @@
 #include "mods/protocols/rotation.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/ownership.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/building/doors/door_control.hpp"
 #include "platform/items/crafting/recipe.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "mods/building/doors/doors.hpp"
 #include "mods/building/doors/hatch_boxes.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -5,8 +5,8 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/furniture/seats.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/crafting/recipe_marks.hpp"
-#include "platform/items/crafts.hpp"
 #include "support/text/text.hpp"
 
 namespace terravox {

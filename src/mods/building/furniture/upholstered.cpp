@@ -7,7 +7,7 @@
 #include "mods/building/furniture/seats.hpp"
 #include "mods/building/furniture/upholstered_seats.hpp"
 #include "mods/world/dye/dye.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

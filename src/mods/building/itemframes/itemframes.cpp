@@ -10,7 +10,7 @@
 #include "mods/building/itemframes/frame_display.hpp"
 #include "mods/protocols/move_stoppers.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/dye/dye.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

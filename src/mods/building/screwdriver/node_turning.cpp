@@ -3,7 +3,7 @@
 #include "builtin/game/entities/falling.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/operations.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/shapes/orientation.hpp"
 

@@ -3,7 +3,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/screwdriver/node_turning.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -11,7 +11,7 @@
 #include "mods/building/signs/sign_texture.hpp"
 #include "mods/protocols/move_stoppers.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/players/players.hpp"

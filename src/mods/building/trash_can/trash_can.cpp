@@ -3,7 +3,7 @@
 #include "builtin/game/entities/dropped_item.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"

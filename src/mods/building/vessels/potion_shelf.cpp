@@ -9,7 +9,7 @@
 #include "mods/world/default/containers/slot_cells.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/layout_version.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/vessels/potion_shelf.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/building/walls/wall_boxes.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"
 

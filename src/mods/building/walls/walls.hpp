@@ -5,8 +5,8 @@
 
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
-#include "platform/items/node_look.hpp"
-#include "platform/items/sound_spec.hpp"
+#include "platform/items/definitions/node_look.hpp"
+#include "platform/items/definitions/sound_spec.hpp"
 
 namespace terravox {
 

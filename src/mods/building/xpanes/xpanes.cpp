@@ -8,7 +8,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/building/xpanes/pane_updater.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "support/errors.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/crafting/recipe.hpp"
-#include "platform/items/sound_spec.hpp"
+#include "platform/items/definitions/sound_spec.hpp"
 #include "support/ratings.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "platform/forms/form_fields.hpp"
 #include "platform/forms/form_markup.hpp"
 #include "platform/items/inventories/inventory_events.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/players/player_handle.hpp"
 
 namespace terravox {

@@ -7,7 +7,7 @@
 #include "mods/creatures/mobs_animals/mobs_animals.hpp"
 #include "mods/mobs/mobs/keeping/feeding.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/settings.hpp"
 #include "support/random.hpp"

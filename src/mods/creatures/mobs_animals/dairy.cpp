@@ -3,7 +3,7 @@
 #include "builtin/game/interaction/eating.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -9,7 +9,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/ownership.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/chat.hpp"

@@ -4,7 +4,7 @@
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
 #include "mods/world/default/nodes/torch.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

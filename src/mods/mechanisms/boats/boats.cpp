@@ -6,7 +6,7 @@
 #include "builtin/game/registration.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/mechanisms/boats/boat_motion.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/settings.hpp"
 

@@ -8,7 +8,7 @@
 #include "mods/mechanisms/carts/cart.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/settings.hpp"

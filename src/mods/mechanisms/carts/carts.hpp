@@ -6,8 +6,8 @@
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/mechanisms/carts/rail_track.hpp"
-#include "platform/items/item_type_def.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

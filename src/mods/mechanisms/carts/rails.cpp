@@ -9,7 +9,7 @@
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/protocols/circuit_rules.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/rail_connection.hpp"
+#include "platform/items/definitions/rail_connection.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "support/text/numbers.hpp"

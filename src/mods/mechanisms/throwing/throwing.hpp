@@ -2,7 +2,7 @@
 
 #include "builtin/game.hpp"
 #include "builtin/tongulib/translator.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 
 namespace terravox {
 

@@ -7,7 +7,7 @@
 #include "mods/mechanisms/tnt/priming.hpp"
 #include "mods/protocols/circuit_spec.hpp"
 #include "mods/protocols/ignition.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/players/player_handle.hpp"
 #include "platform/server/settings.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "builtin/game.hpp"
 #include "mods/protocols/circuit_spec.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

@@ -8,7 +8,7 @@
 #include "builtin/game/entities/falling.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

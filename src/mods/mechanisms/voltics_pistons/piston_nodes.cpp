@@ -10,7 +10,7 @@
 #include "mods/mechanisms/voltics_pistons/voltics_pistons.hpp"
 #include "mods/protocols/circuit_rules.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

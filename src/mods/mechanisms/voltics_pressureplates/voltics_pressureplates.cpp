@@ -6,7 +6,7 @@
 #include "mods/mechanisms/voltic/circuit_settings.hpp"
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/settings.hpp"

@@ -5,8 +5,8 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/crafting/recipe.hpp"
-#include "platform/items/node_look.hpp"
-#include "platform/items/sound_spec.hpp"
+#include "platform/items/definitions/node_look.hpp"
+#include "platform/items/definitions/sound_spec.hpp"
 #include "support/ratings.hpp"
 
 namespace terravox {

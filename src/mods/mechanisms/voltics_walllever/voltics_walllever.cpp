@@ -6,7 +6,7 @@
 #include "mods/mechanisms/voltic/voltic.hpp"
 #include "mods/protocols/rotation.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/players/effects.hpp"
 
 namespace terravox {

@@ -9,7 +9,7 @@
 #include "mods/mechanisms/voltics_wires/wire_shape.hpp"
 #include "mods/protocols/rotation.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 #include "mods/mechanisms/voltics_wires/wire_shape.hpp"
 #include "mods/protocols/circuit_roles.hpp"
 #include "mods/protocols/circuit_rules.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mods/protocols/circuit_spec.hpp"
-#include "platform/items/node_look.hpp"
+#include "platform/items/definitions/node_look.hpp"
 
 namespace terravox {
 

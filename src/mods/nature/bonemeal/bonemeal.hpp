@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/map/node.hpp"
 #include "support/name_map.hpp"
 

@@ -7,7 +7,7 @@
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/bucket/pouring.hpp"
 #include "mods/nature/bucket/taking.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/settings.hpp"
 #include "support/geometry/position_text.hpp"

@@ -6,7 +6,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 

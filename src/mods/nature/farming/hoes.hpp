@@ -7,7 +7,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/items/crafting/recipe.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 
 namespace terravox {
 

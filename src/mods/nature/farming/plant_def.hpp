@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "support/ratings.hpp"
 
 namespace terravox {

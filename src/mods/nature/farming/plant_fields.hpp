@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 
 namespace terravox {
 

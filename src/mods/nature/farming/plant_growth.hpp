@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/map/node.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "builtin/game/interaction/eating.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -14,7 +14,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/clock.hpp"
 #include "support/random.hpp"

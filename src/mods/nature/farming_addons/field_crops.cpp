@@ -5,7 +5,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming/plant_growth.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

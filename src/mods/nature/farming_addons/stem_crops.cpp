@@ -3,7 +3,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_addons/farming_addons.hpp"
 #include "mods/nature/farming_addons/stem_fruits.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

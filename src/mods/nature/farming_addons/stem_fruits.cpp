@@ -11,7 +11,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming/plant_fields.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/geometry/position_text.hpp"
 #include "support/random.hpp"

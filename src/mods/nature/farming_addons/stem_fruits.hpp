@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/dig_yield.hpp"
-#include "platform/items/node_look.hpp"
+#include "platform/items/definitions/node_look.hpp"
+#include "platform/items/digging/dig_yield.hpp"
 #include "support/geometry/node_pos.hpp"
 
 namespace terravox {

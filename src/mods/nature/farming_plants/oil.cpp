@@ -6,7 +6,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/nature/farming_plants/farming_plants.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 #include "support/random.hpp"

@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/farming/farming.hpp"
 #include "mods/nature/farming_plants/farming_plants.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

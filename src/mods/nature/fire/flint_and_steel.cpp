@@ -6,7 +6,7 @@
 #include "mods/nature/fire/flames.hpp"
 #include "mods/player/toolranks/toolranks.hpp"
 #include "mods/protocols/ignition.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/players/effects.hpp"

@@ -3,7 +3,7 @@
 #include "builtin/game/interaction/dropping.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"
 

@@ -4,7 +4,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/nature/butterflies/twin_creatures.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"
 

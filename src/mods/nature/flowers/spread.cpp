@@ -6,7 +6,7 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/flowers/flower_table.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "support/random.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builtin/game.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

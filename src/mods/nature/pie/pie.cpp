@@ -8,7 +8,7 @@
 #include "builtin/game/players/hunger.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/nature/bucket/bucket.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/block_pos.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

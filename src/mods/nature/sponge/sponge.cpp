@@ -4,7 +4,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/player_handle.hpp"
 

@@ -10,7 +10,7 @@
 #include "mods/player/pagedeck/client_pagedeck.hpp"
 #include "mods/player/pagedeck/pagedeck.hpp"
 #include "mods/protocols/long_description.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

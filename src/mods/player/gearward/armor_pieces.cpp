@@ -7,8 +7,8 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/player/gearward/gearward.hpp"
 #include "mods/world/default/default_mod.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/crafting/recipe_marks.hpp"
-#include "platform/items/crafts.hpp"
 
 namespace terravox {
 namespace {

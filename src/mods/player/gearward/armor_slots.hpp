@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 namespace terravox {
 

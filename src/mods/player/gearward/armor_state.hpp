@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/players/player_handle.hpp"
 
 namespace terravox {

@@ -15,7 +15,7 @@
 #include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

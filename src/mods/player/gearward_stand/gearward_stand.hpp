@@ -2,7 +2,7 @@
 
 #include "builtin/game.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

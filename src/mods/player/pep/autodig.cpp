@@ -3,7 +3,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/player/pep/pep.hpp"
 #include "mods/player/playereffects/player_effect.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/players/players.hpp"

@@ -8,7 +8,7 @@
 #include "mods/player/playereffects/playereffects.hpp"
 #include "mods/protocols/long_description.hpp"
 #include "mods/world/default/items/sprite_throw.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "support/text/text.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

@@ -9,7 +9,7 @@
 #include "mods/player/player_api/body_preview.hpp"
 #include "mods/player/player_api/player_model.hpp"
 #include "mods/player/player_api/wield_view.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

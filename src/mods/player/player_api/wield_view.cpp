@@ -3,7 +3,7 @@
 #include "builtin/common/scheduler.hpp"
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/items/cube_styles.hpp"
+#include "platform/items/definitions/cube_styles.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/players/player_handle.hpp"
 
 namespace terravox {

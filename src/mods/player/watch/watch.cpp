@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/players/player_rotation.hpp"
 #include "builtin/tongulib/tongulib.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
 #include "support/text/numbers.hpp"

@@ -6,7 +6,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/player/workbench/bench_lists.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/text/text.hpp"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "support/geometry/node_pos.hpp"
 
 namespace terravox {

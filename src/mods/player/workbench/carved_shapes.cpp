@@ -7,7 +7,7 @@
 #include "builtin/tongulib/translator.hpp"
 #include "mods/player/workbench/shape_rotation.hpp"
 #include "mods/protocols/circuit_spec.hpp"
-#include "platform/items/cube_styles.hpp"
+#include "platform/items/definitions/cube_styles.hpp"
 
 namespace terravox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/interaction/dropping.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/server/log.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include "builtin/game.hpp"
 #include "mods/player/workbench/bench_pages.hpp"
 #include "mods/player/workbench/carving.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

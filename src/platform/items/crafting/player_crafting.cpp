@@ -1,5 +1,5 @@
 #include "platform/game_hooks.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/inventories/inventory_moves.hpp"
 #include "platform/objects/objects.hpp"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 

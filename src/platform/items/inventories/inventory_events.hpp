@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/players/player_handle.hpp"
 
 namespace terravox {

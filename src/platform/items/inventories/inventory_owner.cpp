@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
-#include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/server/clock.hpp"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/liquids/liquids.hpp"
 #include "platform/map/map.hpp"
 

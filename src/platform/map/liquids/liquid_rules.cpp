@@ -1,6 +1,6 @@
 #include "platform/map/liquids/liquid_rules.hpp"
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/liquids/liquids.hpp"
 #include "platform/map/map.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/shapes/orientation.hpp"
 

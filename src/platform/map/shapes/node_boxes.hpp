@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/items/node_look.hpp"
+#include "platform/items/definitions/node_look.hpp"
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/node.hpp"
 #include "platform/platform.hpp"

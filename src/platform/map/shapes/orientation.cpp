@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "support/text/numbers.hpp"
 
 namespace terravox {

@@ -1,6 +1,6 @@
 #include "platform/mapgen/terrain/flat_world.hpp"
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 namespace {

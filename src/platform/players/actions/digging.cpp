@@ -1,7 +1,7 @@
 #include "platform/players/actions/digging.hpp"
 
 #include "platform/game_hooks.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/actions/punching.hpp"
 #include "platform/players/actions/request_checks.hpp"

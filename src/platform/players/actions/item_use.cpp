@@ -1,6 +1,6 @@
 #include "platform/players/actions/item_use.hpp"
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/actions/request_checks.hpp"
 #include "platform/players/actions/wielding.hpp"

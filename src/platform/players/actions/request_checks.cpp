@@ -4,9 +4,9 @@
 
 #include "platform/forms/parsed_form.hpp"
 #include "platform/game_hooks.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/inventories/detached_inventories.hpp"
 #include "platform/items/item_table.hpp"
-#include "platform/items/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/actions/tool_choice.hpp"
 #include "platform/players/online_player.hpp"

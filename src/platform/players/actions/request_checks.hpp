@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items/aim_target.hpp"
+#include "platform/items/definitions/aim_target.hpp"
 #include "platform/items/inventories/inventory_moves.hpp"
 #include "platform/players/outcome.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/item_table.hpp"
-#include "platform/items/node_type_def.hpp"
 #include "platform/players/online_player.hpp"
 
 namespace terravox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items/dig_capabilities.hpp"
+#include "platform/items/digging/dig_capabilities.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/player_handle.hpp"
 

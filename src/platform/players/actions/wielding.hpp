@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/players/outcome.hpp"
 
 namespace terravox {

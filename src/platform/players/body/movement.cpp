@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/blocks/block_loader.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/body/footing.hpp"

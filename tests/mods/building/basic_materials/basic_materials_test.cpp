@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/nature/bucket/bucket.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

@@ -1,5 +1,5 @@
 #include "builtin/game/handlers.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/mods/building/beds/bed_test.hpp"
 
 namespace terravox {

@@ -8,7 +8,7 @@
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/default_mod.hpp"
 #include "mods/world/dye/dye.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace terravox {

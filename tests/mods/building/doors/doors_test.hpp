@@ -7,7 +7,7 @@
 #include "mods/building/screwdriver/screwdriver.hpp"
 #include "mods/player/creative/creative.hpp"
 #include "mods/protocols/circuit_spec.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "tests/mods/world/default/content_test.hpp"
 

@@ -6,7 +6,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/load_order.hpp"
 #include "platform/forms/parsed_form.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "tests/support/test_world.hpp"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/mods/mechanisms/device_world.hpp"
 
 namespace terravox {

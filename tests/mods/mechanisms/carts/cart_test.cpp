@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/items/rail_connection.hpp"
+#include "platform/items/definitions/rail_connection.hpp"
 #include "tests/mods/mechanisms/carts/cart_world.hpp"
 
 namespace terravox {

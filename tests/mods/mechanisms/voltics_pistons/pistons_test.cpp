@@ -2,7 +2,7 @@
 
 #include "mods/mechanisms/voltics_pistons/piston_kinds.hpp"
 #include "mods/protocols/circuit_roles.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/mods/mechanisms/voltics_mvps/stacks_test.hpp"
 
 namespace terravox {

@@ -1,7 +1,7 @@
 #include "tests/mods/mechanisms/voltics_wires/wires_test.hpp"
 
 #include "mods/protocols/circuit_roles.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -10,7 +10,7 @@
 #include "mods/nature/farming/farming.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
 #include "tests/support/test_world.hpp"

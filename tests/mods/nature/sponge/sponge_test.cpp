@@ -6,7 +6,7 @@
 #include "builtin/game/operations.hpp"
 #include "mods/player/player_api/player_api.hpp"
 #include "mods/world/default/default_mod.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 #include "tests/support/test_world.hpp"

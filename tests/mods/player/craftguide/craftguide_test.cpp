@@ -1,5 +1,5 @@
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/mods/player/inventory/page_test.hpp"
 
 namespace terravox {

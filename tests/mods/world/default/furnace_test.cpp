@@ -1,4 +1,4 @@
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/mods/world/default/device_test.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "support/text/text.hpp"
 #include "tests/mods/world/default/content_test.hpp"
 

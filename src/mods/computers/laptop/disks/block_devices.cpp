@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/map/map.hpp"
 #include "support/records/value_text.hpp"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/map/node.hpp"
 #include "support/geometry/node_pos.hpp"
 

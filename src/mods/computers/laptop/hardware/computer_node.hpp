@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/items/node_look.hpp"
+#include "platform/items/definitions/node_look.hpp"
 
 namespace terravox {
 

@@ -6,7 +6,7 @@
 #include "mods/computers/laptop/hardware/computer_textures.hpp"
 #include "mods/computers/laptop/hardware/recipe_compat.hpp"
 #include "mods/computers/laptop/laptop.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

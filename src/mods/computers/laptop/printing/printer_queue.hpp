@@ -4,7 +4,7 @@
 
 #include "mods/computers/laptop/os/os_records.hpp"
 #include "mods/computers/laptop/printing/print_records.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "support/geometry/node_pos.hpp"
 
 namespace terravox {

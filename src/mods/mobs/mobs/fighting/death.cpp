@@ -10,7 +10,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/movement.hpp"
 #include "mods/mobs/mobs/moving/riding/riding.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "support/overloaded.hpp"
 #include "support/random.hpp"
 

@@ -5,7 +5,7 @@
 #include "mods/mobs/mobs/fighting/retaliation.hpp"
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/player/toolranks/toolranks.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/players/chat.hpp"
 #include "platform/server/log.hpp"
 #include "support/text/numbers.hpp"

@@ -1,8 +1,8 @@
 #include "mods/player/inventory/creative/creative_catalog.hpp"
 
 #include "mods/player/inventory/creative/creative_filters.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 #include "platform/items/item_table.hpp"
-#include "platform/items/item_type_def.hpp"
 
 namespace terravox {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "mods/protocols/circuit_spec.hpp"
-#include "platform/items/cube_styles.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/cube_styles.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "support/text/text.hpp"
 
 namespace terravox {

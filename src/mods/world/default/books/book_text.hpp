@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "builtin/tongulib/translator.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 namespace terravox {
 

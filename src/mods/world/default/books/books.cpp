@@ -7,7 +7,7 @@
 #include "mods/world/default/books/book_text.hpp"
 #include "mods/world/default/items/metadata_copy.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

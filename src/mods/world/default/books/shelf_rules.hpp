@@ -7,8 +7,8 @@
 
 #include "builtin/game.hpp"
 #include "platform/forms/form_markup.hpp"
-#include "platform/items/item_pile.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 namespace terravox {
 

@@ -10,7 +10,7 @@
 #include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/layout_version.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"
 

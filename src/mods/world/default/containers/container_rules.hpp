@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "builtin/game.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/items/inventories/inventory_events.hpp"
-#include "platform/items/node_type_def.hpp"
 
 namespace terravox {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "support/geometry/node_pos.hpp"
 
 namespace terravox {

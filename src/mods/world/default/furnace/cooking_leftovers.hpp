@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "support/geometry/node_pos.hpp"
 

@@ -11,7 +11,7 @@
 #include "mods/world/default/furnace/furnace_display.hpp"
 #include "mods/world/default/furnace/furnace_fire.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {

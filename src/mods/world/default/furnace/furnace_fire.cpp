@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mods/world/default/furnace/cooking_times.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/map/map.hpp"
 #include "support/text/numbers.hpp"
 

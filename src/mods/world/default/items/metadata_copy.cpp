@@ -1,7 +1,7 @@
 #include "mods/world/default/items/metadata_copy.hpp"
 
 #include "builtin/game/handlers.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

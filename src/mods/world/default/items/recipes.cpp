@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builtin/game.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
 
 namespace terravox {
 

@@ -6,8 +6,8 @@
 
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/items/crafting/recipe_marks.hpp"
-#include "platform/items/crafts.hpp"
 
 namespace terravox {
 namespace {

@@ -1,7 +1,7 @@
 #include "mods/world/default/liquids/liquid_particles.hpp"
 
 #include "builtin/game/registration.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/effects.hpp"

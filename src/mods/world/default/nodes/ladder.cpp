@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 namespace terravox {
 namespace {

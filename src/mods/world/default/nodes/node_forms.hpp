@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "builtin/game.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 /// The vocabulary that the base world's nodes are described in.
 namespace terravox::node_forms {

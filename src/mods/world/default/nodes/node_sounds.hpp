@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/items/sound_spec.hpp"
+#include "platform/items/definitions/sound_spec.hpp"
 
 namespace terravox {
 

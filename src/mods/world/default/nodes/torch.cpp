@@ -5,7 +5,7 @@
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/game/operations.hpp"
 #include "mods/world/default/nodes/node_sounds.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 

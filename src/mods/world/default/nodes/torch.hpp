@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "builtin/game.hpp"
-#include "platform/items/node_type_def.hpp"
+#include "platform/items/definitions/node_type_def.hpp"
 
 namespace terravox {
 

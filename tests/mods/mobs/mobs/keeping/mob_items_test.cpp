@@ -1,6 +1,6 @@
 
 #include "builtin/game/items/item_registry.hpp"
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 #include "tests/mods/mobs/mob_test.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "platform/items/metadata.hpp"
+#include "platform/items/piles/metadata.hpp"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/forms/form_fields.hpp"
-#include "platform/items/dig_yield.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
+#include "platform/items/definitions/node_look.hpp"
+#include "platform/items/digging/dig_yield.hpp"
 #include "platform/items/inventories/inventory_events.hpp"
-#include "platform/items/item_type_def.hpp"
-#include "platform/items/node_look.hpp"
 #include "platform/map/node_metadata.hpp"
 #include "support/shared_function.hpp"
 #include "support/shared_value.hpp"

@@ -1,4 +1,4 @@
-#include "platform/items/crafts.hpp"
+#include "platform/items/crafting/crafts.hpp"
 
 #include <algorithm>
 #include <deque>

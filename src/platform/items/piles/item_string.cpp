@@ -1,4 +1,4 @@
-#include "platform/items/item_string.hpp"
+#include "platform/items/piles/item_string.hpp"
 
 #include <charconv>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "platform/items/dig_capabilities.hpp"
+#include "platform/items/digging/dig_capabilities.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 namespace terravox {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/items/item_type.hpp"
-#include "platform/items/metadata.hpp"
+#include "platform/items/piles/metadata.hpp"
 
 namespace terravox {
 

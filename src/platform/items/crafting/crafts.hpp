@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/items/crafting/recipe.hpp"
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 namespace terravox {
 

@@ -1,9 +1,9 @@
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 #include <algorithm>
 
-#include "platform/items/item_string.hpp"
-#include "platform/items/item_type_def.hpp"
+#include "platform/items/definitions/item_type_def.hpp"
+#include "platform/items/piles/item_string.hpp"
 #include "support/text/numbers.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/items/item_pile.hpp"
+#include "platform/items/piles/item_pile.hpp"
 
 namespace terravox {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/items/aim_target.hpp"
-#include "platform/items/dig_capabilities.hpp"
-#include "platform/items/item_pile.hpp"
-#include "platform/items/sound_spec.hpp"
+#include "platform/items/definitions/aim_target.hpp"
+#include "platform/items/definitions/sound_spec.hpp"
+#include "platform/items/digging/dig_capabilities.hpp"
+#include "platform/items/piles/item_pile.hpp"
 #include "platform/map/node.hpp"
 #include "platform/players/player_handle.hpp"
 #include "platform/server/mod_roster.hpp"
