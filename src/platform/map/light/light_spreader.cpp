@@ -8,20 +8,8 @@
 namespace terravox {
 namespace {
 
-/// The sides of a cell, numbered in the order in which the walks take its neighbours.
-constexpr int below = 0;
-constexpr int above = 1;
-constexpr int beside = 2;
-
-/// Written out and inlined, so that each direction compiles to a few instructions.
-[[gnu::always_inline]] inline void for_each_loaded_neighbor(ReachedCell place, ReachedBlocks& blocks, auto visit) {
-  if (const ReachedCell next = blocks.step<0, -1, 0>(place); next.is_loaded()) visit(next, below);
-  if (const ReachedCell next = blocks.step<0, 1, 0>(place); next.is_loaded()) visit(next, above);
-  if (const ReachedCell next = blocks.step<-1, 0, 0>(place); next.is_loaded()) visit(next, beside);
-  if (const ReachedCell next = blocks.step<1, 0, 0>(place); next.is_loaded()) visit(next, beside);
-  if (const ReachedCell next = blocks.step<0, 0, -1>(place); next.is_loaded()) visit(next, beside);
-  if (const ReachedCell next = blocks.step<0, 0, 1>(place); next.is_loaded()) visit(next, beside);
-}
+constexpr NeighborSide below = NeighborSide::below;
+constexpr NeighborSide above = NeighborSide::above;
 
 }  // namespace
 
@@ -76,12 +64,13 @@ LightSpreader::Surroundings LightSpreader::survey(ReachedCell place) {
   LightByte light = kind.glow();
   std::size_t loaded_count = 0;
   bool is_above_loaded = false;
-  for_each_loaded_neighbor(place, blocks_, [&](ReachedCell neighbor, int side) {
-    const LightByte shining = shining_light(blocks_.light(neighbor), blocks_.kind(neighbor));
-    light = brightest(light, light_received(shining, side == above, kind));
-    is_above_loaded |= side == above;
-    ++loaded_count;
-  });
+  blocks_.for_each_neighbor(
+      place, [&](ReachedCell, NodeCell cell, NeighborSide side) __attribute__((always_inline)) {
+        const LightByte shining = shining_light(LightByte{cell.param1}, blocks_.kind_of(cell));
+        light = brightest(light, light_received(shining, side == above, kind));
+        is_above_loaded |= side == above;
+        ++loaded_count;
+      });
 
   const bool keeps_sunlight = !is_above_loaded && kind.passes_sunlight() && blocks_.light(place).is_sunlit();
   return {keeps_sunlight ? light.with_sunlight() : light, loaded_count == face_offsets.size()};
@@ -101,40 +90,52 @@ void LightSpreader::change_light(ReachedCell place, LightByte old_light, LightBy
 void LightSpreader::darken_neighbors(Darkening darkening) {
   const LightByte lost = darkening.lost;
   const unsigned lost_banks = lost.banks_above({});
-  const auto darken = [&](ReachedCell neighbor, int side) __attribute__((always_inline)) {
-    const LightKind kind = blocks_.kind(neighbor);
-    const LightByte light = shining_light(blocks_.light(neighbor), kind);
-    // Nothing to take where the lost banks are dark already, which most neighbours of a darkened node are.
-    if (!kind.glows() && light.only(lost_banks).is_dark()) return;
+  // The node below loses its daylight with the sunlight above it, whatever its level.
+  const unsigned shadow_banks = lost.is_sunlit() ? LightByte::day_bank : 0;
+  blocks_.for_each_neighbor(
+      darkening.place, [&](ReachedCell neighbor, NodeCell cell, NeighborSide side) __attribute__((always_inline)) {
+        const LightKind kind = blocks_.kind_of(cell);
+        const LightByte light = shining_light(LightByte{cell.param1}, kind);
+        // Nothing to take where the lost banks are dark already, which most neighbours of a darkened node are.
+        if (!kind.glows() && light.only(lost_banks).is_dark()) return;
 
-    const bool is_in_shadow = side == below && lost.is_sunlit();
-    const unsigned dependent_banks = lost.banks_above(light) | (is_in_shadow ? LightByte::day_bank : 0);
-    const LightByte kept = brightest(light.without(dependent_banks), kind.glow());
-    if (kept != light) {
-      blocks_.store_light(neighbor, kept);
-      darkenings_.push_back({neighbor, light.only(light.banks_above(kept))});
-      blocks_.prefetch_around(neighbor);
-    }
-    if (!kept.only(lost_banks).is_dark()) shining_.push_back(neighbor);
-  };
-  for_each_loaded_neighbor(darkening.place, blocks_, darken);
+        const unsigned dependent_banks = lost.banks_above(light) | (side == below ? shadow_banks : 0);
+        const LightByte kept = brightest(light.without(dependent_banks), kind.glow());
+        // Only a node that light enters can lose any: the light of any other is its glow, which it keeps.
+        if (kept != light) {
+          blocks_.write_light(neighbor, kept);
+          darkenings_.push_back({neighbor, light.only(light.banks_above(kept))});
+          blocks_.prefetch_around(neighbor);
+        }
+        if (!kept.only(lost_banks).is_dark()) shining_.push_back(neighbor);
+      });
 }
 
 void LightSpreader::brighten_neighbors(ReachedCell place) {
-  const LightByte source = shining_light(blocks_.light(place), blocks_.kind(place));
-  if (source.dimmed().is_dark()) return;
+  const NodeCell cell = blocks_.cell(place);
+  const LightByte source = shining_light(LightByte{cell.param1}, blocks_.kind_of(cell));
+  const LightByte dimmed = source.dimmed();
+  if (dimmed.is_dark()) return;
+  // Sunlight goes on straight down without loss into a node that passes it.
+  const LightByte received_below = source.is_sunlit() ? dimmed.with_sunlight() : dimmed;
 
-  const auto brighten = [&](ReachedCell neighbor, int side) __attribute__((always_inline)) {
-    const LightKind kind = blocks_.kind(neighbor);
-    const LightByte stored = blocks_.light(neighbor);
-    const LightByte light = brightest(stored, light_received(source, side == below, kind));
-    if (light == stored || !kind.conducts()) return;
+  blocks_.for_each_neighbor(
+      place, [&](ReachedCell neighbor, NodeCell neighbor_cell, NeighborSide side) __attribute__((always_inline)) {
+        // Most neighbours have as much light already, which their first byte tells before their kind is looked up.
+        const LightByte stored{neighbor_cell.param1};
+        LightByte light = brightest(stored, side == below ? received_below : dimmed);
+        if (light == stored) return;
+        const LightKind kind = blocks_.kind_of(neighbor_cell);
+        if (!kind.conducts()) return;
+        if (side == below && !kind.passes_sunlight()) {
+          light = brightest(stored, dimmed);
+          if (light == stored) return;
+        }
 
-    blocks_.store_light(neighbor, light);
-    shining_.push_back(neighbor);
-    blocks_.prefetch_around(neighbor);
-  };
-  for_each_loaded_neighbor(place, blocks_, brighten);
+        blocks_.write_light(neighbor, light);
+        shining_.push_back(neighbor);
+        blocks_.prefetch_around(neighbor);
+      });
 }
 
 }  // namespace terravox

@@ -35,6 +35,12 @@ void ReachedBlocks::make_writable(Slot& slot) {
   slot.writable_cells = slot.block->cells.cells_for_light().data();
   slot.cells = slot.writable_cells;
   slot.index_mask = nodes_per_block - 1;
+  if (!slot.is_marked) mark(slot);
+}
+
+void ReachedBlocks::mark(Slot& slot) {
+  slot.block->changes.mark_nodes();
+  slot.is_marked = true;
 }
 
 void ReachedBlocks::refresh_kinds(const ItemTable& items) {

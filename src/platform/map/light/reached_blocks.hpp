@@ -29,21 +29,21 @@ class ReachedCell {
   static constexpr int index_bits = 12;
   static_assert(nodes_per_block == 1 << index_bits);
 
-  /// Where a step left the loaded blocks.
-  static constexpr ReachedCell nowhere() { return ReachedCell(~0U); }
   static constexpr ReachedCell of(int slot, int index) {
     return ReachedCell(static_cast<std::uint32_t>(slot) << index_bits | static_cast<std::uint32_t>(index));
   }
 
   constexpr int slot() const { return static_cast<int>(bits_ >> index_bits); }
   constexpr int index() const { return static_cast<int>(bits_ & (nodes_per_block - 1)); }
-  constexpr bool is_loaded() const { return bits_ != ~0U; }
 
  private:
   constexpr explicit ReachedCell(std::uint32_t bits) : bits_(bits) {}
 
   std::uint32_t bits_;
 };
+
+/// Where a neighbour lies: sunlight passes only to the one below.
+enum class NeighborSide { below, above, beside };
 
 /// The loaded blocks that a round of light has reached, with what a walk through their cells needs at hand: where each
 /// block keeps its cells, the kinds of light of the node types, and each block's neighbours once they have been found,
@@ -57,51 +57,58 @@ class ReachedBlocks {
 
   ReachedCell enter(CellCursor cursor) { return ReachedCell::of(slot_of(cursor.block), cursor.index); }
 
+  NodeCell cell(ReachedCell place) const {
+    const Slot& slot = slots_[place.slot()];
+    return slot.cells[place.index() & slot.index_mask];
+  }
   LightByte light(ReachedCell place) const { return LightByte{cell(place).param1}; }
-  LightKind kind(ReachedCell place) const { return kind_of_content_[cell(place).content]; }
+  LightKind kind(ReachedCell place) const { return kind_of(cell(place)); }
+  LightKind kind_of(NodeCell cell) const { return kind_of_content_[cell.content]; }
   BlockPos block_pos(ReachedCell place) const { return slots_[place.slot()].block->pos; }
 
   /// Writes only a light that differs, and marks the block as changed either way.
   void store_light(ReachedCell place, LightByte light) {
+    if (cell(place).param1 != light.bits) {
+      write_light(place, light);
+      return;
+    }
     Slot& slot = slots_[place.slot()];
-    if (slot.cells[place.index() & slot.index_mask].param1 != light.bits) {
-      if (!slot.writable_cells) [[unlikely]]
-        make_writable(slot);
-      slot.writable_cells[place.index()].param1 = static_cast<std::uint8_t>(light.bits);
-    }
-    if (!slot.is_marked) [[unlikely]] {
-      slot.block->changes.mark_nodes();
-      slot.is_marked = true;
-    }
+    if (!slot.is_marked) [[unlikely]]
+      mark(slot);
+  }
+
+  /// For a light that differs from the stored one. The block is marked as changed when its cells become writable.
+  void write_light(ReachedCell place, LightByte light) {
+    Slot& slot = slots_[place.slot()];
+    if (!slot.writable_cells) [[unlikely]]
+      make_writable(slot);
+    slot.writable_cells[place.index()].param1 = static_cast<std::uint8_t>(light.bits);
   }
 
   /// Asks for the cells that a walk from this cell reads after it: those above, below and beside it in its block lie
   /// in other cache lines.
   void prefetch_around(ReachedCell place) const {
+    constexpr int row = cell_index({0, 1, 0});
+    constexpr int layer = cell_index({0, 0, 1});
     const Slot& slot = slots_[place.slot()];
-    for (const int offset : {cell_index({0, 1, 0}), cell_index({0, 0, 1})}) {
-      prefetch_memory(&slot.cells[(place.index() + offset) & slot.index_mask]);
-      prefetch_memory(&slot.cells[(place.index() - offset) & slot.index_mask]);
-    }
+    const int index = place.index();
+    prefetch_memory(&slot.cells[(index + row) & slot.index_mask]);
+    prefetch_memory(&slot.cells[(index - row) & slot.index_mask]);
+    prefetch_memory(&slot.cells[(index + layer) & slot.index_mask]);
+    prefetch_memory(&slot.cells[(index - layer) & slot.index_mask]);
   }
 
-  /// The neighbour one node away along an axis; `nowhere` when its block is not loaded.
-  template <int x, int y, int z>
-  ReachedCell step(ReachedCell place) {
-    constexpr int stride = cell_index({x * x, y * y, z * z});
-    constexpr int axis_bits = stride * (block_edge - 1);
-    constexpr bool is_forward = x + y + z > 0;
-    constexpr int direction = (y != 0 ? 0 : x != 0 ? 2 : 4) + (is_forward ? 0 : 1);
-
-    const int index = place.index();
-    const bool is_at_border = (index & axis_bits) == (is_forward ? axis_bits : 0);
-    if (!is_at_border) [[likely]]
-      return ReachedCell::of(place.slot(), index + (is_forward ? stride : -stride));
-
-    int next = slots_[place.slot()].neighbors[direction];
-    if (next == unresolved) [[unlikely]]
-      next = resolve_neighbor(place.slot(), direction, {x, y, z});
-    return next == unloaded ? ReachedCell::nowhere() : ReachedCell::of(next, index ^ axis_bits);
+  /// Calls `visit(neighbor, cell, side)` for each loaded neighbour, below, above, then along x and along z, with the
+  /// cell as it is then. Those in the same block are read from it without looking it up again.
+  template <typename Visit>
+  [[gnu::always_inline]] void for_each_neighbor(ReachedCell place, Visit visit) {
+    const Slot* slot = &slots_[place.slot()];
+    visit_neighbor<0, -1, 0, NeighborSide::below>(slot, place, visit);
+    visit_neighbor<0, 1, 0, NeighborSide::above>(slot, place, visit);
+    visit_neighbor<-1, 0, 0, NeighborSide::beside>(slot, place, visit);
+    visit_neighbor<1, 0, 0, NeighborSide::beside>(slot, place, visit);
+    visit_neighbor<0, 0, -1, NeighborSide::beside>(slot, place, visit);
+    visit_neighbor<0, 0, 1, NeighborSide::beside>(slot, place, visit);
   }
 
  private:
@@ -120,14 +127,38 @@ class ReachedBlocks {
     std::array<int, 6> neighbors{unresolved, unresolved, unresolved, unresolved, unresolved, unresolved};
   };
 
-  NodeCell cell(ReachedCell place) const {
-    const Slot& slot = slots_[place.slot()];
-    return slot.cells[place.index() & slot.index_mask];
+  /// One node away along an axis: within the block an index, across its border the neighbour once found.
+  template <int x, int y, int z, NeighborSide side>
+  [[gnu::always_inline]] void visit_neighbor(const Slot*& slot, ReachedCell place, auto& visit) {
+    constexpr int stride = cell_index({x * x, y * y, z * z});
+    constexpr int axis_bits = stride * (block_edge - 1);
+    constexpr bool is_forward = x + y + z > 0;
+    constexpr int direction = (y != 0 ? 0 : x != 0 ? 2 : 4) + (is_forward ? 0 : 1);
+
+    const int index = place.index();
+    const bool is_at_border = (index & axis_bits) == (is_forward ? axis_bits : 0);
+    if (!is_at_border) [[likely]] {
+      const int next = index + (is_forward ? stride : -stride);
+      visit(ReachedCell::of(place.slot(), next), slot->cells[next & slot->index_mask], side);
+      return;
+    }
+
+    int across = slot->neighbors[direction];
+    if (across == unresolved) [[unlikely]] {
+      across = resolve_neighbor(place.slot(), direction, {x, y, z});
+      // The new slot may have moved them all.
+      slot = &slots_[place.slot()];
+    }
+    if (across == unloaded) return;
+    const Slot& next_slot = slots_[across];
+    const int next = index ^ axis_bits;
+    visit(ReachedCell::of(across, next), next_slot.cells[next & next_slot.index_mask], side);
   }
 
   int slot_of(MapBlock* block);
   int resolve_neighbor(int slot, int direction, NodePos offset);
   static void make_writable(Slot& slot);
+  static void mark(Slot& slot);
   void refresh_kinds(const ItemTable& items);
 
   const Map& map_;
