@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace terravox {
@@ -35,9 +36,12 @@ class TileSets {
 }  // namespace
 
 LightRegions::LightRegions(std::span<const BlockPos> blocks) {
+  // Entries come in long runs from one block, so the tiles are mostly gathered once a run.
   std::vector<Tile> tiles;
-  tiles.reserve(blocks.size());
-  for (const BlockPos pos : blocks) tiles.push_back(tile_of(pos));
+  for (const BlockPos pos : blocks) {
+    const Tile tile = tile_of(pos);
+    if (tiles.empty() || tiles.back() != tile) tiles.push_back(tile);
+  }
   std::ranges::sort(tiles);
   tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
   const auto index_of = [&](Tile tile) {
@@ -60,10 +64,17 @@ LightRegions::LightRegions(std::span<const BlockPos> blocks) {
   std::vector<int> region_of_entry;
   region_of_entry.reserve(blocks.size());
   int region_count = 0;
+  std::optional<Tile> last_tile;
+  int last_region = 0;
   for (const BlockPos pos : blocks) {
-    int& region = region_of_root[sets.root_of(index_of(tile_of(pos)))];
-    if (region < 0) region = region_count++;
-    region_of_entry.push_back(region);
+    const Tile tile = tile_of(pos);
+    if (tile != last_tile) {
+      int& region = region_of_root[sets.root_of(index_of(tile))];
+      if (region < 0) region = region_count++;
+      last_tile = tile;
+      last_region = region;
+    }
+    region_of_entry.push_back(last_region);
   }
   region_starts_.assign(region_count + 1, 0);
   for (const int region : region_of_entry) ++region_starts_[region + 1];
