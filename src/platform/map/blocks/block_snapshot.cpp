@@ -24,7 +24,7 @@ BlockSnapshot::BlockSnapshot(Platform& platform, BlockPos pos) : platform_(&plat
 NodeCell BlockSnapshot::cell_at(NodePos pos) const {
   const int index = cell_index(pos);
   NodeCell cell = cells_.at(index);
-  if (!is_set_[index]) cell.content = copied_content(index);
+  cell.content = is_set_[index] ? set_contents_.at(index) : copied_content(index);
   return cell;
 }
 
@@ -32,28 +32,27 @@ void BlockSnapshot::set_content(NodePos pos, ContentId content) {
   const int index = cell_index(pos);
   if (!is_set_[index]) originals_.push_back({index, copied_content(index)});
   is_set_[index] = true;
-  NodeCell cell = cells_.at(index);
-  cell.content = content;
-  cells_.set(index, cell);
+  set_contents_[index] = content;
 }
 
 void BlockSnapshot::store() {
   const std::size_t id_count = platform_->item_table.node_traits().size();
-  if (std::ranges::any_of(originals_,
-                          [&](const Original& original) { return cells_.at(original.index).content >= id_count; })) {
+  if (std::ranges::any_of(set_contents_, [&](const auto& set) { return set.second >= id_count; })) {
     throw ModError("a map buffer was given an unknown content id");
   }
 
+  cells_ = BlockCells();
   std::ranges::sort(originals_, {}, &Original::index);
   BufferedWrites writes(*platform_);
   for (const Original& original : std::exchange(originals_, {})) {
-    const ContentId wanted = cells_.at(original.index).content;
+    const ContentId wanted = set_contents_.at(original.index);
     if (wanted == original.content || wanted == CONTENT_ID_UNLOADED || original.content == CONTENT_ID_UNLOADED) {
       continue;
     }
     writes.write(pos_.origin() + cell_offset(original.index), wanted);
   }
   is_set_.reset();
+  set_contents_.clear();
 
   writes.settle();
 }

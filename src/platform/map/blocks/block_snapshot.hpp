@@ -3,6 +3,8 @@
 #include <bitset>
 #include <vector>
 
+#include <tsl/robin_map.h>
+
 #include "platform/map/block_cells.hpp"
 #include "platform/platform.hpp"
 
@@ -24,7 +26,8 @@ class BlockSnapshot {
   bool is_changed() const { return !originals_.empty(); }
 
   /// Writes the contents that differ from the copy, in the order of the nodes. The map's block may have been
-  /// unloaded meanwhile; it is loaded again.
+  /// unloaded meanwhile; it is loaded again. The snapshot lets go of its copy first, so that the map's block need
+  /// not copy its cells to be written, and holds nothing after.
   void store();
 
  private:
@@ -38,8 +41,10 @@ class BlockSnapshot {
   BlockPos pos_;
   BlockCells cells_;
   bool is_loaded_ = false;
-  /// The nodes whose content was set, which is kept as given.
+  /// The nodes whose content was set, which is kept as given beside the copy, so that the copy stays shared with the
+  /// map's block.
   std::bitset<nodes_per_block> is_set_;
+  tsl::robin_map<int, ContentId> set_contents_;
   /// The copied content of each node that was set, in the order of the first change.
   std::vector<Original> originals_;
 };
