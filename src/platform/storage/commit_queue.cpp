@@ -7,12 +7,12 @@ namespace {
 
 constexpr std::size_t max_unfinished_commits = 4;
 
-RecordChanges packed(const PendingChanges& changes, RecordPacker& packer) {
+RecordChanges packed(const PendingChanges::Entries& changes, RecordPacker& packer) {
   RecordChanges frames;
   for (const auto& [id, record] : changes) {
     std::optional<std::string> frame;
     if (record) record->use_bytes([&](std::string_view bytes) { frame = packer.pack(bytes); });
-    frames.emplace_hint(frames.end(), id, std::move(frame));
+    frames.insert_or_assign(id, std::move(frame));
   }
   return frames;
 }

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/storage/pending_record.hpp"
+#include "platform/storage/pending_changes.hpp"
 
 namespace terravox {
 
@@ -17,7 +17,7 @@ namespace terravox {
 /// After a failure it applies no more, and `push` and `wait_until_empty` throw that failure.
 class CommitQueue {
  public:
-  using Commit = std::shared_ptr<const PendingChanges>;
+  using Commit = std::shared_ptr<const PendingChanges::Entries>;
   using PackedCommit = std::shared_ptr<const RecordChanges>;
   /// A commit as it was pushed, or packed.
   using Unfinished = std::variant<Commit, PackedCommit>;

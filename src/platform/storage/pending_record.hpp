@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 
-#include "platform/storage/record_medium.hpp"
+#include "platform/storage/world_store.hpp"
 #include "support/function_ref.hpp"
 
 namespace terravox {
@@ -35,8 +33,5 @@ class PendingRecord {
  private:
   std::variant<std::string, RecordEncoder> source_;
 };
-
-/// The records written since the last commit, or nothing for one that is erased.
-using PendingChanges = std::map<RecordId, std::optional<PendingRecord>>;
 
 }  // namespace terravox

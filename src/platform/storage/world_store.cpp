@@ -81,12 +81,12 @@ WorldStore::~WorldStore() = default;
 
 std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view key) {
   const RecordId id{kind, std::string(key)};
-  if (const auto* change = find_entry(layers_->uncommitted, id)) return bytes_of(*change);
+  if (const auto* change = layers_->uncommitted.find(id)) return bytes_of(*change);
 
   const std::vector<CommitQueue::Unfinished> commits = layers_->commits.unfinished();
   for (auto commit = commits.rbegin(); commit != commits.rend(); ++commit) {
     if (const auto* written = std::get_if<CommitQueue::Commit>(&*commit)) {
-      if (const auto* change = find_entry(**written, id)) return bytes_of(*change);
+      if (const auto* change = find_change(**written, id)) return bytes_of(*change);
     } else if (const auto* frame = find_entry(*std::get<CommitQueue::PackedCommit>(*commit), id)) {
       return layers_->noting_failure([&] { return layers_->unpacked(id, *frame); });
     }
@@ -112,15 +112,15 @@ bool WorldStore::read_into(RecordKind kind, std::string_view key, FunctionRef<vo
 void WorldStore::write(RecordKind kind, std::string_view key, std::string bytes) {
   // It may wait for seconds among thousands of others, and a text that has grown has up to half its room to spare.
   bytes.shrink_to_fit();
-  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, PendingRecord(std::move(bytes)));
+  layers_->uncommitted.set({kind, std::string(key)}, PendingRecord(std::move(bytes)));
 }
 
 void WorldStore::write_later(RecordKind kind, std::string_view key, RecordEncoder encode) {
-  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, PendingRecord(std::move(encode)));
+  layers_->uncommitted.set({kind, std::string(key)}, PendingRecord(std::move(encode)));
 }
 
 void WorldStore::erase(RecordKind kind, std::string_view key) {
-  layers_->uncommitted.insert_or_assign({kind, std::string(key)}, std::nullopt);
+  layers_->uncommitted.set({kind, std::string(key)}, std::nullopt);
 }
 
 std::vector<std::string> WorldStore::keys(RecordKind kind) {
@@ -130,13 +130,13 @@ std::vector<std::string> WorldStore::keys(RecordKind kind) {
   for (const CommitQueue::Unfinished& commit : commits) {
     std::visit([&](const auto& changes) { apply_to_keys(*changes, kind, keys); }, commit);
   }
-  apply_to_keys(layers_->uncommitted, kind, keys);
+  apply_to_keys(layers_->uncommitted.entries(), kind, keys);
   return {keys.begin(), keys.end()};
 }
 
 void WorldStore::commit() {
   if (layers_->read_failure) std::rethrow_exception(layers_->read_failure);
-  layers_->commits.push(std::make_shared<const PendingChanges>(std::exchange(layers_->uncommitted, {})));
+  layers_->commits.push(std::make_shared<const PendingChanges::Entries>(layers_->uncommitted.take()));
 }
 
 void WorldStore::flush() {
