@@ -42,6 +42,9 @@ class Entity {
   virtual std::string snapshot_static_data() const { return {}; }
   /// The same text, asked for once after a spawn and when the entity is put away. It may change the entity.
   virtual std::string save_static_data() { return snapshot_static_data(); }
+  /// Asks the processor for the memory that `snapshot_static_data` reads, a few entities before it is called: a
+  /// checkpoint takes thousands of them, and each would otherwise wait for its state on every cache line it reads.
+  virtual void prefetch_static_data() const {}
 
   /// What it holds, in a few words for an observer.
   virtual std::string describe_contents() const { return {}; }

@@ -215,16 +215,22 @@ void Objects::store(ObjectRecord& object) {
 }
 
 /// Thousands of records and entities lie scattered in memory, and each is read only once here: the next ones are asked
-/// for ahead, the records first and their entities once the records have come.
+/// for ahead, the records first, their entities once the records have come, and what the entities will read once
+/// the entities have.
 std::vector<StoredEntity> Objects::snapshot_entities() const {
   constexpr std::size_t records_ahead = 16;
   constexpr std::size_t entities_ahead = 8;
+  constexpr std::size_t static_data_ahead = 4;
   const std::vector<ObjectRecord*>& objects = table_->in_order();
   std::vector<StoredEntity> snapshots;
   snapshots.reserve(objects.size());
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     if (index + records_ahead < count) prefetch_memory(objects[index + records_ahead], sizeof(ObjectRecord));
     if (index + entities_ahead < count) prefetch_memory(objects[index + entities_ahead]->entity.get());
+    if (index + static_data_ahead < count) {
+      const ObjectRecord& later = *objects[index + static_data_ahead];
+      if (later.is_live_entity()) later.entity->prefetch_static_data();
+    }
 
     ObjectRecord& object = *objects[index];
     if (!object.is_live_entity() || !is_saved(object)) continue;

@@ -16,6 +16,7 @@
 #include "platform/objects/objects.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/clock.hpp"
+#include "support/prefetch.hpp"
 #include "support/records/value_text.hpp"
 #include "support/text/numbers.hpp"
 
@@ -27,6 +28,8 @@ constexpr double hop_speed = 2;
 constexpr double ground_probe = 0.05;
 constexpr double min_sliding_speed = 0.2;
 constexpr double merge_radius = 0.5;
+/// Room for the age, a player's name and an item with a few fields of its own.
+constexpr std::size_t usual_record_size = 96;
 /// How far a merged pile is lifted when it takes in a full one.
 constexpr double merge_lift = 0.15;
 
@@ -115,7 +118,10 @@ ItemPile DroppedItem::take_and_despawn() {
 /// Written as `serialize_value` writes the record, with its fields in the order of their keys, but without building
 /// it first: thousands of items lie about at every checkpoint.
 std::string DroppedItem::snapshot_static_data() const {
-  std::string text = "return {age=";
+  std::string text;
+  // A checkpoint takes thousands, and the text would otherwise grow three times on the way.
+  text.reserve(usual_record_size);
+  text += "return {age=";
   text += number_to_exact_text(age);
   if (!dropped_by.empty()) {
     text += ",dropped_by=";
@@ -125,6 +131,10 @@ std::string DroppedItem::snapshot_static_data() const {
   write_quoted(text, pile_.pile_to_text());
   text += '}';
   return text;
+}
+
+void DroppedItem::prefetch_static_data() const {
+  prefetch_memory(this, sizeof(DroppedItem));
 }
 
 void DroppedItem::handle_activate(std::string_view static_data, double seconds_stored) {

@@ -12,6 +12,7 @@
 #include "mods/mobs/mobs/mobs.hpp"
 #include "mods/mobs/mobs/moving/riding/riding.hpp"
 #include "mods/mobs/mobs/step_loop.hpp"
+#include "support/prefetch.hpp"
 #include "support/records/value_text.hpp"
 #include "support/text/numbers.hpp"
 
@@ -86,6 +87,11 @@ std::string Mob::snapshot_static_data() const {
   record.write_fields(riding);
   if (extension_) extension_->save(record);
   return record.finish_copy();
+}
+
+/// The stored fields lie all over the record, which spans some twenty cache lines.
+void Mob::prefetch_static_data() const {
+  prefetch_memory(static_cast<const MobRecord*>(this), sizeof(MobRecord));
 }
 
 std::string Mob::save_static_data() {

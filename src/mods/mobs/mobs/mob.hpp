@@ -69,6 +69,7 @@ class Mob final : public Entity, public MobRecord {
   void handle_deactivate() override;
   void clear_rider() override { riding.driver = {}; }
   std::string snapshot_static_data() const override;
+  void prefetch_static_data() const override;
   /// Also ends whatever the mob is doing.
   std::string save_static_data() override;
   std::string describe_contents() const override;

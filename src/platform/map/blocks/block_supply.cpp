@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/map/actions/node_actions.hpp"
+#include "platform/map/blocks/contents_prefetch.hpp"
 #include "platform/map/light/lighting.hpp"
 #include "platform/map/liquids/liquids.hpp"
 #include "platform/map/map.hpp"
@@ -24,6 +25,12 @@ constexpr int default_crowd_limit = 64;
 
 bool touches(BlockPos pos, const NodeArea& area) {
   return !pos.area().clipped_to(area).is_empty();
+}
+
+/// What storing the block reads first: the palette of its cells, and the outline of its contents if they changed.
+void prefetch_parts(const MapBlock& block) {
+  block.cells.prefetch_palette();
+  if (block.changes.has_contents()) prefetch_contents_outline(block);
 }
 
 }  // namespace
@@ -222,6 +229,7 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
 void BlockSupply::save() {
   constexpr std::size_t blocks_ahead = 8;
   constexpr std::size_t cells_ahead = 4;
+  constexpr std::size_t contents_detail_ahead = 2;
   platform_.lighting.settle();
   LoadedBlocks& loaded = platform_.map.loaded_blocks();
   std::vector<MapBlock*> changed;
@@ -230,7 +238,10 @@ void BlockSupply::save() {
   }
   for (std::size_t index = 0, count = changed.size(); index < count; ++index) {
     if (index + blocks_ahead < count) prefetch_memory(changed[index + blocks_ahead], sizeof(MapBlock));
-    if (index + cells_ahead < count) changed[index + cells_ahead]->cells.prefetch_palette();
+    if (index + cells_ahead < count) prefetch_parts(*changed[index + cells_ahead]);
+    if (index + contents_detail_ahead < count && changed[index + contents_detail_ahead]->changes.has_contents()) {
+      prefetch_contents_detail(*changed[index + contents_detail_ahead]);
+    }
 
     changed[index]->changes.leave_list();
     archive_.write_changes_later(*changed[index]);
