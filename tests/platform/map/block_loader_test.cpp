@@ -307,6 +307,31 @@ TEST(BlockRecordsTest, ACopyForLaterEncodingKeepsTheCellsAsTheyWereWhileTheBlock
   }
 }
 
+TEST(BlockRecordsTest, KeptNamesGiveThePaletteAFreshTableGivesAlsoAfterAnAliasRenamesAnId) {
+  ItemTable items;
+  items.base_define_item(NodeTypeDef{.item = {.registered_name = "stone"}});
+  const ContentId old_stone = items.content_id_of("old:stone");
+  const ContentId long_name = items.content_id_of(std::string(200, 'n'));
+  StoredNames names(items);
+  ByteWriter writer;
+  const auto expect_same_palette = [&](const MapBlock& block) {
+    EXPECT_EQ(copy_block_nodes(block, names, writer).head, copy_block_nodes(block, items).head);
+  };
+
+  MapBlock block;
+  expect_same_palette(block);
+  block.cells.set(1, {items.content_id_of("stone")});
+  block.cells.set(2, {old_stone});
+  block.cells.set(3, {long_name});
+  expect_same_palette(block);
+  expect_same_palette(block);
+
+  items.base_define_alias("old:stone", "stone");
+  expect_same_palette(block);
+  const std::string renamed(names.of(old_stone));
+  EXPECT_EQ(renamed, names.of(items.content_id_of("stone")));
+}
+
 TEST(BlockRecordsTest, CutAndNewerRecordsAreRefused) {
   ItemTable items;
   MapBlock block;

@@ -1,5 +1,7 @@
 #include "platform/map/blocks/block_archive.hpp"
 
+#include <array>
+#include <charconv>
 #include <set>
 
 #include <fmt/format.h>
@@ -15,9 +17,20 @@ namespace terravox {
 namespace {
 
 constexpr std::string_view active_entities_key = "active_entities";
+/// Three numbers of up to eleven characters and two commas.
+constexpr std::size_t max_key_size = 3 * 11 + 2;
 
+/// "x,y,z". A checkpoint names a thousand blocks, so the digits go straight into the key's own short text.
 std::string key_of(BlockPos pos) {
-  return fmt::format("{},{},{}", pos.x, pos.y, pos.z);
+  std::array<char, max_key_size> key;
+  // Each number leaves room for the comma after it.
+  char* const end = key.data() + key.size();
+  char* place = std::to_chars(key.data(), end - 1, pos.x).ptr;
+  *place++ = ',';
+  place = std::to_chars(place, end - 1, pos.y).ptr;
+  *place++ = ',';
+  place = std::to_chars(place, end, pos.z).ptr;
+  return {key.data(), place};
 }
 
 BlockPos position_of_key(const WorldStore& store, std::string_view key) {
@@ -76,7 +89,7 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   if (block.changes.has_nodes()) {
     platform_.store.write_later(
         RecordKind::block_nodes, key_of(block.pos),
-        [copy = copy_block_nodes(block, platform_.item_table, record_writer_)] { return encode_block_nodes(copy); });
+        [copy = copy_block_nodes(block, stored_names_, record_writer_)] { return encode_block_nodes(copy); });
     block.changes.clear_nodes();
   }
   write_contents(block);

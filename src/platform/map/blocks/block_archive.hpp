@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/map/blocks/stored_names.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
 #include "support/records/bytes.hpp"
@@ -13,7 +14,7 @@ namespace terravox {
 /// may come earlier, when an entity strays into it.
 class BlockArchive {
  public:
-  explicit BlockArchive(Platform& platform) : platform_(platform) {}
+  explicit BlockArchive(Platform& platform) : platform_(platform), stored_names_(platform.item_table) {}
 
   bool has_nodes(BlockPos pos) const;
   std::optional<MapBlock> read(BlockPos pos) const;
@@ -40,6 +41,7 @@ class BlockArchive {
   /// Kept for all blocks, so that a record written in the step does not grow a text from nothing each time. What is
   /// stored is copied out at its size.
   ByteWriter record_writer_;
+  StoredNames stored_names_;
 };
 
 }  // namespace terravox

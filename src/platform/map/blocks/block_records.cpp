@@ -49,10 +49,10 @@ std::uint8_t byte_at(std::string_view plane, std::size_t index) {
 }
 
 /// The names of the nodes, since content ids last only one run.
-void write_palette(ByteWriter& writer, const BlockCells& block, const ItemTable& items) {
+void write_palette(ByteWriter& writer, const BlockCells& block, StoredNames& names) {
   const std::span<const ContentId> palette = block.contents();
   writer.write_unsigned(palette.size());
-  for (const ContentId id : palette) writer.write_text(items.node_name_of_content_id(id));
+  for (const ContentId id : palette) writer.write_raw(names.of(id));
 }
 
 /// Each cell's content as its index in the palette.
@@ -193,16 +193,17 @@ std::vector<StoredEntity> read_entities(ByteReader& reader) {
 }  // namespace
 
 BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items) {
+  StoredNames names(items);
   ByteWriter writer;
-  return copy_block_nodes(block, items, writer);
+  return copy_block_nodes(block, names, writer);
 }
 
-BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items, ByteWriter& writer) {
+BlockNodesCopy copy_block_nodes(const MapBlock& block, StoredNames& names, ByteWriter& writer) {
   writer.clear();
   writer.write_unsigned(format_version);
   writer.write_unsigned(block.once_only_actions_passed);
   writer.write_unsigned(block.is_new ? 1 : 0);
-  write_palette(writer, block.cells, items);
+  write_palette(writer, block.cells, names);
   return {.head = std::string(writer.view()), .cells = block.cells};
 }
 

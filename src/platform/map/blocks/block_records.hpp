@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/map/blocks/stored_names.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
 #include "support/records/bytes.hpp"
@@ -23,8 +24,8 @@ struct BlockNodesCopy {
   BlockCells cells;
 };
 BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items);
-/// The same, with the names written into `writer` first, which is cleared.
-BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items, ByteWriter& writer);
+/// The same, with the names taken from `names` and written into `writer` first, which is cleared.
+BlockNodesCopy copy_block_nodes(const MapBlock& block, StoredNames& names, ByteWriter& writer);
 std::string encode_block_nodes(const BlockNodesCopy& copy);
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items);
 
