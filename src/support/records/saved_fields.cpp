@@ -23,6 +23,13 @@ constexpr double min_plain_fraction = 1e-3;
 constexpr int max_quick_decimals = 4;
 constexpr std::array<std::int64_t, max_quick_decimals + 1> powers_of_ten = {1, 10, 100, 1'000, 10'000};
 
+/// Whether the number's text with that many decimals reads back as the number.
+bool reads_back_from(double number, int decimals) {
+  const auto scale = static_cast<double>(powers_of_ten[decimals]);
+  // Both are exact, so the quotient is the number that the decimal text reads back as.
+  return std::round(number * scale) / scale == number;
+}
+
 /// The fewest decimals with which the number reads back exactly, if there are few enough: the digits are then the
 /// shortest that read back, since where a number's first digit stands is fixed by its size. Nothing otherwise.
 std::optional<int> quick_decimals(double number) {
@@ -30,10 +37,11 @@ std::optional<int> quick_decimals(double number) {
     return std::nullopt;
   }
   if (number == 0 && std::signbit(number)) return std::nullopt;
+  // A number with fewer decimals reads back from the most as well, since both quotients are the same one rounded. Most
+  // numbers that have more, sums of step times, then take one test rather than one for each count.
+  if (!reads_back_from(number, max_quick_decimals)) return std::nullopt;
   for (int decimals = 0; decimals <= max_quick_decimals; ++decimals) {
-    const auto scale = static_cast<double>(powers_of_ten[decimals]);
-    // Both are exact, so the quotient is the number that the decimal text reads back as.
-    if (std::round(number * scale) / scale == number) return decimals;
+    if (reads_back_from(number, decimals)) return decimals;
   }
   return std::nullopt;
 }
