@@ -102,7 +102,9 @@ void RecordWriter::write(double number) {
   // Text with a number that is not finite would not read back at all.
   const double stored = std::isfinite(number) ? number : 0;
   std::array<char, max_number_size> digits;
-  text_.append(digits.data(), write_shortest(digits, stored));
+  const char* const end = write_shortest(digits, stored);
+  // With a length, where a pair of pointers would take the string's general path of replacing a range.
+  text_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 void RecordWriter::write(std::string_view text) {
