@@ -1,6 +1,7 @@
 #include "platform/items/item_table.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 
@@ -16,11 +17,35 @@
 namespace terravox {
 namespace {
 
+/// Turning a box about the centre of its cell, or mounting it on another side, keeps it within the cell exactly when
+/// no coordinate is further than half a node from the centre.
+bool reaches_outside_cell(const NodeBoxes& boxes) {
+  const auto is_beyond = [](Vec3 corner) {
+    return !(std::abs(corner.x) <= 0.5 && std::abs(corner.y) <= 0.5 && std::abs(corner.z) <= 0.5);
+  };
+  const auto is_outside = [&](const Box& box) { return is_beyond(box.min) || is_beyond(box.max); };
+  const auto any_outside = [&](const std::vector<Box>& set) { return std::ranges::any_of(set, is_outside); };
+  switch (boxes.box_kind) {
+    case BoxKind::full_cube:
+      return false;
+    case BoxKind::fixed_set:
+      return any_outside(boxes.fixed_boxes);
+    case BoxKind::joining_set:
+      return any_outside(boxes.fixed_boxes) || any_outside(boxes.joined_front_box) ||
+             any_outside(boxes.joined_left_box) || any_outside(boxes.joined_back_box) ||
+             any_outside(boxes.joined_right_box);
+    case BoxKind::wall_set:
+      return is_outside(boxes.wall_top_box) || is_outside(boxes.wall_bottom_box) || is_outside(boxes.wall_side_box);
+  }
+  return true;
+}
+
 NodeTraits traits_of(const NodeTypeDef& node) {
   const SharedValue<NodeBoxes>& boxes = node.collide_boxes ? node.collide_boxes : node.shape_boxes;
   return {
       .is_solid = node.is_solid,
       .is_full_cube = !boxes || boxes->box_kind == BoxKind::full_cube,
+      .reaches_outside_cell = boxes && reaches_outside_cell(*boxes),
       .is_replaceable = node.is_replaceable,
       .is_floodable = node.is_floodable,
       .is_ground_material = node.is_ground_material,

@@ -26,6 +26,8 @@ struct NodeTraits {
   bool is_solid = true;
   /// It collides as the whole cell, so physics need not look at its boxes.
   bool is_full_cube = true;
+  /// Some of its boxes may reach beyond its cell, however it is turned or joined, as a fence does above it.
+  bool reaches_outside_cell = false;
   bool is_replaceable = false;
   bool is_floodable = false;
   bool is_ground_material = false;

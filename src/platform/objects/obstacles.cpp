@@ -11,6 +11,8 @@ namespace {
 
 /// How far a node's boxes count outside its cell: a fence is taller than one, and some furniture is wider.
 constexpr int max_overhang = 1;
+/// Wider than any rounding of a coordinate, and far narrower than the margins that physics gives its regions.
+constexpr double rounding_margin = 1e-6;
 
 bool penetrates(const Box& box, const Box& obstacle) {
   return box.grown_by(-contact_tolerance).overlaps(obstacle);
@@ -39,10 +41,17 @@ Vec3 shortest_way_out(const Box& box, const Box& obstacle) {
   return shortest;
 }
 
-/// Whether the block may hold a node whose boxes are not simply its cell.
-bool has_shaped_nodes(const MapBlock& block, std::span<const NodeTraits> traits) {
-  return std::ranges::any_of(block.cells.contents(),
-                             [&](ContentId id) { return traits[id].is_solid && !traits[id].is_full_cube; });
+/// What a block may hold besides whole cubes, which tells how far around a region its nodes must be read.
+enum class BlockShapes { cubes, within_cells, reaching_out };
+
+BlockShapes shapes_in(const MapBlock& block, std::span<const NodeTraits> traits) {
+  BlockShapes found = BlockShapes::cubes;
+  for (const ContentId id : block.cells.contents()) {
+    if (!traits[id].is_solid || traits[id].is_full_cube) continue;
+    if (traits[id].reaches_outside_cell) return BlockShapes::reaching_out;
+    found = BlockShapes::within_cells;
+  }
+  return found;
 }
 
 }  // namespace
@@ -56,10 +65,17 @@ void Obstacles::gather_nodes(const Box& region) {
   const NodeArea touched{nearest_node(region.min), nearest_node(region.max)};
   const NodePos overhang{max_overhang, max_overhang, max_overhang};
   const NodeArea within_reach{touched.min - overhang, touched.max + overhang};
+  // A box that stays in its cell lies beyond the region unless the cell does not, so where no node of a block reaches
+  // out of its cell, the cells around the region need no reading.
+  const Box rounded_out = region.grown_by(rounding_margin);
+  const NodeArea reached{nearest_node(rounded_out.min), nearest_node(rounded_out.max)};
 
   for_each_block(within_reach, [&](BlockPos block_pos) {
     const MapBlock* block = map_.find_block(block_pos);
-    const NodeArea& searched = block && has_shaped_nodes(*block, traits) ? within_reach : touched;
+    const BlockShapes shapes = block ? shapes_in(*block, traits) : BlockShapes::cubes;
+    const NodeArea& searched = shapes == BlockShapes::reaching_out   ? within_reach
+                               : shapes == BlockShapes::within_cells ? reached
+                                                                     : touched;
 
     searched.clipped_to(block_pos.area()).for_each([&](NodePos pos) {
       const NodeCell cell = block ? block->cells.at(cell_index(pos)) : NodeCell{};

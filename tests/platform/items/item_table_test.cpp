@@ -126,5 +126,43 @@ TEST(ItemTableTest, TheRegisteredTypesStaySortedAcrossRedefinitionsAndRemovals) 
   EXPECT_EQ(registered(), (std::vector<std::string>{"a:0", "a:1", "a:2", "b:1", "c:1"}));
 }
 
+TEST(ItemTableTest, ANodeReachesOutsideItsCellOnlyWhereABoxCouldInAnyTurnOrJoin) {
+  const Box slab{-0.5, -0.5, -0.5, 0.5, 0, 0.5};
+  const Box post{-0.125, -0.5, -0.125, 0.125, 1, 0.125};
+  const Box long_arm{-0.125, 0, -0.125, 0.125, 0.25, -0.75};
+  NodeBoxes joined_within{.box_kind = BoxKind::joining_set, .fixed_boxes = {slab}};
+  joined_within.joined_front_box = {{-0.125, 0, -0.5, 0.125, 0.25, 0}};
+  NodeBoxes joined_out = joined_within;
+  joined_out.joined_right_box = {long_arm};
+  NodeBoxes wall_out{.box_kind = BoxKind::wall_set};
+  wall_out.wall_side_box = {-0.5, -0.5, -0.5, -0.5625, 0.5, 0.5};
+
+  const struct {
+    std::string name;
+    std::optional<NodeBoxes> shape;
+    std::optional<NodeBoxes> collision;
+    bool is_full_cube;
+    bool reaches_outside;
+  } cases[] = {
+      {"cube", std::nullopt, std::nullopt, true, false},
+      {"slab", NodeBoxes::fixed({slab}), std::nullopt, false, false},
+      {"post", NodeBoxes::fixed({slab, post}), std::nullopt, false, true},
+      {"drawn tall, colliding low", NodeBoxes::fixed({post}), NodeBoxes::fixed({slab}), false, false},
+      {"joined within", joined_within, std::nullopt, false, false},
+      {"joined out", joined_out, std::nullopt, false, true},
+      {"on a wall", NodeBoxes{.box_kind = BoxKind::wall_set}, std::nullopt, false, false},
+      {"out from a wall", wall_out, std::nullopt, false, true},
+  };
+  ItemTable items;
+  for (const auto& shaped : cases) {
+    items.base_define_item({.item = {.registered_name = shaped.name},
+                            .shape_boxes = shaped.shape,
+                            .collide_boxes = shaped.collision});
+    const NodeTraits& traits = items.node_traits()[items.content_id_of(shaped.name)];
+    EXPECT_EQ(traits.is_full_cube, shaped.is_full_cube) << shaped.name;
+    EXPECT_EQ(traits.reaches_outside_cell, shaped.reaches_outside) << shaped.name;
+  }
+}
+
 }  // namespace
 }  // namespace terravox
