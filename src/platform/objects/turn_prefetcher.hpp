@@ -14,12 +14,15 @@ class TurnPrefetcher {
  public:
   static constexpr std::size_t batch_size = 16;
 
-  explicit TurnPrefetcher(const Map& map) : map_(map) {}
+  explicit TurnPrefetcher(const Map& map) : map_(map) { patches_.reserve(batch_size * max_patches_per_object); }
 
   /// For the batch at the front of the objects whose turn is still to come.
   void prepare_batch(std::span<ObjectRecord* const> waiting);
 
  private:
+  /// The nodes that a turn reads span at most two blocks along each axis.
+  static constexpr std::size_t max_patches_per_object = 8;
+
   /// The nodes of one block that an object touches.
   struct Patch {
     BlockPos block_pos;
@@ -30,7 +33,7 @@ class TurnPrefetcher {
   void list_patches(ObjectRecord& object);
 
   const Map& map_;
-  /// Kept, so that a batch allocates nothing.
+  /// Made large enough at once, so that the step allocates it once.
   std::vector<Patch> patches_;
 };
 

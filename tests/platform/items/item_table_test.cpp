@@ -155,9 +155,8 @@ TEST(ItemTableTest, ANodeReachesOutsideItsCellOnlyWhereABoxCouldInAnyTurnOrJoin)
   };
   ItemTable items;
   for (const auto& shaped : cases) {
-    items.base_define_item({.item = {.registered_name = shaped.name},
-                            .shape_boxes = shaped.shape,
-                            .collide_boxes = shaped.collision});
+    items.base_define_item(
+        {.item = {.registered_name = shaped.name}, .shape_boxes = shaped.shape, .collide_boxes = shaped.collision});
     const NodeTraits& traits = items.node_traits()[items.content_id_of(shaped.name)];
     EXPECT_EQ(traits.is_full_cube, shaped.is_full_cube) << shaped.name;
     EXPECT_EQ(traits.reaches_outside_cell, shaped.reaches_outside) << shaped.name;
