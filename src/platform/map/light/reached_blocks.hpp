@@ -99,7 +99,8 @@ class ReachedBlocks {
   }
 
   /// Calls `visit(neighbor, cell, side)` for each loaded neighbour, below, above, then along x and along z, with the
-  /// cell as it is then. Those in the same block are read from it without looking it up again.
+  /// cell as it is then. Those in the same block are read from it without looking it up again. Mark the visitor
+  /// always_inline: called six times a node, it costs more than the lookups saved.
   template <typename Visit>
   [[gnu::always_inline]] void for_each_neighbor(ReachedCell place, Visit visit) {
     const Slot* slot = &slots_[place.slot()];
