@@ -84,8 +84,13 @@ TEST(SavedFields, SurviveTheRoundTripAndOnlyChangedOnesAreWritten) {
 
 /// A writer kept for many records must leave nothing of one record in the next.
 TEST(SavedFields, AReusedWriterWritesEachRecordAsANewOneWould) {
-  const std::vector<Sample> samples = {
-      {.name = std::string(500, 'n'), .tags = {"a", "b"}}, {}, {.count = 7, .box = {1, 2, 3, 4, 5, 6}}, {.share = 2}};
+  const std::vector<Sample> samples = {{.name = std::string(500, 'n'), .tags = {"a", "b"}},
+                                       {},
+                                       {.count = 7, .box = {1, 2, 3, 4, 5, 6}},
+                                       {.share = 2},
+                                       {.box = {0.0, -1, 0, 1, 1, 1}},
+                                       {.box = {-0.0, -1, 0, 1, 1, 1}},
+                                       {.box = {1, 2, 3, 4, 5, 6.5}}};
   RecordWriter record;
   for (int round = 0; round < 2; ++round) {
     for (const Sample& sample : samples) {

@@ -1,6 +1,7 @@
 #include "support/records/saved_fields.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,11 @@ constexpr std::size_t typical_record_size = 384;
 /// Enough for the shortest exact form of any double.
 constexpr std::size_t max_number_size = 32;
 constexpr std::size_t numbers_in_box = 6;
+/// Far more than the kinds of entities have boxes, few enough to stay in the cache.
+constexpr std::size_t max_written_boxes = 256;
+/// Mixes the bits of each number into all of the hash, so that boxes alike but for a few low bits part.
+constexpr std::uint64_t box_hash_multiplier = 0x9e3779b97f4a7c15;
+constexpr int box_hash_shift = 29;
 
 /// Up to it a number is written in full, never with an exponent, since that would be no shorter. So are numbers of
 /// up to `max_quick_decimals` decimals from `min_plain_fraction` on.
@@ -127,7 +133,23 @@ void RecordWriter::write(Vec3 point) {
 }
 
 void RecordWriter::write(const Box& box) {
-  write_list(std::array{box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z});
+  const std::array numbers{box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+  const auto bits = std::bit_cast<BoxBits>(numbers);
+  if (const auto found = written_boxes_.find(bits); found != written_boxes_.end()) {
+    text_ += found->second;
+    return;
+  }
+
+  const std::size_t start = text_.size();
+  write_list(numbers);
+  if (written_boxes_.size() >= max_written_boxes) written_boxes_.clear();
+  written_boxes_.emplace(bits, text_.substr(start));
+}
+
+std::size_t RecordWriter::BoxBitsHash::operator()(const BoxBits& bits) const {
+  std::uint64_t hash = 0;
+  for (const std::uint64_t number : bits) hash = (hash ^ number) * box_hash_multiplier;
+  return static_cast<std::size_t>(hash ^ (hash >> box_hash_shift));
 }
 
 void RecordWriter::write(const Ratings<double>& ratings) {

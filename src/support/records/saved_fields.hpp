@@ -1,11 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -146,7 +150,16 @@ class RecordWriter {
 
   void close_table();
 
+  /// A box's six numbers as their bits: boxes that compare equal may differ in the sign of a zero, and so in text.
+  using BoxBits = std::array<std::uint64_t, 6>;
+  struct BoxBitsHash {
+    std::size_t operator()(const BoxBits& bits) const;
+  };
+
   std::string text_;
+  /// The text of each box written, since the records of many entities hold the few boxes of their kinds: six numbers
+  /// cost far more to write than one copy. Forgotten once it holds `max_written_boxes`.
+  std::unordered_map<BoxBits, std::string, BoxBitsHash> written_boxes_;
 };
 
 /// Reads stored values into typed ones. Each `read` is false for a value of another shape, and then changes nothing.
