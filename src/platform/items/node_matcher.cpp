@@ -28,9 +28,27 @@ NodeMatcher::NodeMatcher(const ItemTable& items, std::vector<std::string> terms)
         return std::ranges::any_of(terms, [&](const std::string& term) { return matches_term(items, type, term); });
       }) {}
 
-bool NodeMatcher::judge_and_keep(ContentId content) const {
-  if (content_revision_ != items_->revision()) by_content_.clear();
+NodeMatcher::Scan::Scan(const NodeMatcher& matcher) : matcher_(&matcher) {
+  matcher.follow_revision();
+  verdicts_ = matcher.by_content_.data();
+  size_ = matcher.by_content_.size();
+}
+
+bool NodeMatcher::Scan::judge(ContentId content) {
+  const bool verdict = matcher_->judge_and_keep(content);
+  verdicts_ = matcher_->by_content_.data();
+  size_ = matcher_->by_content_.size();
+  return verdict;
+}
+
+void NodeMatcher::follow_revision() const {
+  if (content_revision_ == items_->revision()) return;
+  by_content_.clear();
   content_revision_ = items_->revision();
+}
+
+bool NodeMatcher::judge_and_keep(ContentId content) const {
+  follow_revision();
   const bool verdict = matches(items_->type_of(content));
   if (content >= by_content_.size()) by_content_.resize(content + 1, unknown);
   by_content_[content] = verdict ? yes : no;

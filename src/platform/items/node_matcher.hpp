@@ -21,8 +21,31 @@ bool matches_term(const ItemTable& items, const ItemType& type, std::string_view
 /// A list of such terms, compiled so that a test is one array read. It takes in nodes that are registered later.
 /// Make it once and keep it: the first test of each type is the slow one.
 class NodeMatcher {
+  enum Verdict : std::uint8_t { unknown, no, yes };
+
  public:
+  /// Tests the contents of many cells in a row, such as a whole block's, while the item table stays as it is. Each
+  /// test reads one byte of a table that stays in the processor's cache; only an id not judged before takes longer.
+  class Scan {
+   public:
+    explicit Scan(const NodeMatcher& matcher);
+
+    bool matches(ContentId content) {
+      if (content < size_ && verdicts_[content] != unknown) return verdicts_[content] == yes;
+      return judge(content);
+    }
+
+   private:
+    bool judge(ContentId content);
+
+    const NodeMatcher* matcher_;
+    const Verdict* verdicts_;
+    std::size_t size_;
+  };
+
   NodeMatcher(const ItemTable& items, std::vector<std::string> terms);
+
+  Scan scan() const { return Scan(*this); }
 
   bool matches(const ItemType& type) const { return verdicts_.of(type); }
   bool matches(Node node) const { return matches(*node.type); }
@@ -35,9 +58,9 @@ class NodeMatcher {
   }
 
  private:
-  enum Verdict : std::uint8_t { unknown, no, yes };
-
   bool judge_and_keep(ContentId content) const;
+  /// Forgets the verdicts by content when the item table has changed since they were given.
+  void follow_revision() const;
 
   const ItemTable* items_;
   TypeCache<bool> verdicts_;

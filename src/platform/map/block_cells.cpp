@@ -47,6 +47,17 @@ void BlockCells::set(int index, NodeCell cell) {
   cells_[index] = cell;
 }
 
+void BlockCells::prefetch_around(int index) const {
+  if (is_uniform()) return;
+  constexpr int row = block_edge;
+  constexpr int layer = block_edge * block_edge;
+  // A row of the block may straddle two cache lines, so both ends of each row around the cell are asked for.
+  for (const int offset : {-layer - row, -layer, -layer + row, -row, 0, row, layer - row, layer, layer + row}) {
+    prefetch_memory(&cells_[std::clamp(index + offset - 1, 0, nodes_per_block - 1)]);
+    prefetch_memory(&cells_[std::clamp(index + offset + 1, 0, nodes_per_block - 1)]);
+  }
+}
+
 void BlockCells::expand() {
   shared_cells_ = std::make_shared<std::vector<NodeCell>>(nodes_per_block, cells_[0]);
   cells_ = shared_cells_->data();

@@ -58,6 +58,10 @@ class BlockCells {
   std::span<const NodeCell> cells() const { return {cells_, static_cast<std::size_t>(index_mask_) + 1}; }
   /// Every id in the block, and perhaps some that have been overwritten since.
   std::span<const ContentId> contents() const { return contents_; }
+  /// Asks the processor for one cell, ahead of a read of several scattered ones.
+  void prefetch_cell(int index) const { prefetch_memory(&cells_[index & index_mask_]); }
+  /// The same for the cells around one that lie in this block, ahead of a look at its neighbours.
+  void prefetch_around(int index) const;
   /// Asks the processor for what a copy and `contents` read, ahead of a walk over many blocks.
   void prefetch_palette() const {
     prefetch_memory(shared_cells_.get());

@@ -102,6 +102,8 @@ class Map {
 
   /// False only when the block certainly holds no matching node. One that is not loaded holds "ignore".
   bool block_may_hold(BlockPos pos, const NodeMatcher& matcher) const;
+  /// Whether one of the 26 nodes around the centre matches; those of blocks that are not loaded are "ignore".
+  bool has_matching_neighbor(NodePos center, const NodeMatcher& matcher) const;
 
   LoadedBlocks& loaded_blocks() { return blocks_; }
   TimerQueue& timers() { return *timers_; }

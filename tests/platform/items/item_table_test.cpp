@@ -106,6 +106,27 @@ TEST(ItemTableTest, AMatcherReadsStoredContentAfterChangesToo) {
   EXPECT_FALSE(matcher.matches(CONTENT_ID_UNLOADED));
 }
 
+TEST(ItemTableTest, AScanJudgesAsItsMatcherAndAFreshOneSeesLaterChanges) {
+  ItemTable items;
+  const NodeMatcher matcher(items, {"group:lit"});
+  items.base_define_item(lamp("torch", {{"lit", 1}}));
+  const ContentId torch = items.content_id_of("torch");
+  const ContentId stone = items.content_id_of("stone");
+  EXPECT_TRUE(matcher.matches(torch));
+
+  NodeMatcher::Scan scan = matcher.scan();
+  // Stone is judged for the first time within the scan, torch was judged before it.
+  EXPECT_FALSE(scan.matches(stone));
+  EXPECT_TRUE(scan.matches(torch));
+  EXPECT_FALSE(scan.matches(CONTENT_ID_UNLOADED));
+
+  items.base_define_item(lamp("stone", {{"lit", 2}}));
+  items.base_define_item(lamp("torch"));
+  NodeMatcher::Scan later = matcher.scan();
+  EXPECT_TRUE(later.matches(stone));
+  EXPECT_FALSE(later.matches(torch));
+}
+
 TEST(ItemTableTest, TheRegisteredTypesStaySortedAcrossRedefinitionsAndRemovals) {
   ItemTable items;
   const auto registered = [&] {

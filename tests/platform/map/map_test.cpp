@@ -3,6 +3,8 @@
 #include "builtin/game/handlers.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/blocks/block_loader.hpp"
+#include "platform/map/light/lighting.hpp"
+#include "support/geometry/position_text.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -114,6 +116,31 @@ TEST_F(MapTest, TheNearbySearchTakesTheNearestOfACubeWithoutItsCentre) {
   world.put({4, 10, 0}, "fixture:dirt");
   EXPECT_EQ(map.find_nearby_node(center, 20, soft), (NodePos{4, 10, 0}));
   EXPECT_EQ(map.find_nearby_node({47, 5, 5}, 1, matcher("ignore")), (NodePos{48, 5, 5}));
+}
+
+TEST_F(MapTest, TheNeighbourTestSeesAllTwentySixAcrossBlockBordersButNotTheCentre) {
+  const NodeMatcher glass = matcher("fixture:glass");
+  const auto both_ways = [&](NodePos center) {
+    const bool while_light_waits = map.has_matching_neighbor(center, glass);
+    game.platform.lighting.settle();
+    EXPECT_EQ(map.has_matching_neighbor(center, glass), while_light_waits);
+    return while_light_waits;
+  };
+  // Inside a block, on the corner of one, and where three blocks meet.
+  for (const NodePos center : {NodePos{5, 5, 5}, NodePos{15, 15, 15}, NodePos{16, 0, -1}}) {
+    world.put(center, "fixture:glass");
+    EXPECT_FALSE(both_ways(center)) << format_position(center);
+    NodeArea::around(center, 2).for_each([&](NodePos near) {
+      if (near == center) return;
+      world.put(near, "fixture:glass");
+      EXPECT_EQ(both_ways(center), NodeArea::around(center, 1).contains(near))
+          << format_position(center) << " " << format_position(near);
+      world.put(near, "air");
+    });
+    world.put(center, "air");
+  }
+  EXPECT_TRUE(map.has_matching_neighbor({47, 5, 5}, matcher("ignore")));
+  EXPECT_FALSE(map.has_matching_neighbor({46, 5, 5}, matcher("ignore")));
 }
 
 TEST_F(MapTest, BoxListsKeepTheirOrderAcrossBlocks) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/map/map.hpp"
+#include "platform/map/matching_cells.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/server/clock.hpp"
 #include "support/prefetch.hpp"
@@ -28,21 +29,14 @@ void fetch_contents(const std::vector<const MapBlock*>& blocks) {
   for (const MapBlock* block : blocks) prefetch_memory(block->cells.contents().data());
 }
 
-bool holds_match(const MapBlock& block, const NodeMatcher& matcher) {
-  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return matcher.matches(content); });
+bool holds_match(const MapBlock& block, NodeMatcher::Scan& scan) {
+  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return scan.matches(content); });
 }
 
 bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matcher) {
   bool may_hold = false;
   for_each_block(pos.surroundings(1), [&](BlockPos near) { may_hold = may_hold || map.block_may_hold(near, matcher); });
   return may_hold;
-}
-
-bool has_neighbor(const Map& map, NodePos pos, const NodeMatcher& matcher) {
-  bool found = false;
-  NodeArea::around(pos, 1).for_each(
-      [&](NodePos near) { found = found || (near != pos && matcher.matches(map.read_cell(near).content)); });
-  return found;
 }
 
 ActionSite site_at(const Objects& objects, NodePos pos, Node node) {
@@ -100,15 +94,16 @@ void PeriodicActionRunner::advance(Rule& rule) {
   const std::int64_t end = spokes_by_now(rule.interval);
   const std::int64_t begin = std::max(std::exchange(rule.spokes_passed, end), end - spoke_count);
 
-  std::vector<BlockPos> due;
+  NodeMatcher::Scan scan = rule.nodes.scan();
+  due_.clear();
   for (std::int64_t spoke = begin; spoke < end; ++spoke) {
     const std::vector<const MapBlock*>& blocks = spokes_[spoke % spoke_count];
     fetch_contents(blocks);
     for (const MapBlock* block : blocks) {
-      if (holds_match(*block, rule.nodes)) due.push_back(block->pos);
+      if (holds_match(*block, scan)) due_.push_back(block->pos);
     }
   }
-  for (const BlockPos pos : due) run_in_block(rule, pos, rule.action.run_chance);
+  for (const BlockPos pos : due_) run_in_block(rule, pos, rule.action.run_chance);
 }
 
 void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chance) {
@@ -120,31 +115,48 @@ void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chan
       !surroundings_may_hold(platform_.map, pos, *rule.neighbors)) {
     return;
   }
+  // The nodes' own cells are at hand after picking them; those of their neighbours are asked for all at once.
+  if (rule.neighbors) {
+    for (const NodePos pick : picks) block->cells.prefetch_around(cell_index(pick));
+  }
   for (const NodePos pick : picks) run_at(rule, pick);
 }
 
 /// Picks each matching node one time in `chance`.
 std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance) {
-  SeededRandom& random = platform_.random;
-  // A block of water or of stone needs no test per node.
-  const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return nodes.matches(id); });
-  const auto matches = [&](int index) { return all_match || nodes.matches(block.cells.at(index).content); };
+  return chance < min_chance_for_skipping ? pick_each(block, nodes, chance) : pick_by_skipping(block, nodes, chance);
+}
 
+std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, const NodeMatcher& nodes, int chance) {
+  list_matching_cells(block.cells, nodes, candidates_);
   std::vector<NodePos> picks;
-  if (chance < min_chance_for_skipping) {
-    for (int index = 0; index < nodes_per_block; ++index) {
-      if (matches(index) && random.one_in(chance)) picks.push_back(block.position_of(index));
-    }
-    return picks;
+  for (const int index : candidates_) {
+    if (platform_.random.one_in(chance)) picks.push_back(block.position_of(index));
   }
+  return picks;
+}
 
-  // The number of misses before each hit follows the geometric distribution.
+/// The number of misses before each hit follows the geometric distribution. The draws do not depend on the nodes,
+/// so all of them come first, and the cells they land on are fetched together.
+std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, const NodeMatcher& nodes,
+                                                            int chance) {
+  SeededRandom& random = platform_.random;
   const double log_of_miss = std::log1p(-1.0 / chance);
   const auto misses = [&] {
     return static_cast<int>(std::min<double>(std::log(1 - random.fraction()) / log_of_miss, nodes_per_block));
   };
-  for (int index = misses(); index < nodes_per_block; index += 1 + misses()) {
-    if (matches(index)) picks.push_back(block.position_of(index));
+  candidates_.clear();
+  for (int index = misses(); index < nodes_per_block; index += 1 + misses()) candidates_.push_back(index);
+
+  NodeMatcher::Scan scan = nodes.scan();
+  // A block of water or of stone needs no test per node.
+  const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return scan.matches(id); });
+  if (!all_match) {
+    for (const int index : candidates_) block.cells.prefetch_cell(index);
+  }
+  std::vector<NodePos> picks;
+  for (const int index : candidates_) {
+    if (all_match || scan.matches(block.cells.at(index).content)) picks.push_back(block.position_of(index));
   }
   return picks;
 }
@@ -153,7 +165,7 @@ std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, con
 void PeriodicActionRunner::run_at(const Rule& rule, NodePos pos) {
   const Node node = platform_.map.read_node(pos);
   if (!rule.nodes.matches(node)) return;
-  if (rule.neighbors && !has_neighbor(platform_.map, pos, *rule.neighbors)) return;
+  if (rule.neighbors && !platform_.map.has_matching_neighbor(pos, *rule.neighbors)) return;
 
   const ActionSite site = rule.action.counts_objects ? site_at(platform_.objects, pos, node) : ActionSite{pos, node};
   platform_.mods.run_as(rule.action.origin_mod, [&] { rule.action.periodic_action_fn(platform_.game, site); });

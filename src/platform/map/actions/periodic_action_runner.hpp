@@ -43,12 +43,18 @@ class PeriodicActionRunner {
   void advance(Rule& rule);
   void run_in_block(const Rule& rule, BlockPos pos, int chance);
   std::vector<NodePos> pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance);
+  std::vector<NodePos> pick_each(const MapBlock& block, const NodeMatcher& nodes, int chance);
+  std::vector<NodePos> pick_by_skipping(const MapBlock& block, const NodeMatcher& nodes, int chance);
   void run_at(const Rule& rule, NodePos pos);
 
   Platform& platform_;
   std::deque<PeriodicNodeAction> actions_;
   std::deque<Rule> rules_;
   std::array<std::vector<const MapBlock*>, spoke_count> spokes_;
+  /// Kept from step to step with their memory. The handlers run while `due_` is walked, and they never step the
+  /// runner; `candidates_` lives only within one call of `pick_nodes`, which runs none.
+  std::vector<BlockPos> due_;
+  std::vector<int> candidates_;
 };
 
 }  // namespace terravox

@@ -1,10 +1,22 @@
 #include <algorithm>
+#include <array>
 #include <tuple>
 
+#include "platform/map/light/lighting.hpp"
 #include "platform/map/map.hpp"
 
 namespace terravox {
 namespace {
+
+/// From a cell to the 26 around it, when all of them lie in its block.
+constexpr std::array<int, 26> neighbor_offsets = [] {
+  std::array<int, 26> offsets{};
+  auto next = offsets.begin();
+  NodeArea::around({}, 1).for_each([&](NodePos offset) {
+    if (offset != NodePos{}) *next++ = offset.x + offset.y * block_edge + offset.z * block_edge * block_edge;
+  });
+  return offsets;
+}();
 
 /// Block by block, passing over those that hold no match.
 void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& matcher,
@@ -41,9 +53,44 @@ std::optional<NodePos> nearest_in_cube(const Map& map, NodePos center, int radiu
 }  // namespace
 
 bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
-  const auto matches = [&](ContentId content) { return matcher.matches(content); };
+  NodeMatcher::Scan scan = matcher.scan();
+  const auto matches = [&](ContentId content) { return scan.matches(content); };
   const MapBlock* block = find_block(pos);
   return block ? std::ranges::any_of(block->cells.contents(), matches) : matches(CONTENT_ID_UNLOADED);
+}
+
+bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher) const {
+  const NodeArea around = NodeArea::around(center, 1);
+  bool found = false;
+  // A read through `read_cell` settles the light that waits, as any other read of the map would.
+  if (platform_.lighting.has_unsettled_changes()) {
+    around.for_each(
+        [&](NodePos near) { found = found || (near != center && matcher.matches(read_cell(near).content)); });
+    return found;
+  }
+
+  NodeMatcher::Scan scan = matcher.scan();
+  const NodeArea own_area = BlockPos::of(center).area();
+  const MapBlock* own_block = find_block(BlockPos::of(center));
+  if (own_block && own_area.contains(around.min) && own_area.contains(around.max)) {
+    const int center_index = cell_index(center);
+    for (const int offset : neighbor_offsets) {
+      if (scan.matches(own_block->cells.at(center_index + offset).content)) return true;
+    }
+    return false;
+  }
+  for_each_block(around, [&](BlockPos pos) {
+    if (found) return;
+    const MapBlock* block = find_block(pos);
+    if (!block) {
+      found = scan.matches(CONTENT_ID_UNLOADED);
+      return;
+    }
+    around.clipped_to(pos.area()).for_each([&](NodePos near) {
+      found = found || (near != center && scan.matches(block->cells.at(cell_index(near)).content));
+    });
+  });
+  return found;
 }
 
 /// The cube grows in stages, so that a wide search for a common node ends early.
