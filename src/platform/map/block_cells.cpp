@@ -7,8 +7,10 @@
 namespace terravox {
 namespace {
 
-void add_if_new(std::vector<ContentId>& contents, ContentId content) {
-  if (std::ranges::find(contents, content) == contents.end()) contents.push_back(content);
+bool add_if_new(std::vector<ContentId>& contents, ContentId content) {
+  if (std::ranges::find(contents, content) != contents.end()) return false;
+  contents.push_back(content);
+  return true;
 }
 
 }  // namespace
@@ -34,6 +36,22 @@ BlockCells::BlockCells(std::vector<NodeCell> cells) : BlockCells(cells.front()) 
   index_mask_ = nodes_per_block - 1;
 }
 
+BlockCells& BlockCells::operator=(const BlockCells& other) {
+  BlockCells copy(other);
+  return *this = std::move(copy);
+}
+
+BlockCells& BlockCells::operator=(BlockCells&& other) noexcept {
+  if (this == &other) return *this;
+  const std::uint64_t version = std::max(contents_version_, other.contents_version_) + 1;
+  shared_cells_ = std::move(other.shared_cells_);
+  cells_ = other.cells_;
+  index_mask_ = other.index_mask_;
+  contents_ = std::move(other.contents_);
+  contents_version_ = version;
+  return *this;
+}
+
 void BlockCells::set(int index, NodeCell cell) {
   const NodeCell old_cell = at(index);
   if (cell == old_cell) return;
@@ -43,7 +61,7 @@ void BlockCells::set(int index, NodeCell cell) {
   } else {
     own_cells();
   }
-  if (cell.content != old_cell.content) add_if_new(contents_, cell.content);
+  if (cell.content != old_cell.content && add_if_new(contents_, cell.content)) ++contents_version_;
   cells_[index] = cell;
 }
 

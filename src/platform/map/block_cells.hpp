@@ -29,6 +29,13 @@ class BlockCells {
   /// Takes all `nodes_per_block` cells, and keeps only one when they are equal.
   explicit BlockCells(std::vector<NodeCell> cells);
 
+  BlockCells(const BlockCells&) = default;
+  BlockCells(BlockCells&&) = default;
+  /// Both move the version of the contents on past its own and the other's, so that it differs from every version
+  /// this object had before.
+  BlockCells& operator=(const BlockCells& other);
+  BlockCells& operator=(BlockCells&& other) noexcept;
+
   NodeCell at(int index) const { return cells_[index & index_mask_]; }
   void set(int index, NodeCell cell);
 
@@ -58,6 +65,8 @@ class BlockCells {
   std::span<const NodeCell> cells() const { return {cells_, static_cast<std::size_t>(index_mask_) + 1}; }
   /// Every id in the block, and perhaps some that have been overwritten since.
   std::span<const ContentId> contents() const { return contents_; }
+  /// Grows whenever `contents` changes, so that what is derived from it can tell whether it still holds.
+  std::uint64_t contents_version() const { return contents_version_; }
   /// Asks the processor for one cell, ahead of a read of several scattered ones.
   void prefetch_cell(int index) const { prefetch_memory(&cells_[index & index_mask_]); }
   /// The same for the cells around one that lie in this block, ahead of a look at its neighbours.
@@ -81,6 +90,7 @@ class BlockCells {
   /// Zero for a uniform block, so that reading needs no branch.
   int index_mask_;
   std::vector<ContentId> contents_;
+  std::uint64_t contents_version_ = 0;
 };
 
 }  // namespace terravox

@@ -31,10 +31,22 @@ struct ArmedTimer {
   double due_at() const { return started_at + timeout; }
 };
 
+/// Which node lists of the periodic actions the block's contents hold, a bit for each, as their runner last found:
+/// its walk over many blocks then reads no contents. Valid while both the version and the revision are those of now.
+struct ContentVerdicts {
+  std::uint64_t contents_version = 0;
+  std::uint64_t item_revision = 0;
+  std::uint64_t judged = 0;
+  std::uint64_t held = 0;
+};
+
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
 struct MapBlock {
   BlockPos pos;
   BlockCells cells{NodeCell{}};
+  /// Bookkeeping that reading the block may update; beside `cells`, so that one cache line holds both it and the
+  /// version it is checked against.
+  mutable ContentVerdicts periodic_verdicts;
   /// How many of the world's once-only load actions the nodes have had, or never needed.
   int once_only_actions_passed = 0;
   /// It has not been active since it was generated.

@@ -23,19 +23,20 @@ constexpr int min_chance_for_skipping = 8;
 /// From this many picks on, it pays to ask first whether any block nearby holds a required neighbour.
 constexpr std::size_t min_picks_for_block_test = 4;
 
-/// The blocks lie far apart in memory. Asking for all of them first lets the waits overlap.
-void fetch_contents(const std::vector<const MapBlock*>& blocks) {
-  for (const MapBlock* block : blocks) prefetch_memory(&block->cells, sizeof(BlockCells));
-  for (const MapBlock* block : blocks) prefetch_memory(block->cells.contents().data());
-}
+/// How far ahead of its test a block is asked for in a walk over many blocks.
+constexpr std::size_t block_lead = 16;
+/// The rules beyond these test the contents at every turn.
+constexpr std::size_t verdict_bits = 64;
 
-bool holds_match(const MapBlock& block, NodeMatcher::Scan& scan) {
+bool contents_match(const MapBlock& block, NodeMatcher::Scan& scan) {
   return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return scan.matches(content); });
 }
 
+/// The block itself is the likeliest to hold one, so it is asked first.
 bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matcher) {
-  bool may_hold = false;
-  for_each_block(pos.surroundings(1), [&](BlockPos near) { may_hold = may_hold || map.block_may_hold(near, matcher); });
+  bool may_hold = map.block_may_hold(pos, matcher);
+  for_each_block(pos.surroundings(1),
+                 [&](BlockPos near) { may_hold = may_hold || (near != pos && map.block_may_hold(near, matcher)); });
   return may_hold;
 }
 
@@ -54,7 +55,8 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
   if (!added.periodic_action_fn) return;
 
   const double interval = std::max(min_interval, added.run_interval);
-  Rule rule{added, NodeMatcher(platform_.item_table, added.match_nodes), {}, interval, spokes_by_now(interval)};
+  Rule rule{added, NodeMatcher(platform_.item_table, added.match_nodes), {}, interval, spokes_by_now(interval), {}};
+  if (rules_.size() < verdict_bits) rule.verdict_bit = static_cast<int>(rules_.size());
   if (!added.required_neighbors.empty()) rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
   rules_.push_back(std::move(rule));
 }
@@ -94,16 +96,46 @@ void PeriodicActionRunner::advance(Rule& rule) {
   const std::int64_t end = spokes_by_now(rule.interval);
   const std::int64_t begin = std::max(std::exchange(rule.spokes_passed, end), end - spoke_count);
 
-  NodeMatcher::Scan scan = rule.nodes.scan();
-  due_.clear();
+  passing_.clear();
   for (std::int64_t spoke = begin; spoke < end; ++spoke) {
     const std::vector<const MapBlock*>& blocks = spokes_[spoke % spoke_count];
-    fetch_contents(blocks);
-    for (const MapBlock* block : blocks) {
-      if (holds_match(*block, scan)) due_.push_back(block->pos);
-    }
+    passing_.insert(passing_.end(), blocks.begin(), blocks.end());
   }
+  list_due(rule);
   for (const BlockPos pos : due_) run_in_block(rule, pos, rule.action.run_chance);
+}
+
+/// The blocks lie far apart in memory: asking for them ahead lets the waits overlap.
+void PeriodicActionRunner::list_due(const Rule& rule) {
+  const auto fetch = [&](std::size_t index) {
+    if (index < passing_.size()) prefetch_memory(&passing_[index]->periodic_verdicts);
+  };
+  for (std::size_t index = 0; index < block_lead; ++index) fetch(index);
+
+  NodeMatcher::Scan scan = rule.nodes.scan();
+  due_.clear();
+  for (std::size_t index = 0; index < passing_.size(); ++index) {
+    fetch(index + block_lead);
+    if (holds_match(*passing_[index], rule, scan)) due_.push_back(passing_[index]->pos);
+  }
+}
+
+/// The answer depends only on the contents and on the item table, so it is kept in the block until either changes.
+bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const {
+  if (!rule.verdict_bit) return contents_match(block, scan);
+
+  ContentVerdicts& verdicts = block.periodic_verdicts;
+  const std::uint64_t version = block.cells.contents_version();
+  const std::uint64_t revision = platform_.item_table.revision();
+  if (verdicts.contents_version != version || verdicts.item_revision != revision) {
+    verdicts = {.contents_version = version, .item_revision = revision};
+  }
+  const std::uint64_t bit = std::uint64_t{1} << *rule.verdict_bit;
+  if ((verdicts.judged & bit) == 0) {
+    verdicts.judged |= bit;
+    if (contents_match(block, scan)) verdicts.held |= bit;
+  }
+  return (verdicts.held & bit) != 0;
 }
 
 void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chance) {

@@ -36,11 +36,15 @@ class PeriodicActionRunner {
     double interval;
     /// The number of spokes passed since the world began.
     std::int64_t spokes_passed;
+    /// Its bit in each block's `periodic_verdicts`, if it has one.
+    std::optional<int> verdict_bit;
   };
 
   std::vector<const MapBlock*>& spoke_of(BlockPos pos);
   std::int64_t spokes_by_now(double interval) const;
   void advance(Rule& rule);
+  void list_due(const Rule& rule);
+  bool holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const;
   void run_in_block(const Rule& rule, BlockPos pos, int chance);
   std::vector<NodePos> pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance);
   std::vector<NodePos> pick_each(const MapBlock& block, const NodeMatcher& nodes, int chance);
@@ -52,7 +56,8 @@ class PeriodicActionRunner {
   std::deque<Rule> rules_;
   std::array<std::vector<const MapBlock*>, spoke_count> spokes_;
   /// Kept from step to step with their memory. The handlers run while `due_` is walked, and they never step the
-  /// runner; `candidates_` lives only within one call of `pick_nodes`, which runs none.
+  /// runner; `passing_` and `candidates_` live only within calls that run none.
+  std::vector<const MapBlock*> passing_;
   std::vector<BlockPos> due_;
   std::vector<int> candidates_;
 };
