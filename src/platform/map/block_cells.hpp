@@ -84,13 +84,14 @@ class BlockCells {
   /// Before a write: a copy that shares the cells gets its own.
   void own_cells();
 
+  /// First, so that it begins the object: a walk over many blocks reads little else of it.
+  std::uint64_t contents_version_ = 0;
   std::shared_ptr<std::vector<NodeCell>> shared_cells_;
   /// Into `shared_cells_`, so that reading costs what it would without the sharing.
   NodeCell* cells_;
   /// Zero for a uniform block, so that reading needs no branch.
   int index_mask_;
   std::vector<ContentId> contents_;
-  std::uint64_t contents_version_ = 0;
 };
 
 }  // namespace terravox

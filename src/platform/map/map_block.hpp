@@ -41,12 +41,14 @@ struct ContentVerdicts {
 };
 
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
-struct MapBlock {
+///
+/// It begins a cache line, which then holds the position, the verdicts and the version of the contents that they are
+/// checked against: all that a walk over many blocks for the periodic actions reads of most of them.
+struct alignas(64) MapBlock {
   BlockPos pos;
-  BlockCells cells{NodeCell{}};
-  /// Bookkeeping that reading the block may update; beside `cells`, so that one cache line holds both it and the
-  /// version it is checked against.
+  /// Bookkeeping that reading the block may update.
   mutable ContentVerdicts periodic_verdicts;
+  BlockCells cells{NodeCell{}};
   /// How many of the world's once-only load actions the nodes have had, or never needed.
   int once_only_actions_passed = 0;
   /// It has not been active since it was generated.

@@ -108,7 +108,7 @@ void PeriodicActionRunner::advance(Rule& rule) {
 /// The blocks lie far apart in memory: asking for them ahead lets the waits overlap.
 void PeriodicActionRunner::list_due(const Rule& rule) {
   const auto fetch = [&](std::size_t index) {
-    if (index < passing_.size()) prefetch_memory(&passing_[index]->periodic_verdicts);
+    if (index < passing_.size()) prefetch_memory(passing_[index]);
   };
   for (std::size_t index = 0; index < block_lead; ++index) fetch(index);
 
