@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -34,9 +33,10 @@ std::size_t PendingChanges::IdHash::operator()(const RecordId& id) const {
 }
 
 const PendingChanges::Change* find_change(const PendingChanges::Entries& entries, const RecordId& id) {
-  const auto newest_first = std::views::reverse(entries);
-  const auto found = std::ranges::find(newest_first, id, &PendingChanges::Entry::id);
-  return found == newest_first.end() ? nullptr : &found->change;
+  // Newest first, since a later change of a record overrides an earlier one.
+  const auto found = std::find_if(entries.rbegin(), entries.rend(),
+                                  [&](const PendingChanges::Entry& entry) { return entry.id == id; });
+  return found == entries.rend() ? nullptr : &found->change;
 }
 
 }  // namespace terravox
