@@ -98,6 +98,11 @@ std::uint64_t ObjectTable::last_change_around(const Box& region, const ObjectRec
   return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells, resident) : changes_;
 }
 
+std::int64_t ObjectTable::search_cost(const Box& region) const {
+  if (const NodeArea cells = FineGrid::cells_of(region); cells.volume() <= max_fine_cells) return cells.volume();
+  return std::min(BlockGrid::cells_of(region).volume(), static_cast<std::int64_t>(in_order_.size()));
+}
+
 int ObjectTable::count_in_block(BlockPos block) const {
   const NodePos cell{block.x, block.y, block.z};
   int count = 0;

@@ -55,6 +55,9 @@ class ObjectTable {
     }
   }
 
+  /// How many cells, or records when it walks them all, `for_each_around` reads for the region.
+  std::int64_t search_cost(const Box& region) const;
+
   int count_in_block(BlockPos block) const;
 
   /// Grows with every addition, removal and move of an object, and with every `note_change`.

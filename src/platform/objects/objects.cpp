@@ -135,6 +135,24 @@ void Objects::nearby_objects(Vec3 center, double radius, std::vector<ObjectHandl
   if (found.size() > 1) std::ranges::sort(found, {}, &ObjectHandle::id);
 }
 
+bool Objects::nearby_players(Vec3 center, double radius, std::size_t candidates,
+                             std::vector<ObjectHandle>& found) const {
+  found.clear();
+  // Beyond this the cells around outnumber any crowd, and their count could overflow.
+  constexpr double farthest_search = 1024;
+  if (!(radius >= 0 && radius <= farthest_search)) return false;
+
+  const Box region = search_region(center, radius);
+  if (table_->search_cost(region) >= static_cast<std::int64_t>(candidates)) return false;
+
+  const double reach = radius + contact_tolerance;
+  table_->for_each_around(region, [&](const ObjectRecord& object) {
+    const Vec3 offset = object.position - center;
+    if (!object.entity && vector::dot(offset, offset) <= reach * reach) found.push_back(object.handle);
+  });
+  return true;
+}
+
 std::uint64_t Objects::object_change_count() const {
   return table_->change_count();
 }

@@ -47,6 +47,9 @@ class Objects {
   std::vector<ObjectHandle> nearby_objects(Vec3 center, double radius) const;
   /// The same into a vector that the caller keeps, so that a hot path allocates nothing.
   void nearby_objects(Vec3 center, double radius, std::vector<ObjectHandle>& found) const;
+  /// The players among them, when the search costs less than testing each of `candidates` players in turn; false
+  /// otherwise, and nothing is found. A world of many players far apart then finds a few without reading all.
+  bool nearby_players(Vec3 center, double radius, std::size_t candidates, std::vector<ObjectHandle>& found) const;
   /// The entities of one class among them, such as the displays that a node keeps in front of itself.
   template <typename EntityClass>
   std::vector<ObjectHandle> nearby_entities_of(Vec3 center, double radius) const {

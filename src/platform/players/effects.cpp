@@ -39,7 +39,13 @@ void deliver(const Players& players, const Audience& audience, const ClientEvent
   };
 
   if (!audience.only_player.empty()) return offer_to(players.find_state(audience.only_player));
-  for (const PlayerHandle& player : players.online_player_view()) offer_to(players.find_state(player.id()));
+  if (!audience.source) {
+    for (const PlayerHandle& player : players.online_player_view()) offer_to(players.find_state(player.id()));
+    return;
+  }
+  std::vector<const OnlinePlayer*> candidates;
+  players.candidates_near(*audience.source, audience.range, candidates);
+  for (const OnlinePlayer* player : candidates) offer_to(player);
 }
 
 /// An object that is gone lies nowhere, so nobody hears it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/players/client_hooks.hpp"
 #include "platform/players/open_form.hpp"
 #include "platform/players/player_handle.hpp"
+#include "platform/players/viewed_node_forms.hpp"
 
 namespace terravox {
 
@@ -69,12 +71,17 @@ struct HazardTimers {
 
 /// All that the platform holds on an online player beside the body. Only this folder looks inside.
 struct OnlinePlayer {
-  OnlinePlayer(Platform& platform, const std::string& name, PlayerHandle handle)
-      : platform(platform), name(name), handle(handle) {}
+  OnlinePlayer(Platform& platform, const std::string& name, PlayerHandle handle, std::uint64_t arrival,
+               ViewedNodeForms& viewed_node_forms)
+      : platform(platform), name(name), handle(handle), arrival(arrival), viewed_node_forms(viewed_node_forms) {}
 
   Platform& platform;
   const std::string& name;
   const PlayerHandle handle;
+  /// Counts those who joined before in this run, so it orders the players as they joined.
+  const std::uint64_t arrival;
+  /// Of all players; kept up to date with `screen.form`.
+  ViewedNodeForms& viewed_node_forms;
 
   double yaw = 0;
   double pitch = 0;

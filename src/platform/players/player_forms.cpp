@@ -63,6 +63,12 @@ void submit_to_node(OnlinePlayer& player, NodePos pos, const FormFields& fields)
   definition->handle_form_fields(platform.game, pos, fields, player.handle);
 }
 
+/// Every change of the open form goes through here, so that the players' index of node forms follows it.
+void replace_open_form(OnlinePlayer& player, std::optional<OpenForm> form) {
+  player.viewed_node_forms.replace(player.screen.form, form);
+  player.screen.form = std::move(form);
+}
+
 }  // namespace
 
 std::string plain_inventory_markup() {
@@ -80,13 +86,13 @@ void present_form(OnlinePlayer& player, OpenForm form) {
     if (is_rewrite) dismiss_form(player);
     return;
   }
-  player.screen.form = std::move(form);
+  replace_open_form(player, std::move(form));
   player.client.send(FormShown{player.screen.form->name, is_rewrite});
 }
 
 void dismiss_form(OnlinePlayer& player) {
   const FormClosed closed{player.screen.form->name};
-  player.screen.form.reset();
+  replace_open_form(player, std::nullopt);
   player.client.send(closed);
 }
 

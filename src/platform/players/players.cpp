@@ -109,10 +109,12 @@ void Players::receive_punch(PlayerHandle player, const Punch& punch, int damage)
 }
 
 void Players::node_form_changed(NodePos pos) {
+  if (!viewed_node_forms_.is_viewed(pos)) return;
   for (const auto& player : online_) follow_node_form(*player, pos);
 }
 
 void Players::step_controls(double seconds) {
+  for (const auto& player : departed_) viewed_node_forms_.replace(player->screen.form, std::nullopt);
   departed_.clear();
   for (const auto& player : online_) steer_body(*player, seconds);
 }
@@ -145,19 +147,34 @@ OnlinePlayer* Players::find_state(ObjectId player) const {
   return state && state->handle.id() == player ? state : nullptr;
 }
 
+void Players::candidates_near(Vec3 source, double range, std::vector<const OnlinePlayer*>& found) const {
+  found.clear();
+  std::vector<ObjectHandle> bodies;
+  if (!platform_.objects.nearby_players(source, range, online_.size(), bodies)) {
+    for (const auto& player : online_) found.push_back(player.get());
+    return;
+  }
+  for (const ObjectHandle body : bodies) {
+    if (const OnlinePlayer* player = find_state(body.id())) found.push_back(player);
+  }
+  std::ranges::sort(found, {}, &OnlinePlayer::arrival);
+}
+
 OnlinePlayer* Players::find_state(std::string_view name) const {
-  const auto found = std::ranges::find_if(online_, [name](const auto& player) { return player->name == name; });
-  return found == online_.end() ? nullptr : found->get();
+  const auto found = by_name_.find(name);
+  return found == by_name_.end() ? nullptr : found->second;
 }
 
 OnlinePlayer& Players::add(std::string_view name, ObjectHandle body) {
   const std::string& lasting_name = *names_.emplace(name).first;
   const PlayerHandle& handle = handles_.emplace_back(platform_, body.id());
-  OnlinePlayer& player = *online_.emplace_back(std::make_unique<OnlinePlayer>(platform_, lasting_name, handle));
+  OnlinePlayer& player = *online_.emplace_back(
+      std::make_unique<OnlinePlayer>(platform_, lasting_name, handle, arrivals_++, viewed_node_forms_));
 
   const std::size_t slot = body.id().slot;
   if (slot >= by_object_slot_.size()) by_object_slot_.resize(slot + 1);
   by_object_slot_[slot] = &player;
+  by_name_.emplace(player.name, &player);
   return player;
 }
 
@@ -171,6 +188,7 @@ void Players::remove(OnlinePlayer& player) {
   online_.erase(found);
   std::erase(handles_, player.handle);
   by_object_slot_[player.handle.id().slot] = nullptr;
+  by_name_.erase(player.name);
 }
 
 }  // namespace terravox

@@ -4,10 +4,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
+#include "platform/players/viewed_node_forms.hpp"
 #include "support/name_map.hpp"
 #include "support/records/value.hpp"
 
@@ -62,6 +64,9 @@ class Players {
   /// Null once the player has left. What it points at stays in memory until the next step begins.
   OnlinePlayer* find_state(ObjectId player) const;
   OnlinePlayer* find_state(std::string_view name) const;
+  /// The online players in the order they joined: those whose bodies may lie within the range of the source, with
+  /// some further off, or all of them where that is cheaper than searching the map around.
+  void candidates_near(Vec3 source, double range, std::vector<const OnlinePlayer*>& found) const;
   /// Enters the owner of a new body as online.
   OnlinePlayer& add(std::string_view name, ObjectHandle body);
   /// Takes the player and the body out of the game, without any handler or save.
@@ -73,10 +78,15 @@ class Players {
   std::vector<std::unique_ptr<OnlinePlayer>> online_;
   std::vector<PlayerHandle> handles_;
   std::vector<OnlinePlayer*> by_object_slot_;
+  /// Keyed by the names in `names_`, which stay where they are.
+  std::unordered_map<std::string_view, OnlinePlayer*> by_name_;
   /// Their code may still be running.
   std::vector<std::unique_ptr<OnlinePlayer>> departed_;
   /// Of everyone who has joined in this run.
   NameSet names_;
+  /// Departed players count until they are freed, which makes their forms no more than needless checks.
+  ViewedNodeForms viewed_node_forms_;
+  std::uint64_t arrivals_ = 0;
 };
 
 }  // namespace terravox

@@ -104,6 +104,22 @@ TEST_F(PlayerFormTest, ANodeFormOpensInPlaceOfPlacingAndFollowsItsNode) {
   EXPECT_FALSE(ann.client().open_form());
 }
 
+TEST_F(PlayerFormTest, EveryPlayerWhoHasANodeFormOpenFollowsItUntilClosingIt) {
+  TestPlayer& bob = world.join("bob");
+  ann.right_click(chest);
+  bob.right_click(chest);
+  ann.client().close_form();
+  world.map().node_metadata_at(chest).meta_put_text(node_form, labelled("For Bob").text());
+  EXPECT_FALSE(ann.client().open_form());
+  EXPECT_THAT(bob.form().labels, ElementsAre("For Bob"));
+
+  ann.right_click(chest);
+  bob.leave();
+  world.run_for(1s);
+  world.map().node_metadata_at(chest).meta_put_text(node_form, labelled("For Ann").text());
+  EXPECT_THAT(ann.form().labels, ElementsAre("For Ann"));
+}
+
 TEST_F(PlayerFormTest, AnItemsOwnPlaceHandlerRunsOnANodeThatAnswersClicksButNotOnOneThatOnlyHasAForm) {
   int placements = 0;
   define_item("test:snowball", {.handle_place = [&](Game&, ItemPile& pile, PlayerHandle, const AimTarget&) {

@@ -68,6 +68,23 @@ TEST_F(MessagesTest, EffectsReachThoseWhoAreNearOrNamed) {
   EXPECT_EQ(count_of<EmitterStarted>(bob), 0);
 }
 
+TEST_F(MessagesTest, InACrowdASoundReachesOnlyThoseWithinItsDistance) {
+  std::vector<TestPlayer*> crowd;
+  for (int index = 0; index < 40; ++index) {
+    crowd.push_back(&world.join(fmt::format("walker{}", index)));
+    crowd.back()->go({3 * index, 0, 0});
+  }
+  const Vec3 middle = crowd[10]->handle().obj_position();
+  game().effects.play_sound({"click"}, {.at_position = middle, .hear_distance = 3});
+
+  std::vector<int> hearers;
+  for (int index = 0; index < 40; ++index) {
+    if (crowd[index]->heard("click")) hearers.push_back(index);
+  }
+  EXPECT_THAT(hearers, ElementsAre(9, 10, 11));
+  EXPECT_FALSE(ann.heard("click") || bob.heard("click"));
+}
+
 TEST_F(MessagesTest, AClientSeesTheLoadedWorldAndDrawsItsOwnParticles) {
   const NodePos ground{0, -1, 0};
   EXPECT_EQ(ann.client().read_node_if_loaded(ground)->name(), game().map.read_node(ground).name());
