@@ -9,22 +9,45 @@
 namespace terravox {
 namespace {
 
-struct BlockPosHash {
-  std::size_t operator()(BlockPos pos) const { return scramble(pos.key()); }
+/// The table keeps blocks in patches of this many on each axis, as a power of two.
+constexpr int patch_bits = 2;
+constexpr int patch_edge = 1 << patch_bits;
+constexpr int patch_mask = patch_edge - 1;
+
+struct PatchKeyHash {
+  std::size_t operator()(std::uint64_t key) const { return scramble(key); }
 };
+
+std::uint64_t patch_key(BlockPos pos) {
+  return BlockPos{pos.x >> patch_bits, pos.y >> patch_bits, pos.z >> patch_bits}.key();
+}
+
+std::size_t index_in_patch(BlockPos pos) {
+  return static_cast<std::size_t>((pos.x & patch_mask) | (pos.y & patch_mask) << patch_bits |
+                                  (pos.z & patch_mask) << (2 * patch_bits));
+}
 
 }  // namespace
 
+/// The blocks around a place share a patch, so that looking them up reads a few cache lines of the table, and a
+/// world of many players far apart keeps the table small enough for the cache: one entry for each patch, where one
+/// for each block outgrew it.
 struct LoadedBlocks::Table {
-  tsl::robin_map<BlockPos, std::unique_ptr<MapBlock>, BlockPosHash> blocks;
+  struct Patch {
+    std::array<std::unique_ptr<MapBlock>, patch_edge * patch_edge * patch_edge> blocks;
+    int count = 0;
+  };
+
+  tsl::robin_map<std::uint64_t, std::unique_ptr<Patch>, PatchKeyHash> patches;
+  int count = 0;
 };
 
 LoadedBlocks::LoadedBlocks() : table_(std::make_unique<Table>()) {}
 LoadedBlocks::~LoadedBlocks() = default;
 
 MapBlock* LoadedBlocks::look_up(BlockPos pos) const {
-  const auto found = table_->blocks.find(pos);
-  return found == table_->blocks.end() ? nullptr : found->second.get();
+  const auto found = table_->patches.find(patch_key(pos));
+  return found == table_->patches.end() ? nullptr : found->second->blocks[index_in_patch(pos)].get();
 }
 
 MapBlock& LoadedBlocks::insert(MapBlock block) {
@@ -32,16 +55,23 @@ MapBlock& LoadedBlocks::insert(MapBlock block) {
   owned->changes.join_map(changed_, owned->pos);
   last_pos_ = owned->pos;
   last_block_ = owned.get();
-  table_->blocks[last_pos_] = std::move(owned);
+
+  std::unique_ptr<Table::Patch>& patch = table_->patches[patch_key(last_pos_)];
+  if (!patch) patch = std::make_unique<Table::Patch>();
+  patch->blocks[index_in_patch(last_pos_)] = std::move(owned);
+  ++patch->count;
+  ++table_->count;
   return *last_block_;
 }
 
 std::unique_ptr<MapBlock> LoadedBlocks::remove(BlockPos pos) {
-  const auto found = table_->blocks.find(pos);
-  if (found == table_->blocks.end()) return nullptr;
+  const auto found = table_->patches.find(patch_key(pos));
+  if (found == table_->patches.end()) return nullptr;
+  std::unique_ptr<MapBlock> block = std::move(found->second->blocks[index_in_patch(pos)]);
+  if (!block) return nullptr;
 
-  std::unique_ptr<MapBlock> block = std::move(found.value());
-  table_->blocks.erase(found);
+  if (--found.value()->count == 0) table_->patches.erase(found);
+  --table_->count;
   block->changes.leave_map();
   ++removals_[removal_share(pos)];
   if (pos == last_pos_) last_block_ = nullptr;
@@ -49,16 +79,20 @@ std::unique_ptr<MapBlock> LoadedBlocks::remove(BlockPos pos) {
 }
 
 int LoadedBlocks::size() const {
-  return static_cast<int>(table_->blocks.size());
+  return table_->count;
 }
 
 void LoadedBlocks::for_each(FunctionRef<void(MapBlock&)> visit) const {
-  for (const auto& [pos, block] : table_->blocks) visit(*block);
+  for (const auto& [key, patch] : table_->patches) {
+    for (const std::unique_ptr<MapBlock>& block : patch->blocks) {
+      if (block) visit(*block);
+    }
+  }
 }
 
 std::vector<BlockPos> LoadedBlocks::positions() const {
   std::vector<BlockPos> positions;
-  for (const auto& [pos, block] : table_->blocks) positions.push_back(pos);
+  for_each([&](const MapBlock& block) { positions.push_back(block.pos); });
   std::ranges::sort(positions);
   return positions;
 }
