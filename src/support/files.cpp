@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace terravox {
@@ -60,6 +61,11 @@ FileContents read_file(const std::filesystem::path& path) {
     if (count < 0 && errno != EINTR) return {.error = last_system_error()};
     if (count > 0) contents.bytes.append(buffer, static_cast<std::size_t>(count));
   }
+}
+
+bool is_missing(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
 std::error_code write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {

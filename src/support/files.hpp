@@ -37,6 +37,10 @@ struct FileContents {
 
 FileContents read_file(const std::filesystem::path& path);
 
+/// True only when the system says that nothing has this name, not when it cannot tell: a look that spares reading the
+/// many files that a missing folder cannot hold.
+bool is_missing(const std::filesystem::path& path);
+
 /// Writes a temporary file beside the target, syncs it and renames it, so a crash or a full disk keeps the old file.
 [[nodiscard]] std::error_code write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 

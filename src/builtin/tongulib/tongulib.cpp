@@ -7,6 +7,7 @@
 #include "builtin/tongulib/translation_catalog.hpp"
 #include "platform/server/log.hpp"
 #include "platform/server/mod_roster.hpp"
+#include "support/files.hpp"
 
 namespace terravox {
 namespace {
@@ -83,6 +84,11 @@ StringTable read_string_tables(const std::filesystem::path& locale_folder, std::
   return merged;
 }
 
+/// Most mods have none, and one look spares trying every file name that it could hold.
+bool has_locale_folder(const std::filesystem::path& mod_folder) {
+  return !is_missing(mod_folder / "locale");
+}
+
 }  // namespace
 
 Tongulib::Tongulib(Game& game)
@@ -97,8 +103,9 @@ const GettextPair& Tongulib::make_gettext_pair(std::optional<std::string_view> m
   if (const GettextPair* pair = find_entry(pairs_, name)) return *pair;
 
   std::vector<TranslationCatalog> catalogs;
-  if (const auto folder = mods_.mod_folder(name))
+  if (const auto folder = mods_.mod_folder(name); folder && has_locale_folder(*folder)) {
     catalogs = load_catalogs(*folder / "locale", detected_languages_, log_);
+  }
   const auto texts = std::make_shared<const ModTexts>(ModTexts{std::move(catalogs), get_strings(name)});
   return pairs_.emplace(name, make_translators(texts)).first->second;
 }
@@ -111,7 +118,10 @@ const StringTable& Tongulib::get_strings(std::optional<std::string_view> mod,
   const auto folder = mods_.mod_folder(name);
   if (!folder) return no_strings_;
 
-  StringTable table = read_string_tables(*folder / "locale", name, language.value_or(string_table_language_), log_);
+  StringTable table;
+  if (has_locale_folder(*folder)) {
+    table = read_string_tables(*folder / "locale", name, language.value_or(string_table_language_), log_);
+  }
   return strings_.emplace(name, std::move(table)).first->second;
 }
 

@@ -81,7 +81,10 @@ struct ItemTable::Record {
 
 struct ItemTable::Storage {
   std::deque<Record> records;
-  tsl::robin_map<std::string_view, Record*> records_by_name;
+  /// Keeps each name's hash, so that growing rehashes nothing and a probe compares names only when the hashes agree.
+  tsl::robin_map<std::string_view, Record*, std::hash<std::string_view>, std::equal_to<>,
+                 std::allocator<std::pair<std::string_view, Record*>>, true>
+      records_by_name;
   std::deque<ItemTypeDef> item_definitions;
   std::deque<NodeTypeDef> node_definitions;
 
@@ -99,7 +102,7 @@ ItemTable::ItemTable() : storage_(std::make_unique<Storage>()) {
 
 ItemTable::~ItemTable() = default;
 
-void ItemTable::base_define_item(ItemTypeDef definition) {
+void ItemTable::base_define_item(ItemTypeDef&& definition) {
   require_fitting_name(definition.registered_name);
   Record& record = record_of(definition.registered_name);
   prepare_to_resolve(record, record);
@@ -108,7 +111,7 @@ void ItemTable::base_define_item(ItemTypeDef definition) {
   set_definition(record, &item, nullptr);
 }
 
-void ItemTable::base_define_item(NodeTypeDef definition) {
+void ItemTable::base_define_item(NodeTypeDef&& definition) {
   require_fitting_name(definition.item.registered_name);
   Record& record = record_of(definition.item.registered_name);
   give_content_id(record);

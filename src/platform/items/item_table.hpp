@@ -32,8 +32,9 @@ class ItemTable {
 
   /// Each replaces an earlier definition or alias of its `registered_name`, also after load. A name longer than
   /// `max_item_name_bytes` throws `ModError`.
-  void base_define_item(ItemTypeDef definition);
-  void base_define_item(NodeTypeDef definition);
+  /// Taken by reference, so that a definition is moved once, into its place in the table.
+  void base_define_item(ItemTypeDef&& definition);
+  void base_define_item(NodeTypeDef&& definition);
   void base_undefine_item(std::string_view name);
   /// Piles and nodes of the name resolve to the target from now on, those that exist already too.
   /// An alias that would close a ring is ignored.

@@ -112,14 +112,16 @@ void CircuitServices::register_node(std::string_view name, NodeTypeDef common, c
   if (std::holds_alternative<std::monostate>(common.dig_yield)) common.dig_yield = base_name + "_off";
   if (!common.handle_blast) common.handle_blast = blast_handler();
 
-  const auto define_twin = [&](PowerState state, const TwinChange& change) {
-    NodeTypeDef twin = common;
+  const auto define_twin = [&](PowerState state, const TwinChange& change, NodeTypeDef twin) {
     twin.item.extensions.set(CircuitTwin{base_name, state});
     if (change) change(twin);
-    game_.items.define_node(std::string(name) + "_" + std::string(power_state_text(state)), std::move(twin));
+    std::string twin_name(name);
+    twin_name.append("_").append(power_state_text(state));
+    game_.items.define_node(twin_name, std::move(twin));
   };
-  define_twin(PowerState::on, on_change);
-  define_twin(PowerState::off, off_change);
+  // The second twin takes the common part itself rather than a copy.
+  define_twin(PowerState::on, on_change, common);
+  define_twin(PowerState::off, off_change, std::move(common));
 }
 
 }  // namespace terravox
