@@ -84,7 +84,9 @@ std::string shape_title(std::string_view block_title, std::string_view shape_tit
 /// Appends such as "stairs:slab_default_stone". Thousands of names are made at once, so this does without formatting.
 void append_shape_node_name(std::string& name, std::string_view shape_name, std::string_view block_name) {
   name.append("stairs:").append(shape_name).append("_");
-  for (const char character : block_name) name.push_back(character == ':' ? '_' : character);
+  const std::size_t block_start = name.size();
+  name.append(block_name);
+  std::replace(name.begin() + static_cast<std::ptrdiff_t>(block_start), name.end(), ':', '_');
 }
 
 /// What the nodes of one shape have alike whatever their block: made once, so that all of them share it.

@@ -1,5 +1,6 @@
 #include "platform/mapgen/features/schematic.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int max_edge = 256;
 constexpr char leave_as_is = '.';
+constexpr char word_separator = ' ';
 
 /// Reads the statements of a ".tvs" text in their order: the size, the palette, then the layers from the bottom up.
 class SchematicParser {
@@ -27,7 +29,7 @@ class SchematicParser {
     read_size();
     while (accept("node")) read_palette_entry();
     for (int y = 0; y < schematic_.size.y; ++y) read_layer(y);
-    if (!words_.empty()) fail("expected the end after the last layer");
+    if (!at_line_end()) fail("expected the end after the last layer");
     return std::move(schematic_);
   }
 
@@ -38,22 +40,30 @@ class SchematicParser {
 
   /// Moves on to the next line that holds more than a comment. At the end of the text there are no words.
   void next_line() {
-    if (!words_.empty()) fail(fmt::format("unexpected \"{}\"", words_.front()));
-    while (words_.empty() && line_number_ < lines_.size()) {
+    if (!at_line_end()) fail(fmt::format("unexpected \"{}\"", next_word()));
+    while (at_line_end() && line_number_ < lines_.size()) {
       const std::string_view line = lines_[line_number_++];
-      words_ = split_text(trim_text(line.substr(0, line.find('#'))), ' ');
+      rest_of_line_ = trim_text(line.substr(0, line.find('#')));
     }
   }
 
+  bool at_line_end() const { return rest_of_line_.find_first_not_of(word_separator) == std::string_view::npos; }
+
+  /// The word that `take_word` gives next; nothing at the end of the line.
+  std::string_view next_word() const {
+    const std::size_t start = std::min(rest_of_line_.find_first_not_of(word_separator), rest_of_line_.size());
+    return rest_of_line_.substr(start, rest_of_line_.find(word_separator, start) - start);
+  }
+
   std::string_view take_word() {
-    if (words_.empty()) fail("the line ends too early");
-    const std::string_view word = words_.front();
-    words_.erase(words_.begin());
+    if (at_line_end()) fail("the line ends too early");
+    const std::string_view word = next_word();
+    rest_of_line_.remove_prefix(static_cast<std::size_t>(word.end() - rest_of_line_.begin()));
     return word;
   }
 
   bool accept(std::string_view keyword) {
-    if (words_.empty() || words_.front() != keyword) return false;
+    if (at_line_end() || next_word() != keyword) return false;
     take_word();
     return true;
   }
@@ -89,7 +99,7 @@ class SchematicParser {
     if (symbol.size() != 1 || text_contains(symbols_, symbol)) fail("expected a single character not yet in use");
 
     SchematicNode node{.name = std::string(take_word())};
-    while (!words_.empty()) {
+    while (!at_line_end()) {
       if (accept("chance")) {
         node.probability = take_chance();
       } else if (accept("param2")) {
@@ -113,12 +123,12 @@ class SchematicParser {
   }
 
   void read_row(int y, int z) {
-    std::string row;
-    while (!words_.empty()) row += take_word();
-    if (std::ssize(row) != schematic_.size.x) fail(fmt::format("expected a row of {} cells", schematic_.size.x));
+    row_.clear();
+    while (!at_line_end()) row_ += take_word();
+    if (std::ssize(row_) != schematic_.size.x) fail(fmt::format("expected a row of {} cells", schematic_.size.x));
 
     std::size_t index = RegionIndexer({{}, schematic_.size - NodePos{1, 1, 1}}).index({0, y, z});
-    for (const char symbol : row) {
+    for (const char symbol : row_) {
       const std::size_t entry = symbols_.find(symbol);
       if (entry == std::string::npos) fail(fmt::format("\"{}\" is not in the palette", symbol));
       schematic_.cells[index++] = static_cast<std::uint16_t>(entry);
@@ -129,8 +139,10 @@ class SchematicParser {
   std::string_view source_name_;
   std::vector<std::string_view> lines_;
   std::size_t line_number_ = 0;
-  /// What is left of the current line.
-  std::vector<std::string_view> words_;
+  /// What is left of the current line, read a word at a time rather than split, since a schematic has many words.
+  std::string_view rest_of_line_;
+  /// The cells of the row being read, kept so that its room serves every row.
+  std::string row_;
   /// In the order of the palette.
   std::string symbols_{leave_as_is};
   Schematic schematic_{.palette = {SchematicNode{}}};
