@@ -40,10 +40,11 @@ NodeTypeDef common_wire(const WireShape& shape, const Translator& S) {
   return wire;
 }
 
-GroupRatings wire_groups(bool in_creative_inventory) {
-  GroupRatings groups{{"dig_immediate", 3}, {"voltic_conductor_craftable", 1}};
-  if (!in_creative_inventory) groups.set("not_in_creative_inventory", 1);
-  return groups;
+/// Made once, so that every wire shares its groups.
+const GroupRatings& wire_groups(bool in_creative_inventory) {
+  static const GroupRatings listed{{"dig_immediate", 3}, {"voltic_conductor_craftable", 1}};
+  static const GroupRatings hidden = listed.with({{"not_in_creative_inventory", 1}});
+  return in_creative_inventory ? listed : hidden;
 }
 
 TwinChange off_wire(const WireShape& shape) {

@@ -26,7 +26,7 @@ struct StandKind {
   std::string_view title;
   std::string_view overlay;
   std::string_view material;
-  NodeSoundSet (*sounds)(NodeSoundSet) = node_sound_wood_defaults;
+  NodeSoundSet (*sounds)() = node_sound_wood_defaults;
 };
 
 constexpr StandKind stand_kinds[] = {
@@ -69,7 +69,7 @@ NodeTypeDef make_stand(const StandKind& kind, const Translator& translate) {
       .light_param_mode = LightParamMode::stores_light,
       .param2_mode = Param2Mode::turn_facing,
       .is_solid = false,
-      .node_sound_set = kind.sounds({}),
+      .node_sound_set = kind.sounds(),
   };
 }
 

@@ -95,4 +95,64 @@ NodeSoundSet node_sound_wool_defaults(NodeSoundSet sounds) {
   return sounds;
 }
 
+NodeSoundSet node_sound_defaults() {
+  static const NodeSoundSet sounds = node_sound_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_stone_defaults() {
+  static const NodeSoundSet sounds = node_sound_stone_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_dirt_defaults() {
+  static const NodeSoundSet sounds = node_sound_dirt_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_sand_defaults() {
+  static const NodeSoundSet sounds = node_sound_sand_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_gravel_defaults() {
+  static const NodeSoundSet sounds = node_sound_gravel_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_wood_defaults() {
+  static const NodeSoundSet sounds = node_sound_wood_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_leaves_defaults() {
+  static const NodeSoundSet sounds = node_sound_leaves_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_glass_defaults() {
+  static const NodeSoundSet sounds = node_sound_glass_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_metal_defaults() {
+  static const NodeSoundSet sounds = node_sound_metal_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_water_defaults() {
+  static const NodeSoundSet sounds = node_sound_water_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_snow_defaults() {
+  static const NodeSoundSet sounds = node_sound_snow_defaults(NodeSoundSet{});
+  return sounds;
+}
+
+NodeSoundSet node_sound_wool_defaults() {
+  static const NodeSoundSet sounds = node_sound_wool_defaults(NodeSoundSet{});
+  return sounds;
+}
+
 }  // namespace terravox
