@@ -87,11 +87,15 @@ RecipePattern::RecipePattern(ItemTable& items, const Recipe& source, std::size_t
   const auto read_shaped = [&](const ShapedRecipe& shaped) {
     is_shaped = true;
     output = shaped.recipe_output;
+    std::size_t cells = 0;
+    for (const RecipeRow& terms : shaped.recipe_input) cells += terms.cells.size();
+    ingredients.reserve(cells);
     int row = 0;
     for (const RecipeRow& terms : shaped.recipe_input) add_row(ingredients, items, terms.cells, row++);
   };
   const auto read_any_order = [&](const AnyOrderRecipe& any_order) {
     output = any_order.recipe_output;
+    ingredients.reserve(any_order.recipe_input.size());
     add_row(ingredients, items, any_order.recipe_input);
   };
   const auto read_smelting = [&](const SmeltingRecipe& smelting) {
