@@ -37,5 +37,36 @@ TEST(SharedValueTest, IsUnsetLikeAnOptional) {
   EXPECT_FALSE(value);
 }
 
+/// Counts its living copies, so that a value kept too long or let go too soon shows.
+struct Counted {
+  explicit Counted(int& living) : living(&living) { ++living; }
+  Counted(const Counted& other) : living(other.living) { ++*living; }
+  ~Counted() { --*living; }
+
+  int* living;
+  int mark = 0;
+};
+
+TEST(SharedValueTest, TheLastCopyToGoTakesTheValueWithIt) {
+  int living = 0;
+  {
+    SharedValue<Counted> first = Counted(living);
+    SharedValue<Counted> second = first;
+    first.reset();
+    EXPECT_EQ(living, 1);
+
+    first = second;
+    first->mark = 1;
+    EXPECT_EQ(living, 2);
+    EXPECT_EQ(std::as_const(second)->mark, 0);
+
+    second = first;
+    EXPECT_EQ(living, 1);
+    second = std::move(first);
+    EXPECT_EQ(living, 1);
+  }
+  EXPECT_EQ(living, 0);
+}
+
 }  // namespace
 }  // namespace terravox
