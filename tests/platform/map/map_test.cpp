@@ -1,3 +1,6 @@
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "builtin/game/handlers.hpp"
@@ -88,6 +91,26 @@ TEST_F(MapTest, UnloadedCellsAndThoseBeyondTheEdgeReadIgnoreAndRefuseWrites) {
   EXPECT_FALSE(map.exchange_node(beyond, "fixture:dirt"));
   EXPECT_FALSE(map.write_node(edge, "ignore"));
   EXPECT_EQ(game.blocks.load_block(BlockPos::of(edge).offset_by({1, 0, 0})), nullptr);
+}
+
+TEST_F(MapTest, ThreadsLookingBlocksUpSideBySideFindWhatTheMapFinds) {
+  const NodeArea area = NodeArea::around({}, 40);
+  std::vector<BlockPos> positions;
+  for_each_block(area, [&](BlockPos pos) { positions.push_back(pos); });
+  std::vector<MapBlock*> expected;
+  for (const BlockPos pos : positions) expected.push_back(map.find_block(pos));
+  ASSERT_NE(std::ranges::count(expected, nullptr), std::ssize(expected));
+
+  std::vector<std::vector<MapBlock*>> found(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& list : found) {
+      threads.emplace_back([&] {
+        for (const BlockPos pos : positions) list.push_back(map.find_block_on_any_thread(pos));
+      });
+    }
+  }
+  for (const auto& list : found) EXPECT_EQ(list, expected);
 }
 
 TEST_F(MapTest, ExportedMetadataHoldsTheListsAndWhatTheHookAdds) {

@@ -26,6 +26,10 @@ class LoadedBlocks {
     return last_block_;
   }
 
+  /// As `find`, without the memory of the last lookup, so that several threads may look blocks up at once while none
+  /// is loaded or unloaded.
+  MapBlock* find_on_any_thread(BlockPos pos) const { return look_up(pos); }
+
   /// A block found once and kept by whoever needs it again, such as an object in it. While no block of its share of
   /// the positions has been unloaded since, finding it again costs a comparison.
   struct Remembered {
