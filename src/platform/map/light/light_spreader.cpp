@@ -4,6 +4,7 @@
 
 #include "platform/map/light/light_regions.hpp"
 #include "platform/map/map.hpp"
+#include "support/threads/work_crew.hpp"
 
 namespace terravox {
 namespace {
@@ -12,6 +13,30 @@ constexpr NeighborSide below = NeighborSide::below;
 constexpr NeighborSide above = NeighborSide::above;
 
 }  // namespace
+
+LightSpreader::LightSpreader(const Map& map, int helper_count) : blocks_(map) {
+  if (helper_count == 0) return;
+  crew_ = std::make_unique<WorkCrew>(helper_count);
+  for (int worker = 0; worker < crew_->worker_count(); ++worker) {
+    walkers_.push_back(std::make_unique<LightSpreader>(map, 0));
+  }
+}
+
+LightSpreader::~LightSpreader() = default;
+
+void LightSpreader::begin(const ItemTable& items) {
+  items_ = &items;
+  blocks_.begin(items);
+  for (const auto& walker : walkers_) walker->items_ = &items;
+}
+
+LightSpreader::HandedDarkening LightSpreader::hand_over(const Darkening& darkening) const {
+  return {blocks_.cursor(darkening.place), darkening.lost};
+}
+
+LightSpreader::Darkening LightSpreader::take_in(const HandedDarkening& darkening) {
+  return {blocks_.enter(darkening.cursor), darkening.lost};
+}
 
 void LightSpreader::node_replaced(CellCursor cursor, LightByte old_light) {
   const ReachedCell place = blocks_.enter(cursor);
@@ -30,33 +55,116 @@ void LightSpreader::reconsider(CellCursor cursor) {
 /// All darkening ends before any light flows in again, as if all regions were walked as one, since the darkening of
 /// one region reads nothing that another's writes. Brightening comes to the same light in any order.
 void LightSpreader::settle() {
-  walk_by_region(darkenings_, held_darkenings_, &LightSpreader::darken_neighbors);
-  walk_by_region(shining_, held_shining_, &LightSpreader::brighten_neighbors);
+  walk_by_region(&LightSpreader::darkenings_, held_darkenings_, &LightSpreader::darken_neighbors);
+  if (handed_shining_.empty()) {
+    walk_by_region(&LightSpreader::shining_, held_shining_, &LightSpreader::brighten_neighbors);
+  } else {
+    walk_handed_shining();
+  }
+}
+
+/// After darkenings walked side by side, the cells that shine are known by their blocks.
+void LightSpreader::walk_handed_shining() {
+  std::vector<CellCursor> handed;
+  handed.swap(handed_shining_);
+  region_blocks_.clear();
+  for (const CellCursor cursor : handed) region_blocks_.push_back(cursor.block->pos);
+  const LightRegions regions(region_blocks_);
+  if (regions.region_count() > 1) {
+    walk_side_by_side(&LightSpreader::shining_, std::span<const CellCursor>(handed), regions,
+                      &LightSpreader::brighten_neighbors);
+  } else {
+    for (const CellCursor cursor : handed) shining_.push_back(blocks_.enter(cursor));
+    for (std::size_t next = 0; next < shining_.size(); ++next) brighten_neighbors(shining_[next]);
+    shining_.clear();
+  }
+  // Brightening leaves nothing to hand on, so the buffer goes back with its room for the next round.
+  handed.clear();
+  handed.swap(handed_shining_);
 }
 
 /// The queue grows while it is walked; what a region's walk adds stays in that region.
 template <typename Entry>
-void LightSpreader::walk_by_region(std::vector<Entry>& queue, std::vector<Entry>& held,
+void LightSpreader::walk_by_region(std::vector<Entry> LightSpreader::*queue, std::vector<Entry>& held,
                                    void (LightSpreader::*walk)(Entry)) {
+  std::vector<Entry>& entries = this->*queue;
   const auto walk_queue = [&] {
-    for (std::size_t next = 0; next < queue.size(); ++next) (this->*walk)(queue[next]);
-    queue.clear();
+    for (std::size_t next = 0; next < entries.size(); ++next) (this->*walk)(entries[next]);
+    entries.clear();
   };
-  if (queue.size() <= 1) return walk_queue();
+  if (entries.size() <= 1) return walk_queue();
 
   region_blocks_.clear();
-  for (const Entry& entry : queue) region_blocks_.push_back(blocks_.block_pos(place_of(entry)));
+  for (const Entry& entry : entries) region_blocks_.push_back(blocks_.block_pos(place_of(entry)));
   const LightRegions regions(region_blocks_);
   if (regions.region_count() == 1) return walk_queue();
+  if (crew_) return hand_to_walkers(queue, regions, walk);
 
   // Copied rather than swapped, so that each buffer keeps its room for the next round.
-  held.assign(queue.begin(), queue.end());
-  queue.clear();
+  held.assign(entries.begin(), entries.end());
+  entries.clear();
   for (int region = 0; region < regions.region_count(); ++region) {
-    for (const int entry : regions.entries_of(region)) queue.push_back(held[entry]);
+    for (const int entry : regions.entries_of(region)) entries.push_back(held[entry]);
     walk_queue();
   }
   held.clear();
+}
+
+/// The walkers number the blocks anew, so every entry passes to them by its block, and so do the cells that shine
+/// already, which wait meanwhile.
+template <typename Entry>
+void LightSpreader::hand_to_walkers(std::vector<Entry> LightSpreader::*queue, const LightRegions& regions,
+                                    void (LightSpreader::*walk)(Entry)) {
+  using Handed = decltype(hand_over(std::declval<Entry>()));
+  std::vector<Handed> handed;
+  handed.reserve((this->*queue).size());
+  for (const Entry& entry : this->*queue) handed.push_back(hand_over(entry));
+  (this->*queue).clear();
+  for (const ReachedCell place : shining_) handed_shining_.push_back(hand_over(place));
+  shining_.clear();
+  walk_side_by_side(queue, std::span<const Handed>(handed), regions, walk);
+}
+
+/// The cells that shine after the walks come back by their blocks too, in the order of the regions. This spreader
+/// forgets its own numbers of the blocks, whose cells may have moved.
+template <typename Entry, typename Handed>
+void LightSpreader::walk_side_by_side(std::vector<Entry> LightSpreader::*queue, std::span<const Handed> handed,
+                                      const LightRegions& regions, void (LightSpreader::*walk)(Entry)) {
+  std::vector<Handed> by_region;
+  by_region.reserve(handed.size());
+  std::vector<std::size_t> region_starts{0};
+  for (int region = 0; region < regions.region_count(); ++region) {
+    for (const int entry : regions.entries_of(region)) by_region.push_back(handed[entry]);
+    region_starts.push_back(by_region.size());
+  }
+
+  outcomes_.resize(regions.region_count());
+  crew_->run(regions.region_count(), [&](int region, int worker) {
+    const auto start = by_region.begin() + static_cast<std::ptrdiff_t>(region_starts[region]);
+    const auto end = by_region.begin() + static_cast<std::ptrdiff_t>(region_starts[region + 1]);
+    walkers_[worker]->walk_handed_region(queue, std::span<const Handed>(start, end), walk, outcomes_[region]);
+  });
+
+  blocks_.begin(*items_);
+  for (RegionOutcome& outcome : std::span(outcomes_).first(regions.region_count())) {
+    for (MapBlock* block : outcome.changed_blocks) block->changes.mark_nodes();
+    handed_shining_.insert(handed_shining_.end(), outcome.shining.begin(), outcome.shining.end());
+    outcome.changed_blocks.clear();
+    outcome.shining.clear();
+  }
+}
+
+template <typename Entry, typename Handed>
+void LightSpreader::walk_handed_region(std::vector<Entry> LightSpreader::*queue, std::span<const Handed> entries,
+                                       void (LightSpreader::*walk)(Entry), RegionOutcome& outcome) {
+  blocks_.begin(*items_, &outcome.changed_blocks);
+  std::vector<Entry>& walked = this->*queue;
+  for (const Handed& entry : entries) walked.push_back(take_in(entry));
+  for (std::size_t next = 0; next < walked.size(); ++next) (this->*walk)(walked[next]);
+  walked.clear();
+  for (const ReachedCell place : shining_) outcome.shining.push_back(hand_over(place));
+  shining_.clear();
+  blocks_.begin(*items_);
 }
 
 LightSpreader::Surroundings LightSpreader::survey(ReachedCell place) {

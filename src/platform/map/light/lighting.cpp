@@ -11,11 +11,15 @@
 #include "platform/map/light/light_spreader.hpp"
 #include "platform/map/map.hpp"
 #include "support/text/numbers.hpp"
+#include "support/threads/work_crew.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr NodePos upward{0, 1, 0};
+
+/// The walks of light wait on the memory more than on the processor, so beyond eight threads they gain little.
+constexpr int max_light_helpers = 7;
 
 /// All of them are in memory at once.
 constexpr std::int64_t max_recomputed_blocks = 32 * 32 * 32;
@@ -98,7 +102,8 @@ int blended_light_level(Node node, double day_fraction) {
 }
 
 Lighting::Lighting(Platform& platform)
-    : platform_(platform), spreader_(std::make_unique<LightSpreader>(platform.map)) {}
+    : platform_(platform),
+      spreader_(std::make_unique<LightSpreader>(platform.map, WorkCrew::spare_cores(max_light_helpers))) {}
 
 Lighting::~Lighting() = default;
 

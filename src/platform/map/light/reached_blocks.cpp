@@ -6,9 +6,10 @@
 namespace terravox {
 
 /// Erased one by one: clearing the whole table would cost its largest size in every round, of which most are small.
-void ReachedBlocks::begin(const ItemTable& items) {
+void ReachedBlocks::begin(const ItemTable& items, std::vector<MapBlock*>* changed_blocks) {
   for (const Slot& slot : slots_) slot_by_block_.erase(slot.block);
   slots_.clear();
+  changed_blocks_ = changed_blocks;
   refresh_kinds(items);
 }
 
@@ -23,7 +24,7 @@ int ReachedBlocks::slot_of(MapBlock* block) {
 }
 
 int ReachedBlocks::resolve_neighbor(int slot, int direction, NodePos offset) {
-  MapBlock* block = map_.find_block(slots_[slot].block->pos.offset_by(offset));
+  MapBlock* block = map_.find_block_on_any_thread(slots_[slot].block->pos.offset_by(offset));
   const int neighbor = block ? slot_of(block) : unloaded;
   // Looked up anew: the push of a new slot may have moved the one asked about.
   slots_[slot].neighbors[direction] = neighbor;
@@ -39,7 +40,11 @@ void ReachedBlocks::make_writable(Slot& slot) {
 }
 
 void ReachedBlocks::mark(Slot& slot) {
-  slot.block->changes.mark_nodes();
+  if (changed_blocks_) {
+    changed_blocks_->push_back(slot.block);
+  } else {
+    slot.block->changes.mark_nodes();
+  }
   slot.is_marked = true;
 }
 

@@ -52,10 +52,13 @@ class ReachedBlocks {
  public:
   explicit ReachedBlocks(const Map& map) : map_(map) {}
 
-  /// Forgets every block, before a round: blocks may be loaded, unloaded and changed between rounds.
-  void begin(const ItemTable& items);
+  /// Forgets every block, before a round: blocks may be loaded, unloaded and changed between rounds. With a list for
+  /// them, the blocks that the round changes are put on it in the order in which they change, rather than marked,
+  /// for a round that runs beside others and may not touch what they share.
+  void begin(const ItemTable& items, std::vector<MapBlock*>* changed_blocks = nullptr);
 
   ReachedCell enter(CellCursor cursor) { return ReachedCell::of(slot_of(cursor.block), cursor.index); }
+  CellCursor cursor(ReachedCell place) const { return {slots_[place.slot()].block, place.index()}; }
 
   NodeCell cell(ReachedCell place) const {
     const Slot& slot = slots_[place.slot()];
@@ -158,13 +161,14 @@ class ReachedBlocks {
 
   int slot_of(MapBlock* block);
   int resolve_neighbor(int slot, int direction, NodePos offset);
-  static void make_writable(Slot& slot);
-  static void mark(Slot& slot);
+  void make_writable(Slot& slot);
+  void mark(Slot& slot);
   void refresh_kinds(const ItemTable& items);
 
   const Map& map_;
   std::vector<Slot> slots_;
   tsl::robin_map<const MapBlock*, int> slot_by_block_;
+  std::vector<MapBlock*>* changed_blocks_ = nullptr;
 
   /// By content id, as of the revisions of the item table.
   std::vector<LightKind> kind_of_content_;
