@@ -25,6 +25,7 @@ class Ratings {
 
   Ratings() = default;
   Ratings(std::initializer_list<Entry> entries) {
+    if (entries.size() != 0) own_entries().reserve(entries.size());
     for (const Entry& entry : entries) set(entry.name, entry.rating);
   }
 
@@ -52,7 +53,12 @@ class Ratings {
 
   /// A copy in which the other's ratings overwrite those of the same name.
   [[nodiscard]] Ratings with(const Ratings& other) const {
-    Ratings merged = *this;
+    if (other.empty()) return *this;
+
+    Ratings merged;
+    std::vector<Entry>& entries = merged.own_entries();
+    entries.reserve(static_cast<std::size_t>(std::ranges::distance(*this) + std::ranges::distance(other)));
+    entries.assign(begin(), end());
     for (const Entry& entry : other) merged.set(entry.name, entry.rating);
     return merged;
   }
