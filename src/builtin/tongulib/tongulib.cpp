@@ -105,6 +105,9 @@ const GettextPair& Tongulib::make_gettext_pair(std::optional<std::string_view> m
   std::vector<TranslationCatalog> catalogs;
   if (const auto folder = mods_.mod_folder(name); folder && has_locale_folder(*folder)) {
     catalogs = load_catalogs(*folder / "locale", detected_languages_, log_);
+  } else if (folder) {
+    // Without a locale folder there are no string tables either: noting so spares `get_strings` a second look.
+    strings_.try_emplace(std::string(name));
   }
   const auto texts = std::make_shared<const ModTexts>(ModTexts{std::move(catalogs), get_strings(name)});
   return pairs_.emplace(name, make_translators(texts)).first->second;
