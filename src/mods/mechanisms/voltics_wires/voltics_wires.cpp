@@ -19,14 +19,14 @@ constexpr int wires_from_ore = 8;
 
 constexpr Box wire_outline{-0.5, -0.5, -0.5, 0.5, -0.25, 0.5};
 
-/// What both states of every shape share.
-NodeTypeDef common_wire(const WireShape& shape, const Translator& S) {
+/// What both states of every shape share. The outline is made once for all of them.
+NodeTypeDef common_wire(const WireShape& shape, const Translator& S, const SharedValue<NodeBoxes>& outline) {
   NodeTypeDef wire{.item = {.item_title = S("Bluestone"),
                             .icon_texture = "bluestone_dust.png",
                             .held_texture = "bluestone_dust.png"},
                    .render_style = RenderStyle::box_shape,
                    .shape_boxes = shape.boxes(),
-                   .select_boxes = NodeBoxes::fixed({wire_outline}),
+                   .select_boxes = outline,
                    .light_param_mode = LightParamMode::stores_light,
                    .passes_sunlight = true,
                    // Re-shaping writes 0; the byte is never read.
@@ -76,8 +76,9 @@ TwinChange on_wire(const WireShape& shape) {
 
 void define_wires(Game& game, Voltic& circuit) {
   const Translator& S = game.tongulib.translator_for("voltics_wires");
+  const SharedValue<NodeBoxes> outline = NodeBoxes::fixed({wire_outline});
   for (const WireShape& shape : WireShape::all()) {
-    circuit.services.register_node(":voltics:wire_" + shape.id(), common_wire(shape, S), off_wire(shape),
+    circuit.services.register_node(":voltics:wire_" + shape.id(), common_wire(shape, S, outline), off_wire(shape),
                                    on_wire(shape));
   }
   circuit.services.register_autoconnect_hook("wire", WireHook(game));

@@ -75,7 +75,9 @@ void ToolRanks::new_afteruse(ItemPile& tool, PlayerHandle user, int dig_wear_amo
 }
 
 void ToolRanks::take_over_tools() const {
-  const auto after_use = [this](Game&, ItemPile& tool, PlayerHandle digger, Node, const DigParameters& dig) {
+  // Made into a slot once, so that every tool shares it.
+  const decltype(ItemTypeDef::handle_after_use) after_use = [this](Game&, ItemPile& tool, PlayerHandle digger, Node,
+                                                                   const DigParameters& dig) {
     new_afteruse(tool, digger, dig.dig_wear_amount);
     return PileResult(tool);
   };
