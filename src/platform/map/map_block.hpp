@@ -31,23 +31,34 @@ struct ArmedTimer {
   double due_at() const { return started_at + timeout; }
 };
 
-/// Which node lists of the periodic actions the block's contents hold, a bit for each, as their runner last found:
-/// its walk over many blocks then reads no contents. Valid while both the version and the revision are those of now.
+/// What has been found out about a block's contents, so that a walk over many blocks reads no contents: which node
+/// lists of the periodic actions they hold, a bit for each, as their runner last found, and what shapes their solid
+/// nodes have, as physics last found. Valid while both the version and the revision are those of now.
 struct ContentVerdicts {
   std::uint64_t contents_version = 0;
   std::uint64_t item_revision = 0;
   std::uint64_t judged = 0;
   std::uint64_t held = 0;
+  /// One more than the `BlockShapes` found, or 0 while none is.
+  std::uint8_t shapes = 0;
+
+  /// Forgets every verdict that no longer holds.
+  void bring_up_to(std::uint64_t version, std::uint64_t revision) {
+    if (contents_version != version || item_revision != revision) {
+      *this = {.contents_version = version, .item_revision = revision};
+    }
+  }
 };
 
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
 ///
 /// It begins a cache line, which then holds the position, the verdicts and the version of the contents that they are
-/// checked against: all that a walk over many blocks for the periodic actions reads of most of them.
+/// checked against: all that a walk over many blocks for the periodic actions, or a body's gathering of nodes, reads
+/// of most of them besides their cells.
 struct alignas(64) MapBlock {
   BlockPos pos;
   /// Bookkeeping that reading the block may update.
-  mutable ContentVerdicts periodic_verdicts;
+  mutable ContentVerdicts verdicts;
   BlockCells cells{NodeCell{}};
   /// How many of the world's once-only load actions the nodes have had, or never needed.
   int once_only_actions_passed = 0;

@@ -68,23 +68,23 @@ class ObjectGrid {
   std::uint64_t last_change_in(const NodeArea& cells, const ObjectRecord* resident) const {
     std::uint64_t latest = 0;
     cells.for_each([&](NodePos pos) {
-      if (resident && pos == (resident->*link).cell) {
-        latest = std::max(latest, cells_[(resident->*link).slot].changed_at);
-      } else if (const auto found = slots_.find(position_key(pos)); found != slots_.end()) {
-        latest = std::max(latest, cells_[found->second].changed_at);
-      }
+      if (const Cell* cell = find_cell(pos, resident)) latest = std::max(latest, cell->changed_at);
     });
     return latest;
   }
 
-  void for_each_in(const NodeArea& cells, std::invocable<const ObjectRecord&> auto visit) const {
+  /// The cell of the resident, if given, costs no lookup.
+  void for_each_in(const NodeArea& cells, const ObjectRecord* resident,
+                   std::invocable<const ObjectRecord&> auto visit) const {
     cells.for_each([&](NodePos pos) {
-      const auto found = slots_.find(position_key(pos));
-      if (found == slots_.end()) return;
-      for (const ObjectRecord* object = cells_[found->second].first; object; object = (object->*link).next) {
-        visit(*object);
-      }
+      const Cell* cell = find_cell(pos, resident);
+      if (!cell) return;
+      for (const ObjectRecord* object = cell->first; object; object = (object->*link).next) visit(*object);
     });
+  }
+
+  void for_each_in(const NodeArea& cells, std::invocable<const ObjectRecord&> auto visit) const {
+    for_each_in(cells, nullptr, visit);
   }
 
  private:
@@ -96,6 +96,13 @@ class ObjectGrid {
   struct KeyHash {
     std::size_t operator()(std::uint64_t key) const { return scramble(key); }
   };
+
+  /// Null for a cell that holds nothing.
+  const Cell* find_cell(NodePos pos, const ObjectRecord* resident) const {
+    if (resident && pos == (resident->*link).cell) return &cells_[(resident->*link).slot];
+    const auto found = slots_.find(position_key(pos));
+    return found == slots_.end() ? nullptr : &cells_[found->second];
+  }
 
   std::uint32_t slot_of(NodePos pos) {
     const auto [found, is_new] = slots_.try_emplace(position_key(pos), 0);

@@ -33,6 +33,8 @@ enum class Presence : std::uint8_t {
 struct ObjectRecord {
   ObjectHandle handle;
   Presence presence = Presence::gone;
+  /// Whether `body_link` holds it: `ObjectTable` lists the solid bodies apart, until they are gone.
+  bool is_listed_body = false;
   /// Changed only through `ObjectTable`, which keeps the grids in step with it.
   Vec3 position = nowhere;
   GridLink fine_link;
@@ -55,6 +57,8 @@ struct ObjectRecord {
   AttachmentPose pose;
   std::string texture_modifier;
   Animation animation;
+  /// Last, so that what every turn reads keeps its place at the front.
+  GridLink body_link;
 
   bool is_live() const { return presence == Presence::live; }
   bool is_live_entity() const { return is_live() && entity; }

@@ -39,6 +39,7 @@ void ObjectTable::remove(ObjectRecord& object) {
   object.presence = Presence::gone;
   fine_grid_.erase(object, ++changes_);
   block_grid_.erase(object, changes_);
+  if (std::exchange(object.is_listed_body, false)) body_grid_.erase(object, changes_);
   removed_slots_.push_back(object.handle.id().slot);
 }
 
@@ -76,6 +77,7 @@ void ObjectTable::move(ObjectRecord& object, Vec3 position) {
   object.position = position;
   fine_grid_.update(object, ++changes_);
   block_grid_.update(object, changes_);
+  if (object.is_listed_body) body_grid_.update(object, changes_);
   for (ObjectRecord* child : object.children) move_to_seat(*child);
 }
 
@@ -88,8 +90,17 @@ void ObjectTable::move_to_seat(ObjectRecord& child) {
   move(child, child.parent->position + turned);
 }
 
-void ObjectTable::note_body(const ObjectRecord& object) {
-  if (object.is_solid_body()) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
+void ObjectTable::note_body(ObjectRecord& object) {
+  const bool is_body = object.presence != Presence::gone && object.is_solid_body();
+  if (is_body) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
+  if (is_body == object.is_listed_body) return;
+
+  object.is_listed_body = is_body;
+  if (is_body) {
+    body_grid_.insert(object, changes_);
+  } else {
+    body_grid_.erase(object, changes_);
+  }
 }
 
 /// Beyond the fine cells, the answer is only an upper bound.

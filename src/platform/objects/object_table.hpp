@@ -24,7 +24,7 @@ class ObjectTable {
   /// Puts an attached object where its parent carries it.
   void move_to_seat(ObjectRecord& child);
   /// After its collision properties may have changed.
-  void note_body(const ObjectRecord& object);
+  void note_body(ObjectRecord& object);
 
   ObjectRecord* find(ObjectId id) const {
     if (id.slot >= slots_.size()) return nullptr;
@@ -58,6 +58,19 @@ class ObjectTable {
   /// How many cells, or records when it walks them all, `for_each_around` reads for the region.
   std::int64_t search_cost(const Box& region) const;
 
+  /// Visits, in no useful order, the live solid bodies whose position is in the region and some that are near it.
+  /// The cell of the resident, if given, costs no lookup.
+  void for_each_body_around(const Box& region, const ObjectRecord* resident,
+                            std::invocable<const ObjectRecord&> auto visit) const {
+    if (const NodeArea cells = BodyGrid::cells_of(region); cells.volume() <= max_body_cells) {
+      body_grid_.for_each_in(cells, resident && resident->is_listed_body ? resident : nullptr, visit);
+    } else {
+      for_each_around(region, [&](const ObjectRecord& object) {
+        if (object.is_listed_body) visit(object);
+      });
+    }
+  }
+
   int count_in_block(BlockPos block) const;
 
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
@@ -72,9 +85,12 @@ class ObjectTable {
 
  private:
   static constexpr int max_fine_cells = 27;
+  static constexpr int max_body_cells = 27;
 
   using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true>;
   using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
+  /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
+  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, false>;
 
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();
@@ -91,6 +107,7 @@ class ObjectTable {
 
   FineGrid fine_grid_;
   BlockGrid block_grid_;
+  BodyGrid body_grid_;
   Box largest_body_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/map/map.hpp"
 #include "platform/map/map_block.hpp"
+#include "platform/map/shapes/block_shapes.hpp"
 
 namespace terravox {
 namespace {
@@ -41,19 +42,6 @@ Vec3 shortest_way_out(const Box& box, const Box& obstacle) {
   return shortest;
 }
 
-/// What a block may hold besides whole cubes, which tells how far around a region its nodes must be read.
-enum class BlockShapes { cubes, within_cells, reaching_out };
-
-BlockShapes shapes_in(const MapBlock& block, std::span<const NodeTraits> traits) {
-  BlockShapes found = BlockShapes::cubes;
-  for (const ContentId id : block.cells.contents()) {
-    if (!traits[id].is_solid || traits[id].is_full_cube) continue;
-    if (traits[id].reaches_outside_cell) return BlockShapes::reaching_out;
-    found = BlockShapes::within_cells;
-  }
-  return found;
-}
-
 }  // namespace
 
 Obstacles::Obstacles(const Platform& platform, const ObjectTable& objects)
@@ -71,8 +59,8 @@ void Obstacles::gather_nodes(const Box& region) {
   const NodeArea reached{nearest_node(rounded_out.min), nearest_node(rounded_out.max)};
 
   for_each_block(within_reach, [&](BlockPos block_pos) {
-    const MapBlock* block = map_.find_block(block_pos);
-    const BlockShapes shapes = block ? shapes_in(*block, traits) : BlockShapes::cubes;
+    const MapBlock* block = find_block(block_pos);
+    const BlockShapes shapes = block ? shapes_in(*block, items_) : BlockShapes::cubes;
     const NodeArea& searched = shapes == BlockShapes::reaching_out   ? within_reach
                                : shapes == BlockShapes::within_cells ? reached
                                                                      : touched;
@@ -91,10 +79,22 @@ void Obstacles::gather_nodes(const Box& region) {
   });
 }
 
+/// A moving body reads the same few blocks in each of its gatherings, which the map's own memory of the last block
+/// found does not hold when they alternate.
+const MapBlock* Obstacles::find_block(BlockPos pos) {
+  for (const FoundBlock& found : found_blocks_) {
+    if (found.pos == pos) return found.block;
+  }
+  const MapBlock* block = map_.find_block(pos);
+  found_blocks_.push_back({pos, block});
+  return block;
+}
+
 void Obstacles::add_bodies(const Box& region, const ObjectRecord& mover) {
   const Box& largest = objects_.largest_body();
-  objects_.for_each_around({region.min - largest.max, region.max - largest.min}, [&](const ObjectRecord& other) {
-    if (&other == &mover || !other.is_solid_body() || other.parent) return;
+  const Box reach{region.min - largest.max, region.max - largest.min};
+  objects_.for_each_body_around(reach, &mover, [&](const ObjectRecord& other) {
+    if (&other == &mover || other.parent) return;
     if (const Box box = other.world_box(); box.overlaps(region)) boxes_.push_back(box);
   });
 }

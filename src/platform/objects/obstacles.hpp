@@ -22,6 +22,8 @@ class Obstacles {
  public:
   Obstacles(const Platform& platform, const ObjectTable& objects);
 
+  /// Before the gatherings of one body's move, with the block that it is in.
+  void begin_move(BlockPos home, const MapBlock* block) { found_blocks_.assign(1, {home, block}); }
   /// Starts over with the nodes that reach into the region. Unloaded cells are solid.
   void gather_nodes(const Box& region);
   /// Adds the other bodies that stop this one.
@@ -36,6 +38,12 @@ class Obstacles {
   Vec3 way_out(const Box& box, double max_depth) const;
 
  private:
+  struct FoundBlock {
+    BlockPos pos;
+    const MapBlock* block;
+  };
+
+  const MapBlock* find_block(BlockPos pos);
   bool enters_another(const Box& from, const Box& to) const;
 
   const Map& map_;
@@ -43,6 +51,8 @@ class Obstacles {
   const ObjectTable& objects_;
   NodeBoxReader node_boxes_;
   std::vector<Box> boxes_;
+  /// The blocks of one move. No block is unloaded meanwhile, since physics runs no handler.
+  std::vector<FoundBlock> found_blocks_;
 };
 
 }  // namespace terravox

@@ -73,7 +73,10 @@ void Physics::move(ObjectRecord& object, double seconds) {
     return;
   }
   // It waits for its surroundings to load.
-  if (!map_.find_block(BlockPos::of(nearest_node(object.position)))) return;
+  const BlockPos home = BlockPos::of(nearest_node(object.position));
+  const MapBlock* home_block = map_.find_block(home, object.home_block);
+  if (!home_block) return;
+  obstacles_.begin_move(home, home_block);
 
   Body body{&object, colliding_shape_of(object), object.position};
   travel(body, displacement);

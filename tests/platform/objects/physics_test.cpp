@@ -115,6 +115,25 @@ TEST_F(PhysicsTest, BodiesStopEachOtherOnlyWhenBothAskForIt) {
   lower.obj_apply_properties([](ObjectProperties& body) { body.ent_collides_with_objects = false; });
   world.run_for(1s);
   EXPECT_EQ(upper.obj_position().y, -0.5);
+
+  lower.obj_apply_properties([](ObjectProperties& body) { body.ent_collides_with_objects = true; });
+  upper.obj_place_at({0, 3, 0});
+  world.run_for(2s);
+  EXPECT_EQ(upper.obj_position().y, 0.5);
+}
+
+/// Bodies are found by the cells of a grid, four nodes wide: one that lies in the next cell stops a body all the same.
+TEST_F(PhysicsTest, BodiesStopEachOtherWhereverTheyLieInTheGrid) {
+  const std::pair<double, double> places[] = {{0.1, 0.3}, {3.45, 3.55}, {-4.55, -4.45}, {7.6, 7.4}};
+  for (const auto& [lower_x, upper_x] : places) {
+    SCOPED_TRACE(lower_x);
+    const ObjectHandle lower = release({lower_x, -0.5, 0});
+    const ObjectHandle upper = release({upper_x, 5, 0});
+    world.run_for(2s);
+    EXPECT_EQ(upper.obj_position().y, 0.5);
+    lower.obj_despawn();
+    upper.obj_despawn();
+  }
 }
 
 TEST_F(PhysicsTest, ABodyThatGrowsIntoACornerIsEasedOut) {

@@ -124,12 +124,8 @@ void PeriodicActionRunner::list_due(const Rule& rule) {
 bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const {
   if (!rule.verdict_bit) return contents_match(block, scan);
 
-  ContentVerdicts& verdicts = block.periodic_verdicts;
-  const std::uint64_t version = block.cells.contents_version();
-  const std::uint64_t revision = platform_.item_table.revision();
-  if (verdicts.contents_version != version || verdicts.item_revision != revision) {
-    verdicts = {.contents_version = version, .item_revision = revision};
-  }
+  ContentVerdicts& verdicts = block.verdicts;
+  verdicts.bring_up_to(block.cells.contents_version(), platform_.item_table.revision());
   const std::uint64_t bit = std::uint64_t{1} << *rule.verdict_bit;
   if ((verdicts.judged & bit) == 0) {
     verdicts.judged |= bit;

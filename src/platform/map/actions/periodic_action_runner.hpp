@@ -36,7 +36,7 @@ class PeriodicActionRunner {
     double interval;
     /// The number of spokes passed since the world began.
     std::int64_t spokes_passed;
-    /// Its bit in each block's `periodic_verdicts`, if it has one.
+    /// Its bit in each block's `verdicts`, if it has one.
     std::optional<int> verdict_bit;
   };
 
