@@ -6,10 +6,13 @@
 namespace terravox {
 
 /// Asks the processor to bring these bytes into its cache. It is only a hint, so any address will do, null too.
+/// Every line that holds one of the bytes is asked for, also where they do not begin a line.
 inline void prefetch_memory(const void* start, std::size_t size = 1) {
-  constexpr std::size_t cache_line = 64;
-  for (std::size_t offset = 0; offset < size; offset += cache_line) {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(start) + offset));
+  constexpr std::uintptr_t cache_line = 64;
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t end = first + size;
+  for (std::uintptr_t line = first & ~(cache_line - 1); size != 0 && line < end; line += cache_line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
   // Without this, g++ takes a function that only prefetches for one without effect, and drops the calls to it.
   asm volatile("");
