@@ -73,11 +73,16 @@ void ObjectTable::take_removed_out_of_order() {
   std::erase(in_order_, nullptr);
 }
 
+/// A body that rests on what is not a whole cube is moved to where it was in every step: that changes nothing that a
+/// search would find, so it leaves the grids alone, and the dropped items around it need not look again.
 void ObjectTable::move(ObjectRecord& object, Vec3 position) {
+  const bool has_moved = position != object.position;
   object.position = position;
-  fine_grid_.update(object, ++changes_);
-  block_grid_.update(object, changes_);
-  if (object.is_listed_body) body_grid_.update(object, changes_);
+  if (has_moved) {
+    fine_grid_.update(object, ++changes_);
+    block_grid_.update(object, changes_);
+    if (object.is_listed_body) body_grid_.update(object, changes_);
+  }
   for (ObjectRecord* child : object.children) move_to_seat(*child);
 }
 

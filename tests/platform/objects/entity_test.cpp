@@ -153,6 +153,7 @@ TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
   };
   EXPECT_FALSE(is_told_here([&] { stranger.obj_place_at({-20, 0, 0}); }));
   EXPECT_FALSE(is_told_here([&] { spawn({-20, 0, 3}); }));
+  EXPECT_FALSE(is_told_here([&] { resident.obj_place_at(here); }));
   EXPECT_TRUE(is_told_here([&] { resident.obj_mark_changed(); }));
   EXPECT_TRUE(is_told_here([&] { resident.obj_place_at(here + Vec3{0.1, 0, 0}); }));
   EXPECT_TRUE(is_told_here([&] { stranger.obj_place_at(here); }));
