@@ -10,6 +10,7 @@
 #include "platform/map/blocks/block_changes.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "support/flat_map.hpp"
+#include "support/large_page_memory.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {
@@ -78,6 +79,10 @@ struct alignas(64) MapBlock {
   double needed_until = 0;
   /// Whoever changes `cells`, the metadata, the timers or the stored entities marks it here.
   BlockChanges changes;
+
+  /// Bodies and periodic actions read blocks all over the loaded world: they live on large pages.
+  static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { large_page_memory::release(block, size); }
 
   NodePos position_of(int index) const { return pos.origin() + cell_offset(index); }
 };

@@ -8,6 +8,7 @@
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 #include "platform/server/mod_roster.hpp"
+#include "support/large_page_memory.hpp"
 
 namespace terravox {
 
@@ -21,6 +22,10 @@ class Entity {
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
   virtual ~Entity() = default;
+
+  /// Every turn reads an entity, and thousands lie scattered: they live on large pages, each beginning a cache line.
+  static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }
+  static void operator delete(void* entity, std::size_t size) noexcept { large_page_memory::release(entity, size); }
 
   ObjectHandle entity_object_handle() const { return object_; }
   const std::string& registered_name() const;

@@ -8,6 +8,7 @@
 #include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
+#include "support/large_page_memory.hpp"
 
 namespace terravox {
 
@@ -59,6 +60,10 @@ struct ObjectRecord {
   Animation animation;
   /// Last, so that what every turn reads keeps its place at the front.
   GridLink body_link;
+
+  /// Every turn reads a record, and thousands lie scattered: they live on large pages, each beginning a cache line.
+  static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }
+  static void operator delete(void* record, std::size_t size) noexcept { large_page_memory::release(record, size); }
 
   bool is_live() const { return presence == Presence::live; }
   bool is_live_entity() const { return is_live() && entity; }
