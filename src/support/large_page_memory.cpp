@@ -63,6 +63,19 @@ class Pool {
   std::size_t region_left_ = 0;
 };
 
+/// Under the address sanitizer every slot is an allocation of its own, so that it still finds uses after a release.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool uses_pool = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool uses_pool = false;
+#else
+constexpr bool uses_pool = true;
+#endif
+#else
+constexpr bool uses_pool = true;
+#endif
+
 /// Never destroyed, so that objects freed while the process ends still find it.
 Pool& pool() {
   static Pool* const instance = new Pool;
@@ -72,12 +85,12 @@ Pool& pool() {
 }  // namespace
 
 void* allocate(std::size_t size) {
-  if (size > largest_slot) return ::operator new (size, std::align_val_t{cache_line});
+  if (!uses_pool || size > largest_slot) return ::operator new (size, std::align_val_t{cache_line});
   return pool().allocate(size);
 }
 
 void release(void* slot, std::size_t size) noexcept {
-  if (size > largest_slot) return ::operator delete (slot, std::align_val_t{cache_line});
+  if (!uses_pool || size > largest_slot) return ::operator delete (slot, std::align_val_t{cache_line});
   pool().release(slot, size);
 }
 
