@@ -96,7 +96,7 @@ TEST(SavedFields, AReusedWriterWritesEachRecordAsANewOneWould) {
     for (const Sample& sample : samples) {
       record.restart();
       record.write_fields(sample);
-      EXPECT_EQ(record.finish_copy(), stored(sample));
+      EXPECT_EQ(record.finish_view(), stored(sample));
     }
   }
 }

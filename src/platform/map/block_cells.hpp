@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/items/item_type.hpp"
@@ -17,6 +18,21 @@ struct NodeCell {
   std::uint8_t param2 = 0;
 
   friend constexpr bool operator==(NodeCell, NodeCell) = default;
+};
+
+/// The cells of a `BlockCells`, shared as a copy of it shares them, but without its list of contents: for a
+/// checkpoint that keeps the palettes of its thousand blocks together.
+class SharedCells {
+ public:
+  /// One cell for a uniform block.
+  std::span<const NodeCell> cells() const { return {cells_->data(), cells_->size()}; }
+
+ private:
+  friend class BlockCells;
+
+  explicit SharedCells(std::shared_ptr<const std::vector<NodeCell>> cells) : cells_(std::move(cells)) {}
+
+  std::shared_ptr<const std::vector<NodeCell>> cells_;
 };
 
 /// The nodes of one block, by `cell_index`. A uniform block stores a single cell.
@@ -63,6 +79,8 @@ class BlockCells {
   bool is_uniform() const { return index_mask_ == 0; }
   /// One cell for a uniform block.
   std::span<const NodeCell> cells() const { return {cells_, static_cast<std::size_t>(index_mask_) + 1}; }
+  /// Until either is written to, like a copy.
+  SharedCells share() const { return SharedCells(shared_cells_); }
   /// Every id in the block, and perhaps some that have been overwritten since.
   std::span<const ContentId> contents() const { return contents_; }
   /// Grows whenever `contents` changes, so that what is derived from it can tell whether it still holds.

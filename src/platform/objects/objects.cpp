@@ -235,13 +235,13 @@ void Objects::store(ObjectRecord& object) {
 /// Thousands of records and entities lie scattered in memory, and each is read only once here: the next ones are asked
 /// for ahead, the records first, their entities once the records have come, and what the entities will read once
 /// the entities have.
-std::vector<StoredEntity> Objects::snapshot_entities() const {
+void Objects::snapshot_entities(FunctionRef<void(const StoredEntityView&)> take) const {
   constexpr std::size_t records_ahead = 16;
   constexpr std::size_t entities_ahead = 8;
   constexpr std::size_t static_data_ahead = 4;
   const std::vector<ObjectRecord*>& objects = table_->in_order();
-  std::vector<StoredEntity> snapshots;
-  snapshots.reserve(objects.size());
+  const double now = platform_.clock.game_seconds();
+  std::string static_data;
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     if (index + records_ahead < count) prefetch_memory(objects[index + records_ahead], sizeof(ObjectRecord));
     if (index + entities_ahead < count) prefetch_memory(objects[index + entities_ahead]->entity.get());
@@ -252,10 +252,17 @@ std::vector<StoredEntity> Objects::snapshot_entities() const {
 
     ObjectRecord& object = *objects[index];
     if (!object.is_live_entity() || !is_saved(object)) continue;
-    call_entity(platform_.mods, *object.entity,
-                [&](Entity& entity) { snapshots.push_back(stored_form(object, entity.snapshot_static_data())); });
+    call_entity(platform_.mods, *object.entity, [&](Entity& entity) { entity.write_static_data(static_data); });
+    take({
+        .type_name = object.entity->registered_name(),
+        .position = object.position,
+        .velocity = object.velocity,
+        .heading = object.heading,
+        .health = object.health,
+        .static_data = static_data,
+        .stored_at = now,
+    });
   }
-  return snapshots;
 }
 
 StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static_data) const {

@@ -9,6 +9,7 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/objects/object_handle.hpp"
 #include "platform/objects/stored_entity.hpp"
+#include "support/function_ref.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {
@@ -89,8 +90,9 @@ class Objects {
   std::vector<StoredEntity> activate_entities(std::vector<StoredEntity> entities);
   /// Hands every entity that is not in an active block to `BlockLoader::store_entity`.
   void store_inactive_entities();
-  /// Every active entity that is saved with the map, without any effect on it.
-  std::vector<StoredEntity> snapshot_entities() const;
+  /// Hands over every active entity that is saved with the map, without any effect on it. What `take` is given is
+  /// valid only during its call.
+  void snapshot_entities(FunctionRef<void(const StoredEntityView&)> take) const;
 
   /// Moves every object, steps every entity, and stores those that have left the active blocks.
   void step(double seconds);

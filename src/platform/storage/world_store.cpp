@@ -119,6 +119,11 @@ void WorldStore::write_later(RecordKind kind, std::string_view key, RecordEncode
   layers_->uncommitted.set({kind, std::string(key)}, PendingRecord(std::move(encode)));
 }
 
+void WorldStore::write_later(RecordKind kind, std::string_view key, std::shared_ptr<const RecordBatch> batch,
+                             std::size_t place) {
+  layers_->uncommitted.set({kind, std::string(key)}, PendingRecord(std::move(batch), place));
+}
+
 void WorldStore::erase(RecordKind kind, std::string_view key) {
   layers_->uncommitted.set({kind, std::string(key)}, std::nullopt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,14 @@ enum class RecordKind { world, block_nodes, block_contents, player, mod_store };
 /// Makes a record's bytes from a copy of what it stores, on the store's worker or at once for a read of the record, so
 /// that a step need not wait for the encoding. It touches nothing but what it holds, and may run more than once.
 using RecordEncoder = std::function<std::string()>;
+
+/// Makes the bytes of many records written together, each by its place among them, as a `RecordEncoder` does: the
+/// copies of a checkpoint's thousand blocks share one, where each would otherwise wait in an encoder of its own.
+class RecordBatch {
+ public:
+  virtual ~RecordBatch() = default;
+  virtual std::string encode(std::size_t place) const = 0;
+};
 
 /// The world database: compressed, checksummed records of bytes. Every failure throws `StorageError`.
 ///
@@ -43,6 +52,8 @@ class WorldStore {
   void write(RecordKind kind, std::string_view key, std::string bytes);
   /// The same for bytes that `encode` makes later.
   void write_later(RecordKind kind, std::string_view key, RecordEncoder encode);
+  /// The same for bytes that `batch` makes later for the record at `place`. The batch stays as it is from now on.
+  void write_later(RecordKind kind, std::string_view key, std::shared_ptr<const RecordBatch> batch, std::size_t place);
   void erase(RecordKind kind, std::string_view key);
   /// Sorted.
   std::vector<std::string> keys(RecordKind kind);

@@ -24,6 +24,7 @@ class ByteWriter {
   std::string_view view() const { return bytes_; }
   /// Starts over with the room it has: one writer kept for many records grows only once.
   void clear() { bytes_.clear(); }
+  void reserve(std::size_t size) { bytes_.reserve(size); }
 
  private:
   std::string bytes_;

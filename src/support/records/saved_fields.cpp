@@ -91,7 +91,7 @@ std::string RecordWriter::finish() && {
   return std::move(text_);
 }
 
-std::string RecordWriter::finish_copy() {
+std::string_view RecordWriter::finish_view() {
   close_table();
   return text_;
 }

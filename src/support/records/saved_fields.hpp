@@ -69,9 +69,9 @@ class RecordWriter {
 
   std::string finish() &&;
 
-  /// The record so far, closed and copied out at its size. The writer keeps its room for the next record, which
-  /// `restart` begins: one writer kept for many records grows only once.
-  std::string finish_copy();
+  /// The record so far, closed, and valid until the next `restart`. The writer keeps its room for the next record,
+  /// which `restart` begins: one writer kept for many records grows only once.
+  std::string_view finish_view();
   void restart();
 
  private:

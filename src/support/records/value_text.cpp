@@ -39,8 +39,6 @@ bool is_word(std::string_view text) {
   return !text.empty() && !is_decimal_digit(text.front()) && std::ranges::all_of(text, is_word_letter);
 }
 
-void write_value(std::string& out, const Value& value);
-
 void write_key(std::string& out, const Value::Key& key) {
   const auto* name = std::get_if<std::string>(&key);
   if (name == nullptr) {
@@ -68,20 +66,6 @@ void write_table(std::string& out, const Value& table) {
   }
   if (out.back() == ',') out.pop_back();
   out += '}';
-}
-
-void write_value(std::string& out, const Value& value) {
-  if (const auto number = value.number()) {
-    out += number_to_exact_text(*number);
-  } else if (const auto text = value.text()) {
-    write_quoted(out, *text);
-  } else if (const auto flag = value.flag()) {
-    out += *flag ? "true" : "false";
-  } else if (value.is_table()) {
-    write_table(out, value);
-  } else {
-    out += "nil";
-  }
 }
 
 /// Reads from the front of a text. Each `read_` function gives nothing for a fault, which ends the reading.
@@ -203,6 +187,20 @@ class ValueParser {
 };
 
 }  // namespace
+
+void write_value(std::string& out, const Value& value) {
+  if (const auto number = value.number()) {
+    out += number_to_exact_text(*number);
+  } else if (const auto text = value.text()) {
+    write_quoted(out, *text);
+  } else if (const auto flag = value.flag()) {
+    out += *flag ? "true" : "false";
+  } else if (value.is_table()) {
+    write_table(out, value);
+  } else {
+    out += "nil";
+  }
+}
 
 /// Runs of letters that stand as they are go in at once: most texts are nothing else.
 void write_quoted(std::string& out, std::string_view text) {

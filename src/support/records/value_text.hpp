@@ -18,6 +18,8 @@ Value parse_value(std::string_view text);
 
 /// Appends a text as it stands in such a line: quoted, with escapes.
 void write_quoted(std::string& out, std::string_view text);
+/// Appends a value as it stands in such a line, for a record that is written straight into its text around it.
+void write_value(std::string& out, const Value& value);
 
 /// Readable text for an error message; texts come out quoted.
 std::string describe_value(const Value& value);

@@ -292,14 +292,16 @@ TEST(BlockRecordsTest, ACopyForLaterEncodingKeepsTheCellsAsTheyWereWhileTheBlock
       MapBlock block;
       if (!is_uniform) block.cells.set(7, {CONTENT_ID_AIR, 1, 2});
       const std::vector<NodeCell> before(block.cells.cells().begin(), block.cells.cells().end());
-      const BlockNodesCopy copy = copy_block_nodes(block, items);
+      StoredNames names(items);
+      BlockNodesBatch batch;
+      const std::size_t place = batch.add(block, names);
 
       if (is_light_first) block.cells.set_light(8, 9);
       block.cells.set(7, {CONTENT_ID_AIR, 5, 6});
       if (!is_light_first) block.cells.set_light(8, 9);
 
       MapBlock decoded;
-      decode_block_nodes(encode_block_nodes(copy), decoded, items);
+      decode_block_nodes(batch.encode(place), decoded, items);
       EXPECT_TRUE(std::ranges::equal(decoded.cells.cells(), before));
       EXPECT_EQ(block.cells.at(7), (NodeCell{CONTENT_ID_AIR, 5, 6}));
       EXPECT_EQ(block.cells.at(8).param1, 9);
@@ -313,9 +315,9 @@ TEST(BlockRecordsTest, KeptNamesGiveThePaletteAFreshTableGivesAlsoAfterAnAliasRe
   const ContentId old_stone = items.content_id_of("old:stone");
   const ContentId long_name = items.content_id_of(std::string(200, 'n'));
   StoredNames names(items);
-  ByteWriter writer;
+  BlockNodesBatch batch;
   const auto expect_same_palette = [&](const MapBlock& block) {
-    EXPECT_EQ(copy_block_nodes(block, names, writer).head, copy_block_nodes(block, items).head);
+    EXPECT_EQ(batch.encode(batch.add(block, names)), encode_block_nodes(block, items));
   };
 
   MapBlock block;

@@ -110,6 +110,24 @@ TEST_F(WorldStoreTest, ARecordEncodedLaterIsEncodedOnTheWorkerAndReadFromItsEnco
   EXPECT_EQ(open().read(player, "ann"), "encoded");
 }
 
+TEST_F(WorldStoreTest, EachRecordOfABatchIsWhatItsPlaceMakes) {
+  struct Numbered final : RecordBatch {
+    std::string encode(std::size_t place) const override { return "record " + std::to_string(place); }
+  };
+  const auto batch = std::make_shared<const Numbered>();
+  {
+    WorldStore store = open();
+    store.write_later(player, "ann", batch, 0);
+    store.write_later(player, "bob", batch, 1);
+    EXPECT_EQ(store.read(player, "bob"), "record 1");
+    store.commit();
+    EXPECT_EQ(store.read(player, "ann"), "record 0");
+  }
+  WorldStore reopened = open();
+  EXPECT_EQ(reopened.read(player, "ann"), "record 0");
+  EXPECT_EQ(reopened.read(player, "bob"), "record 1");
+}
+
 TEST_F(WorldStoreTest, AKilledProcessLeavesAWholeCommit) {
   const auto commit_until_killed = [&](int milliseconds) {
     WorldStore store = open();

@@ -1,7 +1,10 @@
 #include "builtin/game/entities/dropped_item.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -32,6 +35,25 @@ constexpr double merge_radius = 0.5;
 constexpr std::size_t usual_record_size = 96;
 /// How far a merged pile is lifted when it takes in a full one.
 constexpr double merge_lift = 0.15;
+
+/// Appends the pile's item string quoted, as `write_quoted` would, without making the item string first when it is
+/// only the name and the count: neither the space nor the digits need an escape.
+void write_quoted_pile(std::string& text, const ItemPile& pile) {
+  if (pile.pile_item_name().empty() || pile.pile_wear() != 0 || !pile.metadata().empty()) {
+    write_quoted(text, pile.pile_to_text());
+    return;
+  }
+  write_quoted(text, pile.pile_item_name());
+  if (pile.pile_count() == 1) return;
+
+  // A sign and every digit of the largest int.
+  std::array<char, std::numeric_limits<int>::digits10 + 2> digits;
+  char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), pile.pile_count()).ptr;
+  // In place of the closing quote, which follows the count.
+  text.back() = ' ';
+  text.append(digits.data(), end - digits.data());
+  text += '"';
+}
 
 /// The pile is drawn larger the fuller it is.
 void show_pile(const ItemRegistry& items, const ItemPile& pile, ObjectProperties& look) {
@@ -115,22 +137,26 @@ ItemPile DroppedItem::take_and_despawn() {
   return taken;
 }
 
-/// Written as `serialize_value` writes the record, with its fields in the order of their keys, but without building
-/// it first: thousands of items lie about at every checkpoint.
 std::string DroppedItem::snapshot_static_data() const {
   std::string text;
-  // A checkpoint takes thousands, and the text would otherwise grow three times on the way.
+  // The text would otherwise grow three times on the way.
   text.reserve(usual_record_size);
-  text += "return {age=";
+  write_static_data(text);
+  return text;
+}
+
+/// Written as `serialize_value` writes the record, with its fields in the order of their keys, but without building
+/// it first: thousands of items lie about at every checkpoint.
+void DroppedItem::write_static_data(std::string& text) const {
+  text.assign("return {age=");
   text += number_to_exact_text(age);
   if (!dropped_by.empty()) {
     text += ",dropped_by=";
     write_quoted(text, dropped_by);
   }
   text += ",itemstring=";
-  write_quoted(text, pile_.pile_to_text());
+  write_quoted_pile(text, pile_);
   text += '}';
-  return text;
 }
 
 void DroppedItem::prefetch_static_data() const {

@@ -49,16 +49,32 @@ std::optional<CircuitAction> action_from_value(const Value& record) {
   return CircuitAction{*pos, std::string(*func), {items.begin(), items.end()}, *time, record["owcheck"], *priority};
 }
 
-Value action_value(const CircuitAction& action) {
-  Value record = Value::record({
-      {"pos", Value::record({{"x", action.pos.x}, {"y", action.pos.y}, {"z", action.pos.z}})},
-      {"func", action.func},
-      {"params", Value::list(action.params)},
-      {"time", action.time},
-      {"priority", action.priority},
-  });
-  record.set("owcheck", action.owcheck);
-  return record;
+/// The record as `serialize_value` writes it, with its fields in the order of their keys, but without building it
+/// first: the queue is stored at every checkpoint, and a net that is switched often keeps it long.
+void write_action(std::string& out, const CircuitAction& action) {
+  out += "{func=";
+  write_quoted(out, action.func);
+  if (!action.owcheck.is_nothing()) {
+    out += ",owcheck=";
+    write_value(out, action.owcheck);
+  }
+  out += ",params={";
+  for (const Value& param : action.params) {
+    write_value(out, param);
+    out += ',';
+  }
+  if (out.back() == ',') out.pop_back();
+  out += "},pos={x=";
+  out += number_to_exact_text(action.pos.x);
+  out += ",y=";
+  out += number_to_exact_text(action.pos.y);
+  out += ",z=";
+  out += number_to_exact_text(action.pos.z);
+  out += "},priority=";
+  out += number_to_exact_text(action.priority);
+  out += ",time=";
+  out += number_to_exact_text(action.time);
+  out += '}';
 }
 
 std::string file_path(const Game& game) {
@@ -99,10 +115,14 @@ SavedActions parse_saved_actions(std::string_view text) {
 }
 
 std::string serialize_saved_actions(const std::vector<CircuitAction>& actions) {
-  std::vector<Value> records;
-  records.reserve(actions.size());
-  for (const CircuitAction& action : actions) records.push_back(action_value(action));
-  return serialize_value(Value::list(std::move(records)));
+  std::string text = "return {";
+  for (const CircuitAction& action : actions) {
+    write_action(text, action);
+    text += ',';
+  }
+  if (text.back() == ',') text.pop_back();
+  text += '}';
+  return text;
 }
 
 std::vector<CircuitAction> read_saved_actions(Game& game, ModStore& store) {

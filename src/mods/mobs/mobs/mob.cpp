@@ -78,6 +78,14 @@ void Mob::restore(const Value& record) {
 }
 
 std::string Mob::snapshot_static_data() const {
+  return std::string(write_record());
+}
+
+void Mob::write_static_data(std::string& text) const {
+  text.assign(write_record());
+}
+
+std::string_view Mob::write_record() const {
   RecordWriter& record = mobs.static_data_writer;
   record.restart();
   record.write_field("state", stored_state);
@@ -86,7 +94,7 @@ std::string Mob::snapshot_static_data() const {
   record.write_fields(base);
   record.write_fields(riding);
   if (extension_) extension_->save(record);
-  return record.finish_copy();
+  return record.finish_view();
 }
 
 /// The stored fields lie all over the record, which spans some twenty cache lines.

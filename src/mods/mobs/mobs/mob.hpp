@@ -69,6 +69,7 @@ class Mob final : public Entity, public MobRecord {
   void handle_deactivate() override;
   void clear_rider() override { riding.driver = {}; }
   std::string snapshot_static_data() const override;
+  void write_static_data(std::string& text) const override;
   void prefetch_static_data() const override;
   /// Also ends whatever the mob is doing.
   std::string save_static_data() override;
@@ -76,6 +77,8 @@ class Mob final : public Entity, public MobRecord {
 
  private:
   void restore(const Value& record);
+  /// Into the writer that all mobs share, valid until its next record.
+  std::string_view write_record() const;
 
   std::unique_ptr<MobExtension> extension_;
   /// It has its place in the count of active mobs.

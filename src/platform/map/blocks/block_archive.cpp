@@ -87,12 +87,18 @@ void BlockArchive::write_changes(MapBlock& block) {
 
 void BlockArchive::write_changes_later(MapBlock& block) {
   if (block.changes.has_nodes()) {
-    platform_.store.write_later(
-        RecordKind::block_nodes, key_of(block.pos),
-        [copy = copy_block_nodes(block, stored_names_, record_writer_)] { return encode_block_nodes(copy); });
+    if (!nodes_batch_) nodes_batch_ = std::make_shared<BlockNodesBatch>(last_batch_room_);
+    const std::size_t place = nodes_batch_->add(block, stored_names_);
+    platform_.store.write_later(RecordKind::block_nodes, key_of(block.pos), nodes_batch_, place);
     block.changes.clear_nodes();
   }
   write_contents(block);
+}
+
+void BlockArchive::finish_later_writes() {
+  if (!nodes_batch_) return;
+  last_batch_room_ = nodes_batch_->room();
+  nodes_batch_.reset();
 }
 
 void BlockArchive::write_contents(MapBlock& block) {
@@ -113,9 +119,14 @@ std::vector<StoredEntity> BlockArchive::read_active_entities() const {
       .value_or(std::vector<StoredEntity>());
 }
 
-void BlockArchive::write_active_entities(std::vector<StoredEntity> entities) {
-  platform_.store.write_later(RecordKind::world, active_entities_key,
-                              [entities = std::move(entities)] { return encode_entities(entities); });
+void BlockArchive::write_active_entities(EntitySnapshot snapshot) {
+  entities_writer_.clear();
+  std::uint64_t count = 0;
+  snapshot([&](const StoredEntityView& entity) {
+    write_entity(entities_writer_, entity);
+    ++count;
+  });
+  platform_.store.write(RecordKind::world, active_entities_key, encode_entities(count, entities_writer_.view()));
 }
 
 }  // namespace terravox

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/map/blocks/block_records.hpp"
 #include "platform/map/blocks/stored_names.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
+#include "support/function_ref.hpp"
 #include "support/records/bytes.hpp"
 
 namespace terravox {
@@ -25,14 +28,19 @@ class BlockArchive {
   /// Writes the records that are marked as changed, and clears the marks.
   void write_changes(MapBlock& block);
   /// The same, but leaves the encoding of the cells, most of the work, to the store's worker: for a checkpoint, which
-  /// commits at once what it writes. Until then a copy of the cells waits, which is larger than their record.
+  /// commits at once what it writes. Until then a copy of the cells waits, which is larger than their record. The
+  /// copies of all blocks written so go into one batch, which `finish_later_writes` closes before the commit.
   void write_changes_later(MapBlock& block);
+  void finish_later_writes();
   void erase(BlockPos pos);
 
   /// The entities that were active at the last checkpoint are in no block's record, but all in one of their own. So
   /// each is stored exactly once, however it has moved.
   std::vector<StoredEntity> read_active_entities() const;
-  void write_active_entities(std::vector<StoredEntity> entities);
+  /// Hands each entity in turn to the function it is given, as `Objects::snapshot_entities` does.
+  using EntitySnapshot = FunctionRef<void(FunctionRef<void(const StoredEntityView&)>)>;
+  /// Writes each entity straight into the record: a checkpoint takes thousands of them.
+  void write_active_entities(EntitySnapshot snapshot);
 
  private:
   void write_contents(MapBlock& block);
@@ -41,7 +49,13 @@ class BlockArchive {
   /// Kept for all blocks, so that a record written in the step does not grow a text from nothing each time. What is
   /// stored is copied out at its size.
   ByteWriter record_writer_;
+  /// The same for the entities of the last record of the active ones, which is larger than any block's.
+  ByteWriter entities_writer_;
   StoredNames stored_names_;
+  /// Open from the first of the writes for the next commit to `finish_later_writes`.
+  std::shared_ptr<BlockNodesBatch> nodes_batch_;
+  /// That of the last batch: the blocks that change from one checkpoint to the next are much the same.
+  BlockNodesBatch::Room last_batch_room_;
 };
 
 }  // namespace terravox

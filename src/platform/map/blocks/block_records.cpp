@@ -48,22 +48,23 @@ std::uint8_t byte_at(std::string_view plane, std::size_t index) {
   return static_cast<std::uint8_t>(plane[plane.size() == 1 ? 0 : index]);
 }
 
-/// The names of the nodes, since content ids last only one run.
-void write_palette(ByteWriter& writer, const BlockCells& block, StoredNames& names) {
-  const std::span<const ContentId> palette = block.contents();
+/// Up to the planes: the names of the nodes among the rest, since content ids last only one run.
+void write_nodes_head(ByteWriter& writer, const MapBlock& block, StoredNames& names) {
+  writer.write_unsigned(format_version);
+  writer.write_unsigned(block.once_only_actions_passed);
+  writer.write_unsigned(block.is_new ? 1 : 0);
+  const std::span<const ContentId> palette = block.cells.contents();
   writer.write_unsigned(palette.size());
   for (const ContentId id : palette) writer.write_raw(names.of(id));
 }
 
 /// Each cell's content as its index in the palette.
-void write_planes(ByteWriter& writer, const BlockCells& block) {
-  const std::span<const ContentId> palette = block.contents();
+void write_planes(ByteWriter& writer, std::span<const NodeCell> cells, std::span<const ContentId> palette) {
   std::vector<std::uint16_t> palette_index(std::ranges::max(palette) + 1);
   for (std::size_t index = 0; index < palette.size(); ++index)
     palette_index[palette[index]] = static_cast<std::uint16_t>(index);
 
   // All planes in one pass, into buffers that stay in the cache.
-  const std::span<const NodeCell> cells = block.cells();
   Plane low_bytes;
   Plane high_bytes;
   Plane param1;
@@ -161,13 +162,15 @@ FlatMap<int, ArmedTimer> read_timers(ByteReader& reader) {
 void write_entities(ByteWriter& writer, std::span<const StoredEntity> entities) {
   writer.write_unsigned(entities.size());
   for (const StoredEntity& entity : entities) {
-    writer.write_text(entity.type_name);
-    writer.write_vector(entity.position);
-    writer.write_vector(entity.velocity);
-    writer.write_double(entity.heading);
-    writer.write_signed(entity.health);
-    writer.write_text(entity.static_data);
-    writer.write_double(entity.stored_at);
+    write_entity(writer, {
+                             .type_name = entity.type_name,
+                             .position = entity.position,
+                             .velocity = entity.velocity,
+                             .heading = entity.heading,
+                             .health = entity.health,
+                             .static_data = entity.static_data,
+                             .stored_at = entity.stored_at,
+                         });
   }
 }
 
@@ -192,30 +195,51 @@ std::vector<StoredEntity> read_entities(ByteReader& reader) {
 
 }  // namespace
 
-BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items) {
-  StoredNames names(items);
-  ByteWriter writer;
-  return copy_block_nodes(block, names, writer);
+void write_entity(ByteWriter& writer, const StoredEntityView& entity) {
+  writer.write_text(entity.type_name);
+  writer.write_vector(entity.position);
+  writer.write_vector(entity.velocity);
+  writer.write_double(entity.heading);
+  writer.write_signed(entity.health);
+  writer.write_text(entity.static_data);
+  writer.write_double(entity.stored_at);
 }
 
-BlockNodesCopy copy_block_nodes(const MapBlock& block, StoredNames& names, ByteWriter& writer) {
-  writer.clear();
-  writer.write_unsigned(format_version);
-  writer.write_unsigned(block.once_only_actions_passed);
-  writer.write_unsigned(block.is_new ? 1 : 0);
-  write_palette(writer, block.cells, names);
-  return {.head = std::string(writer.view()), .cells = block.cells};
+BlockNodesBatch::BlockNodesBatch(const Room& room) {
+  heads_.reserve(room.head_bytes);
+  palettes_.reserve(room.palette_entries);
+  entries_.reserve(room.blocks);
 }
 
-std::string encode_block_nodes(const BlockNodesCopy& copy) {
+std::size_t BlockNodesBatch::add(const MapBlock& block, StoredNames& names) {
+  const std::size_t head_start = heads_.view().size();
+  write_nodes_head(heads_, block, names);
+  const std::span<const ContentId> palette = block.cells.contents();
+  entries_.push_back({
+      .head_start = static_cast<std::uint32_t>(head_start),
+      .head_size = static_cast<std::uint32_t>(heads_.view().size() - head_start),
+      .palette_start = static_cast<std::uint32_t>(palettes_.size()),
+      .palette_size = static_cast<std::uint32_t>(palette.size()),
+      .cells = block.cells.share(),
+  });
+  palettes_.insert(palettes_.end(), palette.begin(), palette.end());
+  return entries_.size() - 1;
+}
+
+std::string BlockNodesBatch::encode(std::size_t place) const {
+  const Entry& entry = entries_[place];
   ByteWriter writer;
-  writer.write_raw(copy.head);
-  write_planes(writer, copy.cells);
+  writer.write_raw(heads_.view().substr(entry.head_start, entry.head_size));
+  write_planes(writer, entry.cells.cells(), std::span(palettes_).subspan(entry.palette_start, entry.palette_size));
   return writer.take();
 }
 
 std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
-  return encode_block_nodes(copy_block_nodes(block, items));
+  StoredNames names(items);
+  ByteWriter writer;
+  write_nodes_head(writer, block, names);
+  write_planes(writer, block.cells.cells(), block.cells.contents());
+  return writer.take();
 }
 
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items) {
@@ -254,6 +278,13 @@ void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& i
 std::string encode_entities(std::span<const StoredEntity> entities) {
   ByteWriter writer = begin_record();
   write_entities(writer, entities);
+  return writer.take();
+}
+
+std::string encode_entities(std::uint64_t count, std::string_view written) {
+  ByteWriter writer = begin_record();
+  writer.write_unsigned(count);
+  writer.write_raw(written);
   return writer.take();
 }
 

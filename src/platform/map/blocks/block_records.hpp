@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "platform/map/blocks/stored_names.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
+#include "platform/storage/world_store.hpp"
 #include "support/records/bytes.hpp"
 
 namespace terravox {
@@ -17,16 +19,41 @@ namespace terravox {
 /// The cells, with their names in a palette, since content ids last only one run.
 std::string encode_block_nodes(const MapBlock& block, const ItemTable& items);
 
-/// What the record of a block's cells needs, taken in a moment so that the encoding can follow on another thread.
-/// The names, which need the item table, are written at once.
-struct BlockNodesCopy {
-  std::string head;
-  BlockCells cells;
+/// What the records of many blocks' cells need, taken in a moment so that the encoding can follow on another thread:
+/// the cells are shared with the blocks until either is written to. The names, which need the item table, are
+/// written at once. All blocks' names and palettes lie in two lists, so that a checkpoint of a thousand blocks
+/// allocates nothing for each.
+class BlockNodesBatch final : public RecordBatch {
+ public:
+  /// What the lists hold, so that the next batch can take its room at once.
+  struct Room {
+    std::size_t head_bytes = 0;
+    std::size_t palette_entries = 0;
+    std::size_t blocks = 0;
+  };
+
+  BlockNodesBatch() = default;
+  explicit BlockNodesBatch(const Room& room);
+
+  Room room() const { return {heads_.view().size(), palettes_.size(), entries_.size()}; }
+  /// The place of the block's record.
+  std::size_t add(const MapBlock& block, StoredNames& names);
+  std::string encode(std::size_t place) const override;
+
+ private:
+  struct Entry {
+    std::uint32_t head_start;
+    std::uint32_t head_size;
+    std::uint32_t palette_start;
+    std::uint32_t palette_size;
+    SharedCells cells;
+  };
+
+  /// The start of each record up to its planes, one after another.
+  ByteWriter heads_;
+  std::vector<ContentId> palettes_;
+  std::vector<Entry> entries_;
 };
-BlockNodesCopy copy_block_nodes(const MapBlock& block, const ItemTable& items);
-/// The same, with the names taken from `names` and written into `writer` first, which is cleared.
-BlockNodesCopy copy_block_nodes(const MapBlock& block, StoredNames& names, ByteWriter& writer);
-std::string encode_block_nodes(const BlockNodesCopy& copy);
 void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& items);
 
 /// The metadata, the timers, the stored entities and the time of the last activity.
@@ -36,6 +63,10 @@ void encode_block_contents(const MapBlock& block, ByteWriter& writer);
 void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items);
 
 std::string encode_entities(std::span<const StoredEntity> entities);
+/// One entity of a list that `encode_entities` below closes.
+void write_entity(ByteWriter& writer, const StoredEntityView& entity);
+/// The same record for `count` entities that `write_entity` wrote, one after another.
+std::string encode_entities(std::uint64_t count, std::string_view written);
 std::vector<StoredEntity> decode_entities(std::string_view bytes);
 
 std::string encode_names(std::span<const std::string> names);

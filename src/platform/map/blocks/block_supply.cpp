@@ -41,7 +41,7 @@ BlockSupply::BlockSupply(Platform& platform)
       crowd_limit_(
           truncate_to_int(platform.settings.setting_number("max_objects_per_block").value_or(default_crowd_limit))) {
   for (StoredEntity& entity : archive_.read_active_entities()) store_entity(std::move(entity));
-  archive_.write_active_entities({});
+  archive_.write_active_entities([](FunctionRef<void(const StoredEntityView&)>) {});
 }
 
 MapBlock* BlockSupply::load(BlockPos pos, double stay) {
@@ -246,7 +246,9 @@ void BlockSupply::save() {
     changed[index]->changes.leave_list();
     archive_.write_changes_later(*changed[index]);
   }
-  archive_.write_active_entities(platform_.objects.snapshot_entities());
+  archive_.finish_later_writes();
+  archive_.write_active_entities(
+      [this](FunctionRef<void(const StoredEntityView&)> take) { platform_.objects.snapshot_entities(take); });
 }
 
 }  // namespace terravox

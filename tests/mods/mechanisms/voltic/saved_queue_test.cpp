@@ -8,6 +8,7 @@
 #include "platform/server/server.hpp"
 #include "platform/server/settings.hpp"
 #include "platform/storage/world_files.hpp"
+#include "support/records/value_text.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -157,6 +158,34 @@ TEST_F(SavedQueueTest, AFailedWriteKeepsTheOldFileAndSaysSoAndTheQueueOfTheMapCo
   const std::string file = world.game().world_files.read_world_file("voltic_actionqueue").bytes;
   EXPECT_THAT(file, AllOf(HasSubstr("x=1"), Not(HasSubstr("x=2"))));
   EXPECT_THAT(positions(), ElementsAre(NodePos{1, 0, 0}, NodePos{2, 0, 0}));
+}
+
+/// The queue is written by hand for speed, and must stay the text that older worlds hold.
+TEST(SavedActionsTest, TheStoredQueueIsTheSerializedList) {
+  const std::vector<CircuitAction> actions = {
+      {.pos = {-3, 0, 7}, .func = "switch", .time = 0.25},
+      {.pos = {1, 2, 3},
+       .func = "a \"quoted\"\nname",
+       .params = {Value("on"), Value(), Value::record({{"level", 2}}), Value::list({Value(true)})},
+       .time = -1e-7 / 3,
+       .owcheck = Value("x"),
+       .priority = 100000.5},
+      {.func = "", .owcheck = Value(0)},
+  };
+  std::vector<Value> records;
+  for (const CircuitAction& action : actions) {
+    Value record = Value::record({
+        {"pos", Value::record({{"x", action.pos.x}, {"y", action.pos.y}, {"z", action.pos.z}})},
+        {"func", action.func},
+        {"params", Value::list(action.params)},
+        {"time", action.time},
+        {"priority", action.priority},
+    });
+    record.set("owcheck", action.owcheck);
+    records.push_back(std::move(record));
+  }
+  EXPECT_EQ(serialize_saved_actions(actions), serialize_value(Value::list(std::move(records))));
+  EXPECT_EQ(serialize_saved_actions({}), serialize_value(Value::list()));
 }
 
 TEST_F(SavedQueueTest, SettingsFallBackWhenUnsetOrNoNumber) {

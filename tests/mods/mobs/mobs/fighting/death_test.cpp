@@ -143,7 +143,9 @@ TEST_F(MobDeathTest, ADeathAnimationPlaysOutBeforeTheMobGoes) {
   EXPECT_EQ(mob.state, MobState::die);
   EXPECT_EQ(object.obj_animation().frames, (FrameRange{10, 40}));
   EXPECT_EQ(object.obj_properties().ent_spin_rate, 5);
-  EXPECT_THAT(game().objects.snapshot_entities(), IsEmpty());
+  int snapshots = 0;
+  game().objects.snapshot_entities([&](const StoredEntityView&) { ++snapshots; });
+  EXPECT_EQ(snapshots, 0);
   world().run_for(0.2s);
   EXPECT_FALSE(object);
 }
