@@ -334,6 +334,21 @@ TEST(BlockRecordsTest, KeptNamesGiveThePaletteAFreshTableGivesAlsoAfterAnAliasRe
   EXPECT_EQ(renamed, names.of(items.content_id_of("stone")));
 }
 
+/// The store's worker reads a table while the step goes on adding names.
+TEST(BlockRecordsTest, ATableOfNamesOnceSharedNeverChanges) {
+  ItemTable items;
+  const ContentId stone = items.content_id_of("stone");
+  const ContentId dirt = items.content_id_of("dirt");
+  StoredNames names(items);
+  const std::shared_ptr<const StoredNameTable> shared = names.with(std::span(&stone, 1));
+  const std::string stone_name(shared->find(stone));
+
+  EXPECT_FALSE(names.of(dirt).empty());
+  EXPECT_TRUE(shared->find(dirt).empty());
+  EXPECT_EQ(shared->find(stone), stone_name);
+  EXPECT_EQ(names.of(stone), stone_name);
+}
+
 TEST(BlockRecordsTest, CutAndNewerRecordsAreRefused) {
   ItemTable items;
   MapBlock block;

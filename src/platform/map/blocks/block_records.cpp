@@ -49,13 +49,13 @@ std::uint8_t byte_at(std::string_view plane, std::size_t index) {
 }
 
 /// Up to the planes: the names of the nodes among the rest, since content ids last only one run.
-void write_nodes_head(ByteWriter& writer, const MapBlock& block, StoredNames& names) {
+void write_nodes_head(ByteWriter& writer, int once_only_actions_passed, bool is_new, std::span<const ContentId> palette,
+                      const StoredNameTable& names) {
   writer.write_unsigned(format_version);
-  writer.write_unsigned(block.once_only_actions_passed);
-  writer.write_unsigned(block.is_new ? 1 : 0);
-  const std::span<const ContentId> palette = block.cells.contents();
+  writer.write_unsigned(once_only_actions_passed);
+  writer.write_unsigned(is_new ? 1 : 0);
   writer.write_unsigned(palette.size());
-  for (const ContentId id : palette) writer.write_raw(names.of(id));
+  for (const ContentId id : palette) writer.write_raw(names.find(id));
 }
 
 /// Each cell's content as its index in the palette.
@@ -206,20 +206,18 @@ void write_entity(ByteWriter& writer, const StoredEntityView& entity) {
 }
 
 BlockNodesBatch::BlockNodesBatch(const Room& room) {
-  heads_.reserve(room.head_bytes);
   palettes_.reserve(room.palette_entries);
   entries_.reserve(room.blocks);
 }
 
 std::size_t BlockNodesBatch::add(const MapBlock& block, StoredNames& names) {
-  const std::size_t head_start = heads_.view().size();
-  write_nodes_head(heads_, block, names);
   const std::span<const ContentId> palette = block.cells.contents();
   entries_.push_back({
-      .head_start = static_cast<std::uint32_t>(head_start),
-      .head_size = static_cast<std::uint32_t>(heads_.view().size() - head_start),
+      .once_only_actions_passed = block.once_only_actions_passed,
+      .is_new = block.is_new,
       .palette_start = static_cast<std::uint32_t>(palettes_.size()),
       .palette_size = static_cast<std::uint32_t>(palette.size()),
+      .names = names.with(palette),
       .cells = block.cells.share(),
   });
   palettes_.insert(palettes_.end(), palette.begin(), palette.end());
@@ -228,17 +226,19 @@ std::size_t BlockNodesBatch::add(const MapBlock& block, StoredNames& names) {
 
 std::string BlockNodesBatch::encode(std::size_t place) const {
   const Entry& entry = entries_[place];
+  const auto palette = std::span(palettes_).subspan(entry.palette_start, entry.palette_size);
   ByteWriter writer;
-  writer.write_raw(heads_.view().substr(entry.head_start, entry.head_size));
-  write_planes(writer, entry.cells.cells(), std::span(palettes_).subspan(entry.palette_start, entry.palette_size));
+  write_nodes_head(writer, entry.once_only_actions_passed, entry.is_new, palette, *entry.names);
+  write_planes(writer, entry.cells.cells(), palette);
   return writer.take();
 }
 
 std::string encode_block_nodes(const MapBlock& block, const ItemTable& items) {
+  const std::span<const ContentId> palette = block.cells.contents();
   StoredNames names(items);
   ByteWriter writer;
-  write_nodes_head(writer, block, names);
-  write_planes(writer, block.cells.cells(), block.cells.contents());
+  write_nodes_head(writer, block.once_only_actions_passed, block.is_new, palette, *names.with(palette));
+  write_planes(writer, block.cells.cells(), palette);
   return writer.take();
 }
 

@@ -20,14 +20,12 @@ namespace terravox {
 std::string encode_block_nodes(const MapBlock& block, const ItemTable& items);
 
 /// What the records of many blocks' cells need, taken in a moment so that the encoding can follow on another thread:
-/// the cells are shared with the blocks until either is written to. The names, which need the item table, are
-/// written at once. All blocks' names and palettes lie in two lists, so that a checkpoint of a thousand blocks
-/// allocates nothing for each.
+/// the cells are shared with the blocks until either is written to, and the names with the table of stored names.
+/// All blocks' palettes lie in one list, so that a checkpoint of a thousand blocks allocates nothing for each.
 class BlockNodesBatch final : public RecordBatch {
  public:
   /// What the lists hold, so that the next batch can take its room at once.
   struct Room {
-    std::size_t head_bytes = 0;
     std::size_t palette_entries = 0;
     std::size_t blocks = 0;
   };
@@ -35,22 +33,21 @@ class BlockNodesBatch final : public RecordBatch {
   BlockNodesBatch() = default;
   explicit BlockNodesBatch(const Room& room);
 
-  Room room() const { return {heads_.view().size(), palettes_.size(), entries_.size()}; }
+  Room room() const { return {palettes_.size(), entries_.size()}; }
   /// The place of the block's record.
   std::size_t add(const MapBlock& block, StoredNames& names);
   std::string encode(std::size_t place) const override;
 
  private:
   struct Entry {
-    std::uint32_t head_start;
-    std::uint32_t head_size;
+    int once_only_actions_passed;
+    bool is_new;
     std::uint32_t palette_start;
     std::uint32_t palette_size;
+    std::shared_ptr<const StoredNameTable> names;
     SharedCells cells;
   };
 
-  /// The start of each record up to its planes, one after another.
-  ByteWriter heads_;
   std::vector<ContentId> palettes_;
   std::vector<Entry> entries_;
 };

@@ -1,32 +1,40 @@
 #include "platform/map/blocks/stored_names.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/items/item_table.hpp"
 #include "support/records/bytes.hpp"
 
 namespace terravox {
 
-std::string_view StoredNames::of(ContentId id) {
-  if (revision_ != items_.revision()) {
-    texts_.clear();
-    spans_.clear();
-    revision_ = items_.revision();
-  }
-  if (id < spans_.size() && spans_[id].size != 0)
-    return std::string_view(texts_).substr(spans_[id].start, spans_[id].size);
-  return add(id);
-}
-
-std::string_view StoredNames::add(ContentId id) {
-  ByteWriter writer;
-  writer.write_text(items_.node_name_of_content_id(id));
+void StoredNameTable::add(ContentId id, std::string_view stored_name) {
   const Span span{.start = static_cast<std::uint32_t>(texts_.size()),
-                  .size = static_cast<std::uint32_t>(writer.view().size())};
-  texts_ += writer.view();
+                  .size = static_cast<std::uint32_t>(stored_name.size())};
+  texts_ += stored_name;
   spans_.resize(std::max<std::size_t>(spans_.size(), id + 1));
   spans_[id] = span;
-  return std::string_view(texts_).substr(span.start, span.size);
+}
+
+std::shared_ptr<const StoredNameTable> StoredNames::with(std::span<const ContentId> ids) {
+  if (revision_ != items_.revision()) {
+    table_ = std::make_shared<StoredNameTable>();
+    revision_ = items_.revision();
+  }
+  for (const ContentId id : ids) {
+    if (!table_->find(id).empty()) continue;
+    ByteWriter writer;
+    writer.write_text(items_.node_name_of_content_id(id));
+    own_table().add(id, writer.view());
+  }
+  return table_;
+}
+
+StoredNameTable& StoredNames::own_table() {
+  if (table_.use_count() > 1) table_ = std::make_shared<StoredNameTable>(*table_);
+  // The other holders may have read it on another thread until they let it go.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return *table_;
 }
 
 }  // namespace terravox

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "platform/items/definitions/node_type_def.hpp"
 #include "platform/map/map.hpp"
@@ -23,7 +25,7 @@ constexpr int max_searched_blocks_per_step = 4;
 constexpr std::string_view record_key = "liquids";
 constexpr std::uint64_t record_version = 1;
 
-std::string encode_blocks(const std::set<BlockPos>& blocks) {
+std::string encode_blocks(std::span<const BlockPos> blocks) {
   ByteWriter writer;
   writer.write_unsigned(record_version);
   for (const BlockPos pos : blocks) {
@@ -89,9 +91,12 @@ void Liquids::step(double seconds) {
 void Liquids::save() {
   if (!has_unsaved_changes_) return;
 
-  std::set<BlockPos> blocks = awaited_blocks_;
-  blocks.insert(blocks_to_search_.begin(), blocks_to_search_.end());
-  for (const NodePos pos : queued_cells_) blocks.insert(BlockPos::of(pos));
+  // Sorted once at the end, where a set would allocate a node for each block on the way.
+  std::vector<BlockPos> blocks(awaited_blocks_.begin(), awaited_blocks_.end());
+  blocks.insert(blocks.end(), blocks_to_search_.begin(), blocks_to_search_.end());
+  for (const NodePos pos : queued_cells_) blocks.push_back(BlockPos::of(pos));
+  std::sort(blocks.begin(), blocks.end());
+  blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
   platform_.store.write(RecordKind::world, record_key, encode_blocks(blocks));
   has_unsaved_changes_ = false;
 }
