@@ -45,9 +45,13 @@ class Entity {
 
   /// The text to activate it from, taken at any checkpoint without an effect on play.
   virtual std::string snapshot_static_data() const { return {}; }
-  /// The same text, written over `text`. A checkpoint hands one text to all the entities in turn, so that one that
-  /// writes its text itself grows no room of its own.
-  virtual void write_static_data(std::string& text) const { text = snapshot_static_data(); }
+  /// The same text, written over `room` or kept by the entity's own kind, and valid until the next call for any
+  /// entity. A checkpoint hands one room to all the entities in turn, so that one that writes its text itself needs
+  /// no text of its own.
+  virtual std::string_view write_static_data(std::string& room) const {
+    room = snapshot_static_data();
+    return room;
+  }
   /// The same text, asked for once after a spawn and when the entity is put away. It may change the entity.
   virtual std::string save_static_data() { return snapshot_static_data(); }
   /// Asks the processor for the memory that `snapshot_static_data` reads, a few entities before it is called: a

@@ -241,7 +241,7 @@ void Objects::snapshot_entities(FunctionRef<void(const StoredEntityView&)> take)
   constexpr std::size_t static_data_ahead = 4;
   const std::vector<ObjectRecord*>& objects = table_->in_order();
   const double now = platform_.clock.game_seconds();
-  std::string static_data;
+  std::string room;
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     if (index + records_ahead < count) prefetch_memory(objects[index + records_ahead], sizeof(ObjectRecord));
     if (index + entities_ahead < count) prefetch_memory(objects[index + entities_ahead]->entity.get());
@@ -252,7 +252,8 @@ void Objects::snapshot_entities(FunctionRef<void(const StoredEntityView&)> take)
 
     ObjectRecord& object = *objects[index];
     if (!object.is_live_entity() || !is_saved(object)) continue;
-    call_entity(platform_.mods, *object.entity, [&](Entity& entity) { entity.write_static_data(static_data); });
+    std::string_view static_data;
+    call_entity(platform_.mods, *object.entity, [&](Entity& entity) { static_data = entity.write_static_data(room); });
     take({
         .type_name = object.entity->registered_name(),
         .position = object.position,

@@ -147,16 +147,17 @@ std::string DroppedItem::snapshot_static_data() const {
 
 /// Written as `serialize_value` writes the record, with its fields in the order of their keys, but without building
 /// it first: thousands of items lie about at every checkpoint.
-void DroppedItem::write_static_data(std::string& text) const {
-  text.assign("return {age=");
-  text += number_to_exact_text(age);
+std::string_view DroppedItem::write_static_data(std::string& room) const {
+  room.assign("return {age=");
+  room += number_to_exact_text(age);
   if (!dropped_by.empty()) {
-    text += ",dropped_by=";
-    write_quoted(text, dropped_by);
+    room += ",dropped_by=";
+    write_quoted(room, dropped_by);
   }
-  text += ",itemstring=";
-  write_quoted_pile(text, pile_);
-  text += '}';
+  room += ",itemstring=";
+  write_quoted_pile(room, pile_);
+  room += '}';
+  return room;
 }
 
 void DroppedItem::prefetch_static_data() const {

@@ -35,7 +35,7 @@ class DroppedItem final : public Entity {
   void handle_step(double seconds) override;
   bool handle_entity_punch(const Punch& punch, int damage) override;
   std::string snapshot_static_data() const override;
-  void write_static_data(std::string& text) const override;
+  std::string_view write_static_data(std::string& room) const override;
   void prefetch_static_data() const override;
   std::string describe_contents() const override { return pile_.pile_to_text(); }
 

@@ -81,8 +81,8 @@ std::string Mob::snapshot_static_data() const {
   return std::string(write_record());
 }
 
-void Mob::write_static_data(std::string& text) const {
-  text.assign(write_record());
+std::string_view Mob::write_static_data(std::string& /*room*/) const {
+  return write_record();
 }
 
 std::string_view Mob::write_record() const {

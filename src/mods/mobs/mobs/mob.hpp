@@ -69,7 +69,8 @@ class Mob final : public Entity, public MobRecord {
   void handle_deactivate() override;
   void clear_rider() override { riding.driver = {}; }
   std::string snapshot_static_data() const override;
-  void write_static_data(std::string& text) const override;
+  /// The writer's own text, which all mobs share.
+  std::string_view write_static_data(std::string& room) const override;
   void prefetch_static_data() const override;
   /// Also ends whatever the mob is doing.
   std::string save_static_data() override;

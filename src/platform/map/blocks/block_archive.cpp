@@ -87,26 +87,38 @@ void BlockArchive::write_changes(MapBlock& block) {
 
 void BlockArchive::write_changes_later(MapBlock& block) {
   if (block.changes.has_nodes()) {
-    if (!nodes_batch_) nodes_batch_ = std::make_shared<BlockNodesBatch>(last_batch_room_);
+    if (!nodes_batch_) nodes_batch_ = std::make_shared<BlockNodesBatch>(last_nodes_room_);
     const std::size_t place = nodes_batch_->add(block, stored_names_);
     platform_.store.write_later(RecordKind::block_nodes, key_of(block.pos), nodes_batch_, place);
     block.changes.clear_nodes();
   }
-  write_contents(block);
+  if (!block.changes.has_contents()) return;
+
+  note_activity(block);
+  if (!contents_batch_) contents_batch_ = std::make_shared<ByteBatch>(last_contents_room_);
+  const std::size_t place = contents_batch_->add([&](ByteWriter& writer) { encode_block_contents(block, writer); });
+  platform_.store.write_later(RecordKind::block_contents, key_of(block.pos), contents_batch_, place);
+  block.changes.clear_contents();
 }
 
 void BlockArchive::finish_later_writes() {
-  if (!nodes_batch_) return;
-  last_batch_room_ = nodes_batch_->room();
+  if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
+  if (contents_batch_) last_contents_room_ = contents_batch_->byte_count();
   nodes_batch_.reset();
+  contents_batch_.reset();
 }
 
 void BlockArchive::write_contents(MapBlock& block) {
   if (!block.changes.has_contents()) return;
-  if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
+  note_activity(block);
+  record_writer_.clear();
   encode_block_contents(block, record_writer_);
   platform_.store.write(RecordKind::block_contents, key_of(block.pos), std::string(record_writer_.view()));
   block.changes.clear_contents();
+}
+
+void BlockArchive::note_activity(MapBlock& block) const {
+  if (block.is_active) block.last_active_at = platform_.clock.game_seconds();
 }
 
 void BlockArchive::erase(BlockPos pos) {

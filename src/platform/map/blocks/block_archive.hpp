@@ -8,6 +8,7 @@
 #include "platform/map/blocks/stored_names.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
+#include "platform/storage/byte_batch.hpp"
 #include "support/function_ref.hpp"
 #include "support/records/bytes.hpp"
 
@@ -29,7 +30,7 @@ class BlockArchive {
   void write_changes(MapBlock& block);
   /// The same, but leaves the encoding of the cells, most of the work, to the store's worker: for a checkpoint, which
   /// commits at once what it writes. Until then a copy of the cells waits, which is larger than their record. The
-  /// copies of all blocks written so go into one batch, which `finish_later_writes` closes before the commit.
+  /// records of all blocks written so go into two batches, which `finish_later_writes` closes before the commit.
   void write_changes_later(MapBlock& block);
   void finish_later_writes();
   void erase(BlockPos pos);
@@ -44,6 +45,8 @@ class BlockArchive {
 
  private:
   void write_contents(MapBlock& block);
+  /// The time of the last activity goes with the contents.
+  void note_activity(MapBlock& block) const;
 
   Platform& platform_;
   /// Kept for all blocks, so that a record written in the step does not grow a text from nothing each time. What is
@@ -54,8 +57,10 @@ class BlockArchive {
   StoredNames stored_names_;
   /// Open from the first of the writes for the next commit to `finish_later_writes`.
   std::shared_ptr<BlockNodesBatch> nodes_batch_;
-  /// That of the last batch: the blocks that change from one checkpoint to the next are much the same.
-  BlockNodesBatch::Room last_batch_room_;
+  std::shared_ptr<ByteBatch> contents_batch_;
+  /// Those of the last batches: the blocks that change from one checkpoint to the next are much the same.
+  BlockNodesBatch::Room last_nodes_room_;
+  std::size_t last_contents_room_ = 0;
 };
 
 }  // namespace terravox

@@ -257,7 +257,6 @@ std::string encode_block_contents(const MapBlock& block) {
 }
 
 void encode_block_contents(const MapBlock& block, ByteWriter& writer) {
-  writer.clear();
   writer.write_unsigned(format_version);
   writer.write_unsigned(block.last_active_at ? 1 : 0);
   if (block.last_active_at) writer.write_double(*block.last_active_at);

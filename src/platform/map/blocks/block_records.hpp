@@ -55,7 +55,7 @@ void decode_block_nodes(std::string_view bytes, MapBlock& block, ItemTable& item
 
 /// The metadata, the timers, the stored entities and the time of the last activity.
 std::string encode_block_contents(const MapBlock& block);
-/// The same into `writer`, which is cleared first.
+/// The same after what `writer` holds.
 void encode_block_contents(const MapBlock& block, ByteWriter& writer);
 void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& items);
 
