@@ -25,6 +25,26 @@ TEST(Bytes, ComeBackExactly) {
   EXPECT_TRUE(reader.at_end());
 }
 
+TEST(Bytes, NumbersPutInPlaceAreThoseWrittenOneByOne) {
+  const std::uint64_t numbers[] = {0, 127, 128, std::numeric_limits<std::uint64_t>::max()};
+  ByteWriter one_by_one;
+  ByteWriter in_place;
+  one_by_one.write_text("before");
+  in_place.write_text("before");
+  for (const std::uint64_t number : numbers) {
+    one_by_one.write_unsigned(number);
+    one_by_one.write_double(-0.5);
+  }
+  in_place.write_in_place(std::size(numbers) * (BytePlace::max_unsigned_bytes + BytePlace::double_bytes),
+                          [&](BytePlace& place) {
+                            for (const std::uint64_t number : numbers) {
+                              place.put_unsigned(number);
+                              place.put_double(-0.5);
+                            }
+                          });
+  EXPECT_EQ(in_place.view(), one_by_one.view());
+}
+
 TEST(Bytes, OnlyANumberThatALaterProgramCouldWriteIsALaterFormat) {
   const std::pair<std::string_view, std::string_view> records[] = {
       {"\x02", "it has the later format 2; this program reads format 1"},

@@ -13,11 +13,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "doubles are stored as they lie in memory");
 
-/// An integer is stored in groups of bits, lowest first, one to a byte. The top bit says that more follow.
-constexpr int group_bits = 7;
-constexpr unsigned more_follows = 1U << group_bits;
-/// Enough groups for every bit of the largest number.
-constexpr std::size_t max_unsigned_bytes = (64 + group_bits - 1) / group_bits;
+constexpr int group_bits = BytePlace::group_bits;
+constexpr unsigned more_follows = BytePlace::more_follows;
 
 /// The most things (slots, fields, lists, entities, names) that one record may hold in all. A few bytes that
 /// compress to nothing can declare millions of them, and each costs up to about 100 bytes in memory. The fullest
@@ -29,12 +26,11 @@ constexpr std::uint64_t max_text_bytes = 4 << 20;
 }  // namespace
 
 void ByteWriter::write_unsigned(std::uint64_t number) {
-  // Gathered first and appended at once: a block's thousands of timers and slots each write several.
-  std::array<char, max_unsigned_bytes> groups;
-  std::size_t size = 0;
-  for (; number >= more_follows; number >>= group_bits) groups[size++] = static_cast<char>(number | more_follows);
-  groups[size++] = static_cast<char>(number);
-  bytes_.append(groups.data(), size);
+  // Gathered first and appended at once: a block's thousands of slots each write several.
+  std::array<char, BytePlace::max_unsigned_bytes> groups;
+  BytePlace place(groups.data());
+  place.put_unsigned(number);
+  bytes_.append(groups.data(), static_cast<std::size_t>(place.end() - groups.data()));
 }
 
 void ByteWriter::write_signed(std::int64_t number) {

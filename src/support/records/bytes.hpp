@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -8,6 +10,33 @@
 #include "support/geometry/vec3.hpp"
 
 namespace terravox {
+
+/// Writes numbers as `ByteWriter` does, straight into room made for them.
+class BytePlace {
+ public:
+  /// An integer is stored in groups of bits, lowest first, one to a byte. The top bit says that more follow.
+  static constexpr int group_bits = 7;
+  static constexpr unsigned more_follows = 1U << group_bits;
+  /// The most bytes that each kind of number takes.
+  static constexpr std::size_t max_unsigned_bytes = (64 + group_bits - 1) / group_bits;
+  static constexpr std::size_t double_bytes = sizeof(double);
+
+  explicit BytePlace(char* place) : place_(place) {}
+
+  void put_unsigned(std::uint64_t number) {
+    for (; number >= more_follows; number >>= group_bits) *place_++ = static_cast<char>(number | more_follows);
+    *place_++ = static_cast<char>(number);
+  }
+  /// As it lies in memory.
+  void put_double(double number) {
+    std::memcpy(place_, &number, double_bytes);
+    place_ += double_bytes;
+  }
+  char* end() const { return place_; }
+
+ private:
+  char* place_;
+};
 
 /// Builds a binary record: integers as variable-length groups, doubles exactly, texts with their length.
 class ByteWriter {
@@ -18,6 +47,16 @@ class ByteWriter {
   void write_vector(Vec3 vector);
   void write_text(std::string_view text);
   void write_raw(std::string_view bytes);
+  /// Lets `write` put numbers into room for `most` bytes, made at once: a run of thousands of small numbers would
+  /// otherwise grow the record for each.
+  template <typename Write>
+  void write_in_place(std::size_t most, const Write& write) {
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + most);
+    BytePlace place(bytes_.data() + start);
+    write(place);
+    bytes_.resize(static_cast<std::size_t>(place.end() - bytes_.data()));
+  }
 
   std::string take() { return std::move(bytes_); }
   /// What is written so far, valid until the next write.

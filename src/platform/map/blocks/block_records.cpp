@@ -140,13 +140,17 @@ std::map<int, NodeData> read_metadata(ByteReader& reader, ItemTable& items) {
   return metadata;
 }
 
+/// A block of a field holds a timer for each crop, so they go in at once.
 void write_timers(ByteWriter& writer, const FlatMap<int, ArmedTimer>& timers) {
+  constexpr std::size_t max_timer_bytes = BytePlace::max_unsigned_bytes + 2 * BytePlace::double_bytes;
   writer.write_unsigned(timers.size());
-  for (const auto& [index, timer] : timers) {
-    writer.write_unsigned(index);
-    writer.write_double(timer.timeout);
-    writer.write_double(timer.started_at);
-  }
+  writer.write_in_place(timers.size() * max_timer_bytes, [&](BytePlace& place) {
+    for (const auto& [index, timer] : timers) {
+      place.put_unsigned(index);
+      place.put_double(timer.timeout);
+      place.put_double(timer.started_at);
+    }
+  });
 }
 
 FlatMap<int, ArmedTimer> read_timers(ByteReader& reader) {
