@@ -103,7 +103,8 @@ void BlockArchive::write_changes_later(MapBlock& block) {
 
 void BlockArchive::finish_later_writes() {
   if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
-  if (contents_batch_) last_contents_room_ = contents_batch_->byte_count();
+  // With room to spare: one more byte than the last batch held would copy the whole text as it grew.
+  if (contents_batch_) last_contents_room_ = contents_batch_->byte_count() + contents_batch_->byte_count() / 4;
   nodes_batch_.reset();
   contents_batch_.reset();
 }
