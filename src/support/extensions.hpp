@@ -18,8 +18,8 @@ class Extensions {
 
   template <typename Extension>
   const Extension* find() const {
-    for (const std::any& entry : entries_) {
-      if (const auto* found = std::any_cast<Extension>(&entry)) return found;
+    for (const Entry& entry : entries_) {
+      if (entry.key == key_of<Extension>()) return std::any_cast<Extension>(&entry.value);
     }
     return nullptr;
   }
@@ -27,12 +27,26 @@ class Extensions {
   /// Replaces an earlier extension of the same type.
   template <typename Extension>
   void set(Extension extension) {
-    std::erase_if(entries_, [](const std::any& entry) { return entry.type() == typeid(Extension); });
-    entries_.emplace_back(std::move(extension));
+    std::erase_if(entries_, [](const Entry& entry) { return entry.key == key_of<Extension>(); });
+    entries_.push_back({key_of<Extension>(), std::move(extension)});
   }
 
  private:
-  std::vector<std::any> entries_;
+  /// One address for each type: comparing it is cheaper than comparing the types' names, which a failed
+  /// `std::any_cast` does.
+  using Key = const void*;
+  template <typename Extension>
+  static Key key_of() {
+    static constexpr char key = 0;
+    return &key;
+  }
+
+  struct Entry {
+    Key key;
+    std::any value;
+  };
+
+  std::vector<Entry> entries_;
 };
 
 }  // namespace terravox
