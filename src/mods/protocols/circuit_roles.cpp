@@ -48,7 +48,7 @@ bool conductor_is(Node node, const CircuitRule* rule, PowerState wanted) {
   return part && get_bit(part->number, part->bit) == (wanted == PowerState::on);
 }
 
-std::optional<std::string> conductor_twin(Node node, const CircuitRule* rule, PowerState wanted) {
+std::optional<std::string_view> conductor_twin(Node node, const CircuitRule* rule, PowerState wanted) {
   const Conductor* conductor = get_conductor(node);
   if (!conductor) return std::nullopt;
 
@@ -179,11 +179,11 @@ bool is_conductor_off(Node node, const CircuitRule* rule) {
   return conductor_is(node, rule, PowerState::off);
 }
 
-std::optional<std::string> get_conductor_on(Node node, const CircuitRule* rule) {
+std::optional<std::string_view> get_conductor_on(Node node, const CircuitRule* rule) {
   return conductor_twin(node, rule, PowerState::on);
 }
 
-std::optional<std::string> get_conductor_off(Node node, const CircuitRule* rule) {
+std::optional<std::string_view> get_conductor_off(Node node, const CircuitRule* rule) {
   return conductor_twin(node, rule, PowerState::off);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "mods/protocols/circuit_rules.hpp"
@@ -71,8 +72,9 @@ FlatRules get_any_rules(Node node);
 /// Along the group of the rule for a conductor of several parts; without a rule, whether any part is powered.
 bool is_conductor_on(Node node, const CircuitRule* rule = nullptr);
 bool is_conductor_off(Node node, const CircuitRule* rule = nullptr);
-/// The name of the twin with the rule's part powered or unpowered; nothing when the conductor names none.
-std::optional<std::string> get_conductor_on(Node node, const CircuitRule* rule = nullptr);
-std::optional<std::string> get_conductor_off(Node node, const CircuitRule* rule = nullptr);
+/// The name of the twin with the rule's part powered or unpowered, held by the conductor's spec; nothing when the
+/// conductor names none.
+std::optional<std::string_view> get_conductor_on(Node node, const CircuitRule* rule = nullptr);
+std::optional<std::string_view> get_conductor_off(Node node, const CircuitRule* rule = nullptr);
 
 }  // namespace terravox

@@ -1,6 +1,5 @@
 #include "mods/mechanisms/voltic/signal_propagation.hpp"
 
-#include <deque>
 #include <utility>
 
 #include "mods/mechanisms/voltic/action_values.hpp"
@@ -9,47 +8,44 @@
 namespace terravox {
 namespace {
 
-/// A position that the walk still has to visit, and the input rule of its node that points back to the sender.
-struct FrontierEntry {
-  NodePos pos;
-  CircuitRule link;
-};
-
-using Frontier = std::deque<FrontierEntry>;
-
 /// Visits the frontier breadth-first from (pos, link), skipping positions without a node, until it is empty or
 /// `visit` gives false. Depth is the running count of entries taken, dead ends included, so that the devices met
-/// earlier act first. False when `visit` stopped the walk.
+/// earlier act first. False when `visit` stopped the walk. The frontier is the caller's, so that its room is kept
+/// from walk to walk.
 template <typename Visit>
-bool walk(CircuitMap& map, NodePos pos, const CircuitRule& link, Visit visit) {
-  Frontier frontier{{pos, link}};
-  for (int depth = 1; !frontier.empty(); ++depth) {
-    const FrontierEntry entry = std::move(frontier.front());
-    frontier.pop_front();
+bool walk(CircuitMap& map, std::vector<WalkEntry>& frontier, NodePos pos, const CircuitRule& link, Visit visit) {
+  frontier.clear();
+  frontier.push_back({pos, link});
+  for (std::size_t next = 0; next < frontier.size(); ++next) {
+    // A copy: the visit appends to the frontier, which may move its entries.
+    const WalkEntry entry = frontier[next];
     const std::optional<Node> node = map.get_node_force(entry.pos);
-    if (node && !visit(entry, *node, depth, frontier)) return false;
+    const int depth = static_cast<int>(next) + 1;
+    if (node && !visit(entry, *node, depth)) return false;
   }
   return true;
 }
 
-/// Queues the node at `pos` once for each of its links back to the node that sends to it.
-void append_links(Frontier& frontier, NodePos pos, FlatRules links) {
-  for (CircuitRule& link : links) frontier.push_back({pos, std::move(link)});
-}
-
-/// The rules that the node at `from + rule` has in the role given and that lead back to `from`.
-FlatRules rules_back(CircuitMap& map, NodePos from, const CircuitRule& rule,
-                     std::optional<NodeRules> (*rules_of)(Node)) {
+/// Calls `each` with every rule that the node at `from + rule` has in the role given and that leads back to `from`.
+template <typename Each>
+void for_each_rule_back(CircuitMap& map, NodePos from, const CircuitRule& rule,
+                        std::optional<NodeRules> (*rules_of)(Node), Each each) {
   const NodePos neighbour = from + rule.offset;
   const std::optional<Node> node = map.get_node_force(neighbour);
   const std::optional<NodeRules> rules = node ? rules_of(*node) : std::nullopt;
-  FlatRules back;
-  if (!rules) return back;
+  if (!rules) return;
 
   rules->for_each([&](const CircuitRule& candidate) {
-    if (neighbour + candidate.offset == from) back.push_back(candidate);
+    if (neighbour + candidate.offset == from) each(candidate);
   });
-  return back;
+}
+
+/// Queues the node at `from + rule` once for each of its links back to `from`, the node that sends to it.
+void append_links(CircuitMap& map, std::vector<WalkEntry>& frontier, NodePos from, const CircuitRule& rule) {
+  const NodePos pos = from + rule.offset;
+  for_each_rule_back(map, from, rule, get_any_inputrules, [&](const CircuitRule& link) {
+    frontier.push_back({pos, link});
+  });
 }
 
 /// A device as it is when its action runs, which may be another twin than when the action was queued.
@@ -111,12 +107,15 @@ void SignalPropagation::add_device_function(std::string_view name, DeviceHandler
 }
 
 FlatRules SignalPropagation::rules_link_rule_all(NodePos output, const CircuitRule& rule) {
-  return rules_back(map_, output, rule, get_any_inputrules);
+  FlatRules links;
+  for_each_rule_back(map_, output, rule, get_any_inputrules, [&](const CircuitRule& link) { links.push_back(link); });
+  return links;
 }
 
 FlatRules SignalPropagation::rules_link_rule_all_inverted(NodePos input, const CircuitRule& rule) {
-  FlatRules links = rules_back(map_, input, rule, get_any_outputrules);
-  for (CircuitRule& link : links) link = invert_rule(link);
+  FlatRules links;
+  for_each_rule_back(map_, input, rule, get_any_outputrules,
+                     [&](const CircuitRule& link) { links.push_back(invert_rule(link)); });
   return links;
 }
 
@@ -127,12 +126,12 @@ std::vector<NodePos> SignalPropagation::is_powered(NodePos pos, const CircuitRul
   if (!inputs) return sources;
 
   const auto look_along = [&](const CircuitRule& candidate) {
-    for (const CircuitRule& link : rules_link_rule_all_inverted(pos, candidate)) {
-      const NodePos sender = pos + link.offset;
+    // `back` is the sender's rule that leads here.
+    for_each_rule_back(map_, pos, candidate, get_any_outputrules, [&](const CircuitRule& back) {
+      const NodePos sender = pos - back.offset;
       const std::optional<Node> sending = map_.get_node_force(sender);
-      const CircuitRule back = invert_rule(link);
       if (sending && (is_conductor_on(*sending, &back) || is_receptor_on(*sending))) sources.push_back(sender);
-    }
+    });
   };
   if (rule) {
     look_along(*rule);
@@ -185,12 +184,11 @@ void SignalPropagation::queue_effector(NodePos pos, Node node, const CircuitRule
 }
 
 void SignalPropagation::turnon(NodePos pos, const CircuitRule& link) {
-  walk(map_, pos, link, [&](const FrontierEntry& entry, Node node, int depth, Frontier& frontier) {
+  std::vector<WalkEntry> frontier = std::exchange(frontier_room_, {});
+  walk(map_, frontier, pos, link, [&](const WalkEntry& entry, Node node, int depth) {
     if (is_conductor_off(node, &entry.link)) {
       const NodeRules rules = conductor_get_rules(node);
-      for (const CircuitRule& rule : rules.group_of(entry.link)) {
-        append_links(frontier, entry.pos + rule.offset, rules_link_rule_all(entry.pos, rule));
-      }
+      for (const CircuitRule& rule : rules.group_of(entry.link)) append_links(map_, frontier, entry.pos, rule);
       if (const auto twin = get_conductor_on(node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
     } else if (get_effector(node)) {
       changesignal(entry.pos, node, &entry.link, PowerState::on, depth);
@@ -198,24 +196,26 @@ void SignalPropagation::turnon(NodePos pos, const CircuitRule& link) {
     }
     return true;
   });
+  frontier_room_ = std::move(frontier);
 }
 
 bool SignalPropagation::turnoff(NodePos pos, const CircuitRule& link) {
   std::vector<Signal> signals;
-  const bool is_through =
-      walk(map_, pos, link, [&](const FrontierEntry& entry, Node node, int depth, Frontier& frontier) {
-        if (is_conductor_on(node, &entry.link)) {
-          const NodeRules rules = conductor_get_rules(node);
-          for (const CircuitRule& rule : rules.group_of(entry.link)) {
-            if (is_source_along(entry.pos, rule)) return false;
-            append_links(frontier, entry.pos + rule.offset, rules_link_rule_all(entry.pos, rule));
-          }
-          if (const auto twin = get_conductor_off(node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
-        } else if (get_effector(node)) {
-          signals.push_back({entry.pos, node, entry.link, depth});
-        }
-        return true;
-      });
+  std::vector<WalkEntry> frontier = std::exchange(frontier_room_, {});
+  const bool is_through = walk(map_, frontier, pos, link, [&](const WalkEntry& entry, Node node, int depth) {
+    if (is_conductor_on(node, &entry.link)) {
+      const NodeRules rules = conductor_get_rules(node);
+      for (const CircuitRule& rule : rules.group_of(entry.link)) {
+        if (is_source_along(entry.pos, rule)) return false;
+        append_links(map_, frontier, entry.pos, rule);
+      }
+      if (const auto twin = get_conductor_off(node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
+    } else if (get_effector(node)) {
+      signals.push_back({entry.pos, node, entry.link, depth});
+    }
+    return true;
+  });
+  frontier_room_ = std::move(frontier);
   if (!is_through) return false;
 
   // Only now, so that a walk that gives way queues nothing; and against the wires as this walk left them.
@@ -229,7 +229,9 @@ bool SignalPropagation::turnoff(NodePos pos, const CircuitRule& link) {
 }
 
 bool SignalPropagation::is_source_along(NodePos pos, const CircuitRule& rule) {
-  if (rules_link_rule_all_inverted(pos, rule).empty()) return false;
+  bool is_linked = false;
+  for_each_rule_back(map_, pos, rule, get_any_outputrules, [&](const CircuitRule&) { is_linked = true; });
+  if (!is_linked) return false;
   const std::optional<Node> neighbour = map_.get_node_force(pos + rule.offset);
   return neighbour && is_receptor_on(*neighbour);
 }

@@ -11,6 +11,12 @@
 
 namespace terravox {
 
+/// A position that a walk still has to visit, and the input rule of its node that points back to the sender.
+struct WalkEntry {
+  NodePos pos;
+  CircuitRule link;
+};
+
 /// Carries power through the map: a source's action walks the wires breadth-first, switches each to its twin, and
 /// queues the handlers of the devices it reaches, nearer ones first. Switching off gives way when the walk meets
 /// another source that still feeds the wires.
@@ -73,6 +79,9 @@ class SignalPropagation {
   ActionQueue& queue_;
   CircuitMap& map_;
   double signal_delay_;
+  /// The room of the walks' frontiers, kept from walk to walk. A walk takes it and gives it back, so that a walk
+  /// within a walk would make its own.
+  std::vector<WalkEntry> frontier_room_;
 };
 
 }  // namespace terravox
