@@ -108,6 +108,7 @@ class Map {
   bool has_matching_neighbor(NodePos center, const NodeMatcher& matcher) const;
 
   LoadedBlocks& loaded_blocks() { return blocks_; }
+  const LoadedBlocks& loaded_blocks() const { return blocks_; }
   TimerQueue& timers() { return *timers_; }
 
  private:

@@ -1,5 +1,8 @@
 #include "platform/map/blocks/loaded_blocks.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,6 +33,27 @@ TEST(LoadedBlocksTest, FindsEachBlockAtItsOwnPositionUntilItIsRemoved) {
   EXPECT_EQ(blocks.size(), 5);
   EXPECT_THAT(blocks.positions(), ElementsAre(BlockPos{-4, 0, 0}, BlockPos{-1, -1, -1}, BlockPos{0, 0, 0},
                                               BlockPos{3, 0, 0}, BlockPos{1900, -3, 7}));
+}
+
+// Enough patches to make the table grow several times, then every other one emptied and filled again, so that the
+// runs of probes must close over the holes that removals leave.
+TEST(LoadedBlocksTest, KeepsFindingBlocksThroughGrowthAndRemovals) {
+  LoadedBlocks blocks;
+  std::vector<BlockPos> loaded;
+  for (int x = -40; x < 40; ++x) {
+    for (int z = -20; z < 20; ++z) loaded.push_back({x * 4, (x + z) % 5, z * 4});
+  }
+  for (const BlockPos pos : loaded) blocks.insert(MapBlock{.pos = pos});
+
+  for (std::size_t round = 0; round < 2; ++round) {
+    for (std::size_t index = round; index < loaded.size(); index += 2) EXPECT_NE(blocks.remove(loaded[index]), nullptr);
+    for (std::size_t index = 0; index < loaded.size(); ++index) {
+      EXPECT_EQ(blocks.find(loaded[index]) == nullptr, index % 2 == round) << index;
+    }
+    for (std::size_t index = round; index < loaded.size(); index += 2) blocks.insert(MapBlock{.pos = loaded[index]});
+  }
+  std::ranges::sort(loaded);
+  EXPECT_EQ(blocks.positions(), loaded);
 }
 
 }  // namespace

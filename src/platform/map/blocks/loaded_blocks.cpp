@@ -1,9 +1,9 @@
 #include "platform/map/blocks/loaded_blocks.hpp"
 
 #include <algorithm>
+#include <utility>
 
-#include <tsl/robin_map.h>
-
+#include "support/prefetch.hpp"
 #include "support/random.hpp"
 
 namespace terravox {
@@ -14,10 +14,6 @@ constexpr int patch_bits = 2;
 constexpr int patch_edge = 1 << patch_bits;
 constexpr int patch_mask = patch_edge - 1;
 
-struct PatchKeyHash {
-  std::size_t operator()(std::uint64_t key) const { return scramble(key); }
-};
-
 std::uint64_t patch_key(BlockPos pos) {
   return BlockPos{pos.x >> patch_bits, pos.y >> patch_bits, pos.z >> patch_bits}.key();
 }
@@ -27,27 +23,86 @@ std::size_t index_in_patch(BlockPos pos) {
                                   (pos.z & patch_mask) << (2 * patch_bits));
 }
 
+/// A position's key never sets the highest bit.
+constexpr std::uint64_t no_key = ~std::uint64_t{0};
+constexpr std::size_t first_slot_count = 64;
+
 }  // namespace
 
 /// The blocks around a place share a patch, so that looking them up reads a few cache lines of the table, and a
 /// world of many players far apart keeps the table small enough for the cache: one entry for each patch, where one
-/// for each block outgrew it.
+/// for each block outgrew it. The patches are found by open addressing over slots of a key and a pointer, four to a
+/// cache line, so that a lookup that misses the cache mostly waits for one line of the slots and one of the patch.
 struct LoadedBlocks::Table {
   struct Patch {
     std::array<std::unique_ptr<MapBlock>, patch_edge * patch_edge * patch_edge> blocks;
     int count = 0;
   };
 
-  tsl::robin_map<std::uint64_t, std::unique_ptr<Patch>, PatchKeyHash> patches;
+  struct Slot {
+    std::uint64_t key = no_key;
+    std::unique_ptr<Patch> patch;
+  };
+
+  /// A power of two of them, at most half of them taken.
+  std::vector<Slot> slots = std::vector<Slot>(first_slot_count);
+  std::size_t patch_count = 0;
   int count = 0;
+
+  std::size_t mask() const { return slots.size() - 1; }
+  std::size_t home_of(std::uint64_t key) const { return scramble(key) & mask(); }
+
+  /// The slot that holds the key, or the free one where it would go.
+  std::size_t slot_of(std::uint64_t key) const {
+    std::size_t slot = home_of(key);
+    while (slots[slot].key != key && slots[slot].key != no_key) slot = (slot + 1) & mask();
+    return slot;
+  }
+
+  Patch* find(std::uint64_t key) const { return slots[slot_of(key)].patch.get(); }
+
+  Patch& find_or_add(std::uint64_t key) {
+    if (2 * (patch_count + 1) > slots.size()) grow();
+    Slot& slot = slots[slot_of(key)];
+    if (!slot.patch) {
+      slot = {key, std::make_unique<Patch>()};
+      ++patch_count;
+    }
+    return *slot.patch;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(2 * slots.size()));
+    for (Slot& slot : old) {
+      if (slot.patch) slots[slot_of(slot.key)] = std::move(slot);
+    }
+  }
+
+  /// Those after it in its run move back where their probes would pass over the hole, so that no probe stops early.
+  void erase(std::uint64_t key) {
+    std::size_t hole = slot_of(key);
+    slots[hole] = {};
+    --patch_count;
+    for (std::size_t next = (hole + 1) & mask(); slots[next].key != no_key; next = (next + 1) & mask()) {
+      const std::size_t distance_from_home = (next - home_of(slots[next].key)) & mask();
+      if (distance_from_home >= ((next - hole) & mask())) {
+        slots[hole] = std::exchange(slots[next], {});
+        hole = next;
+      }
+    }
+  }
 };
 
 LoadedBlocks::LoadedBlocks() : table_(std::make_unique<Table>()) {}
 LoadedBlocks::~LoadedBlocks() = default;
 
 MapBlock* LoadedBlocks::look_up(BlockPos pos) const {
-  const auto found = table_->patches.find(patch_key(pos));
-  return found == table_->patches.end() ? nullptr : found->second->blocks[index_in_patch(pos)].get();
+  const Table::Patch* patch = table_->find(patch_key(pos));
+  return patch ? patch->blocks[index_in_patch(pos)].get() : nullptr;
+}
+
+void LoadedBlocks::prefetch_look_up(BlockPos pos) const {
+  prefetch_memory(&table_->slots[table_->home_of(patch_key(pos))]);
 }
 
 MapBlock& LoadedBlocks::insert(MapBlock block) {
@@ -56,21 +111,20 @@ MapBlock& LoadedBlocks::insert(MapBlock block) {
   last_pos_ = owned->pos;
   last_block_ = owned.get();
 
-  std::unique_ptr<Table::Patch>& patch = table_->patches[patch_key(last_pos_)];
-  if (!patch) patch = std::make_unique<Table::Patch>();
-  patch->blocks[index_in_patch(last_pos_)] = std::move(owned);
-  ++patch->count;
+  Table::Patch& patch = table_->find_or_add(patch_key(last_pos_));
+  patch.blocks[index_in_patch(last_pos_)] = std::move(owned);
+  ++patch.count;
   ++table_->count;
   return *last_block_;
 }
 
 std::unique_ptr<MapBlock> LoadedBlocks::remove(BlockPos pos) {
-  const auto found = table_->patches.find(patch_key(pos));
-  if (found == table_->patches.end()) return nullptr;
-  std::unique_ptr<MapBlock> block = std::move(found->second->blocks[index_in_patch(pos)]);
+  Table::Patch* patch = table_->find(patch_key(pos));
+  if (!patch) return nullptr;
+  std::unique_ptr<MapBlock> block = std::move(patch->blocks[index_in_patch(pos)]);
   if (!block) return nullptr;
 
-  if (--found.value()->count == 0) table_->patches.erase(found);
+  if (--patch->count == 0) table_->erase(patch_key(pos));
   --table_->count;
   block->changes.leave_map();
   ++removals_[removal_share(pos)];
@@ -83,8 +137,9 @@ int LoadedBlocks::size() const {
 }
 
 void LoadedBlocks::for_each(FunctionRef<void(MapBlock&)> visit) const {
-  for (const auto& [key, patch] : table_->patches) {
-    for (const std::unique_ptr<MapBlock>& block : patch->blocks) {
+  for (const Table::Slot& slot : table_->slots) {
+    if (!slot.patch) continue;
+    for (const std::unique_ptr<MapBlock>& block : slot.patch->blocks) {
       if (block) visit(*block);
     }
   }

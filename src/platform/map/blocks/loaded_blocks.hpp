@@ -29,6 +29,8 @@ class LoadedBlocks {
   /// As `find`, without the memory of the last lookup, so that several threads may look blocks up at once while none
   /// is loaded or unloaded.
   MapBlock* find_on_any_thread(BlockPos pos) const { return look_up(pos); }
+  /// Asks for the memory of the table that finding the block begins with, so that a lookup soon after waits less.
+  void prefetch_look_up(BlockPos pos) const;
 
   /// A block found once and kept by whoever needs it again, such as an object in it. While no block of its share of
   /// the positions has been unloaded since, finding it again costs a comparison.
