@@ -284,9 +284,9 @@ StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static
 /// Objects that a handler adds wait for the next step.
 void Objects::step(double seconds) {
   const std::vector<ObjectRecord*>& objects = table_->in_order();
-  TurnPrefetcher prefetcher(platform_.map);
+  TurnPrefetcher prefetcher(platform_.map, objects);
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
-    if (index % TurnPrefetcher::batch_size == 0) prefetcher.prepare_batch(std::span(objects).subspan(index));
+    prefetcher.before_turn(index);
     take_turn(*objects[index], seconds);
   }
 }

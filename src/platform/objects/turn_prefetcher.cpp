@@ -1,6 +1,6 @@
 #include "platform/objects/turn_prefetcher.hpp"
 
-#include <algorithm>
+#include <span>
 
 #include "platform/map/map.hpp"
 #include "support/prefetch.hpp"
@@ -13,13 +13,16 @@ constexpr std::size_t record_bytes_in_use = 320;
 constexpr std::size_t entity_bytes_in_use = 192;
 constexpr std::size_t block_bytes_in_use = 128;
 
+/// How many turns ahead each link is followed. The gaps are wide enough for one wait on memory each, and no wider,
+/// so that what has come is not pushed out of the cache again by the turns between.
+constexpr std::size_t records_ahead = 15;
+constexpr std::size_t patches_ahead = 11;
+constexpr std::size_t blocks_ahead = 7;
+constexpr std::size_t nodes_ahead = 3;
+
 /// The nodes that a turn is likely to read, relative to the object's own.
 constexpr NodeArea read_at_rest{{0, -1, 0}, {0, 0, 0}};
 constexpr NodeArea read_in_motion{{-1, -1, -1}, {1, 2, 1}};
-
-std::span<ObjectRecord* const> first_batch(std::span<ObjectRecord* const> objects) {
-  return objects.first(std::min(objects.size(), TurnPrefetcher::batch_size));
-}
 
 /// The nodes along x lie side by side in memory, so one of each row is enough.
 void prefetch_nodes(const BlockCells& cells, const NodeArea& nodes) {
@@ -33,35 +36,72 @@ void prefetch_nodes(const BlockCells& cells, const NodeArea& nodes) {
 
 }  // namespace
 
-/// Each loop follows one link of the chain from a record to its nodes, which the loop before it has asked for.
-void TurnPrefetcher::prepare_batch(std::span<ObjectRecord* const> waiting) {
-  const std::span<ObjectRecord* const> batch = first_batch(waiting);
-  patches_.clear();
-  for (ObjectRecord* object : batch) {
-    prefetch_memory(object->entity.get(), entity_bytes_in_use);
-    list_patches(*object);
-  }
-  for (Patch& patch : patches_) {
-    if (!patch.block) patch.block = map_.find_block(patch.block_pos);
-    prefetch_memory(patch.block, block_bytes_in_use);
-  }
-  for (const ObjectRecord* next : first_batch(waiting.subspan(batch.size())))
-    prefetch_memory(next, record_bytes_in_use);
-  for (const Patch& patch : patches_) {
-    if (patch.block) prefetch_nodes(patch.block->cells, patch.nodes);
-  }
+/// The first turns have nothing before them to wait behind: their links are all followed at once.
+TurnPrefetcher::TurnPrefetcher(const Map& map, const std::vector<ObjectRecord*>& turns)
+    : map_(map), turns_(turns), turn_count_(turns.size()) {
+  static_assert(patches_ahead - nodes_ahead < objects_in_flight && nodes_ahead > 0);
+  for (std::size_t index = 0; index < records_ahead; ++index) ask_for_record(index);
+  for (std::size_t index = 0; index < patches_ahead; ++index) list_patches(index);
+  for (std::size_t index = 0; index < blocks_ahead; ++index) ask_for_blocks(index);
+  for (std::size_t index = 0; index < nodes_ahead; ++index) ask_for_nodes(index);
 }
 
-/// The object's own block it knows already, mostly.
-void TurnPrefetcher::list_patches(ObjectRecord& object) {
+void TurnPrefetcher::before_turn(std::size_t index) {
+  ask_for_record(index + records_ahead);
+  list_patches(index + patches_ahead);
+  ask_for_blocks(index + blocks_ahead);
+  ask_for_nodes(index + nodes_ahead);
+}
+
+void TurnPrefetcher::ask_for_record(std::size_t index) const {
+  if (index < turn_count_) prefetch_memory(turns_[index], record_bytes_in_use);
+}
+
+/// The object's own block it knows already, mostly: that one is asked for at once, the others' places in the table of
+/// blocks.
+void TurnPrefetcher::list_patches(std::size_t index) {
+  if (index >= turn_count_) return;
+  ObjectRecord& object = *turns_[index];
+  prefetch_memory(object.entity.get(), entity_bytes_in_use);
+
   const NodePos node = nearest_node(object.position);
   const BlockPos home = BlockPos::of(node);
   const NodeArea& read = object.velocity == Vec3{} ? read_at_rest : read_in_motion;
   const NodeArea nodes{node + read.min, node + read.max};
+  Patches& listed = in_flight_[index % objects_in_flight];
+  listed.count = 0;
   for_each_block(nodes, [&](BlockPos pos) {
-    const MapBlock* block = pos == home ? map_.find_block(pos, object.home_block) : nullptr;
-    patches_.push_back({pos, nodes.clipped_to(pos.area()), block});
+    Patch& patch = listed.patches[listed.count++];
+    patch = {nodes.clipped_to(pos.area()), {.pos = pos}};
+    if (pos == home) {
+      map_.find_block(pos, object.home_block);
+      patch.block = object.home_block;
+      prefetch_memory(patch.block.block, block_bytes_in_use);
+    } else {
+      map_.loaded_blocks().prefetch_look_up(pos);
+    }
   });
+}
+
+void TurnPrefetcher::ask_for_blocks(std::size_t index) {
+  if (index >= turn_count_) return;
+  Patches& listed = in_flight_[index % objects_in_flight];
+  for (Patch& patch : std::span(listed.patches).first(listed.count)) {
+    if (patch.block.block) continue;
+    map_.find_block(patch.block.pos, patch.block);
+    prefetch_memory(patch.block.block, block_bytes_in_use);
+  }
+}
+
+/// A block found some turns ago is checked again, since a handler may have unloaded it meanwhile.
+void TurnPrefetcher::ask_for_nodes(std::size_t index) {
+  if (index >= turn_count_) return;
+  Patches& listed = in_flight_[index % objects_in_flight];
+  for (Patch& patch : std::span(listed.patches).first(listed.count)) {
+    if (!patch.block.block) continue;
+    if (const MapBlock* block = map_.find_block(patch.block.pos, patch.block))
+      prefetch_nodes(block->cells, patch.nodes);
+  }
 }
 
 }  // namespace terravox

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/map/map_block.hpp"
@@ -8,33 +9,46 @@
 
 namespace terravox {
 
-/// Thousands of objects and the nodes around them do not fit the processor's cache. This asks for what a batch of
-/// turns will read before any of them begins, so that the waits for memory overlap. It has no effect on play.
+/// Thousands of objects and the nodes around them do not fit the processor's cache. This asks for what the turns will
+/// read a few turns before each begins, one link of the chain from a record to its nodes at a time: each link is
+/// followed only once the turns between have given the link before it time to come. It has no effect on play.
 class TurnPrefetcher {
  public:
-  static constexpr std::size_t batch_size = 16;
+  /// The turns of one step, oldest first. The list may grow while they are taken.
+  TurnPrefetcher(const Map& map, const std::vector<ObjectRecord*>& turns);
 
-  explicit TurnPrefetcher(const Map& map) : map_(map) { patches_.reserve(batch_size * max_patches_per_object); }
-
-  /// For the batch at the front of the objects whose turn is still to come.
-  void prepare_batch(std::span<ObjectRecord* const> waiting);
+  /// Before the turn at that index of the list.
+  void before_turn(std::size_t index);
 
  private:
   /// The nodes that a turn reads span at most two blocks along each axis.
   static constexpr std::size_t max_patches_per_object = 8;
+  /// The objects between the first link asked for and the last.
+  static constexpr std::size_t objects_in_flight = 16;
 
-  /// The nodes of one block that an object touches.
+  /// The nodes of one block that an object touches, and the block once found.
   struct Patch {
-    BlockPos block_pos;
     NodeArea nodes;
-    const MapBlock* block = nullptr;
+    LoadedBlocks::Remembered block;
   };
 
-  void list_patches(ObjectRecord& object);
+  /// The patches of one object on its way through.
+  struct Patches {
+    std::array<Patch, max_patches_per_object> patches;
+    std::size_t count = 0;
+  };
+
+  void ask_for_record(std::size_t index) const;
+  void list_patches(std::size_t index);
+  void ask_for_blocks(std::size_t index);
+  void ask_for_nodes(std::size_t index);
 
   const Map& map_;
-  /// Made large enough at once, so that the step allocates it once.
-  std::vector<Patch> patches_;
+  const std::vector<ObjectRecord*>& turns_;
+  /// Those added during the step have no turn in it.
+  std::size_t turn_count_;
+  /// By index, in a ring.
+  std::array<Patches, objects_in_flight> in_flight_;
 };
 
 }  // namespace terravox
