@@ -34,6 +34,13 @@ void prefetch_nodes(const BlockCells& cells, const NodeArea& nodes) {
   }
 }
 
+/// A body in motion reads more of its record: its step height, which lies just past what every turn reads, and its
+/// link among the bodies.
+void ask_for_motion(const ObjectRecord& object) {
+  prefetch_memory(&object.properties.ent_step_height);
+  if (object.is_listed_body) prefetch_memory(&object.body_link, sizeof(GridLink));
+}
+
 }  // namespace
 
 /// The first turns have nothing before them to wait behind: their links are all followed at once.
@@ -63,6 +70,7 @@ void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
   prefetch_memory(object.entity.get(), entity_bytes_in_use);
+  if (object.velocity != Vec3{}) ask_for_motion(object);
 
   const NodePos node = nearest_node(object.position);
   const BlockPos home = BlockPos::of(node);
