@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/records/value_text.hpp"
+#include "support/records/written_fields.hpp"
 
 namespace terravox {
 namespace {
@@ -98,6 +99,45 @@ TEST(SavedFields, AReusedWriterWritesEachRecordAsANewOneWould) {
       record.write_fields(sample);
       EXPECT_EQ(record.finish_view(), stored(sample));
     }
+  }
+}
+
+/// The text kept from the last write is taken only for a struct that writes alike, a zero's sign included.
+TEST(SavedFields, FieldsWrittenAsBeforeComeOutAsFreshOnes) {
+  const Sample full{.name = "x", .offers = {{"a"}}, .armor = Ratings<double>{{"fleshy", 0.0}}, .marks = {{"m", {}}}};
+  std::vector<Sample> samples = {{},
+                                 {},
+                                 {.share = 0.0},
+                                 {.share = -0.0},
+                                 {.box = {0.0, -1, 0, 1, 1, 1}},
+                                 {.box = {-0.0, -1, 0, 1, 1, 1}},
+                                 {.point = {0, -0.0, 0}},
+                                 full,
+                                 full};
+  for (const auto& change : std::initializer_list<void (*)(Sample&)>{
+           [](Sample& sample) { sample.name.reset(); },
+           [](Sample& sample) { sample.offers.front().front() = "b"; },
+           [](Sample& sample) {
+             sample.armor = Ratings<double>{{"fleshy", -0.0}};
+           },
+           [](Sample& sample) { sample.armor = 0.0; },
+           [](Sample& sample) { sample.marks["m"].x = -0.0; },
+           [](Sample& sample) { sample.tags.insert("t"); },
+       }) {
+    change(samples.emplace_back(full));
+  }
+  RecordWriter record;
+  WrittenFields<Sample> last;
+  for (const Sample& sample : samples) {
+    record.restart();
+    record.write_field("before", 1);
+    write_fields_as_before(record, sample, last);
+    record.write_field("after", 2);
+    RecordWriter fresh;
+    fresh.write_field("before", 1);
+    fresh.write_fields(sample);
+    fresh.write_field("after", 2);
+    EXPECT_EQ(record.finish_view(), std::move(fresh).finish());
   }
 }
 

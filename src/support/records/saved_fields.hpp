@@ -67,6 +67,11 @@ class RecordWriter {
     write_differences(source, initial);
   }
 
+  /// Fields as an earlier `write_fields` wrote them.
+  void write_written(std::string_view fields) { text_ += fields; }
+  /// The record so far, not yet closed: what a `write_fields` adds comes at its end.
+  std::string_view written() const { return text_; }
+
   std::string finish() &&;
 
   /// The record so far, closed, and valid until the next `restart`. The writer keeps its room for the next record,

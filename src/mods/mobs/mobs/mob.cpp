@@ -91,8 +91,8 @@ std::string_view Mob::write_record() const {
   record.write_field("state", stored_state);
   record.write_fields<MobRecord>(*this);
   record.write_fields(own);
-  record.write_fields(base);
-  record.write_fields(riding);
+  write_fields_as_before(record, base, written_look_);
+  write_fields_as_before(record, riding, written_riding_);
   if (extension_) extension_->save(record);
   return record.finish_view();
 }

@@ -8,6 +8,7 @@
 #include "mods/mobs/mobs/mob_record.hpp"
 #include "mods/mobs/mobs/types/mob_type.hpp"
 #include "platform/objects/entity.hpp"
+#include "support/records/written_fields.hpp"
 
 namespace terravox {
 
@@ -82,6 +83,9 @@ class Mob final : public Entity, public MobRecord {
   std::string_view write_record() const;
 
   std::unique_ptr<MobExtension> extension_;
+  /// The looks and the riding are the same at most checkpoints, while a record's other fields change at every step.
+  mutable WrittenFields<MobLook> written_look_;
+  mutable WrittenFields<MobRiding> written_riding_;
   /// It has its place in the count of active mobs.
   bool is_counted_ = false;
 };
