@@ -1,19 +1,39 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/map/block_pos.hpp"
 
 namespace terravox {
 
-/// The loaded blocks that have changed since the last checkpoint, so that it visits only them. A position may stay
-/// after its block has been unloaded, or appear twice once the block is loaded again: the checkpoint skips both.
-using ChangedBlockList = std::vector<BlockPos>;
+struct MapBlock;
+
+/// A block in the list, with its address while it stays loaded, so that the checkpoint need not look it up: null once
+/// it has been unloaded, when the position may hold the block loaded again.
+struct ChangedBlock {
+  BlockPos pos;
+  MapBlock* block = nullptr;
+};
+
+/// The loaded blocks that have changed since the last checkpoint, in the order of their first changes, so that it
+/// visits only them. A position may stay after its block has been unloaded, or appear twice once the block is loaded
+/// again: the checkpoint skips both.
+using ChangedBlockList = std::vector<ChangedBlock>;
 
 /// What of a block has changed since it was last stored. A block in the map joins the map's list of changed blocks
 /// with its first change.
 class BlockChanges {
  public:
+  BlockChanges() = default;
+  /// A copy is of a block that is not in the map, whose list would otherwise name the original.
+  BlockChanges(const BlockChanges& other) : has_nodes_(other.has_nodes_), has_contents_(other.has_contents_) {}
+  BlockChanges& operator=(const BlockChanges& other) {
+    has_nodes_ = other.has_nodes_;
+    has_contents_ = other.has_contents_;
+    return *this;
+  }
+
   /// Whoever changes the cells says so, and the next checkpoint stores them.
   void mark_nodes() {
     has_nodes_ = true;
@@ -32,14 +52,20 @@ class BlockChanges {
   void clear_contents() { has_contents_ = false; }
 
   /// For the map, as it takes the block in, lets it go, and takes its position off the list.
-  void join_map(ChangedBlockList& list, BlockPos pos) {
+  void join_map(ChangedBlockList& list, MapBlock& block, BlockPos pos) {
     list_ = &list;
+    block_ = &block;
     pos_ = pos;
     is_listed_ = false;
     if (has_nodes_ || has_contents_) join_list();
   }
   void leave_map() {
+    // The list may have been taken meanwhile, and its place be another block's or none.
+    if (is_listed_ && list_place_ < list_->size() && (*list_)[list_place_].block == block_) {
+      (*list_)[list_place_].block = nullptr;
+    }
     list_ = nullptr;
+    block_ = nullptr;
     is_listed_ = false;
   }
   void leave_list() { is_listed_ = false; }
@@ -47,7 +73,8 @@ class BlockChanges {
  private:
   void join_list() {
     if (is_listed_ || !list_) return;
-    list_->push_back(pos_);
+    list_place_ = list_->size();
+    list_->push_back({pos_, block_});
     is_listed_ = true;
   }
 
@@ -57,6 +84,9 @@ class BlockChanges {
   BlockPos pos_;
   /// Null for a block that is not in the map.
   ChangedBlockList* list_ = nullptr;
+  MapBlock* block_ = nullptr;
+  /// Its entry, while it is listed.
+  std::size_t list_place_ = 0;
 };
 
 }  // namespace terravox

@@ -232,9 +232,11 @@ void BlockSupply::save() {
   constexpr std::size_t contents_detail_ahead = 2;
   platform_.lighting.settle();
   LoadedBlocks& loaded = platform_.map.loaded_blocks();
+  const ChangedBlockList listed = loaded.take_changed();
   std::vector<MapBlock*> changed;
-  for (const BlockPos pos : loaded.take_changed()) {
-    if (MapBlock* block = loaded.find(pos)) changed.push_back(block);
+  changed.reserve(listed.size());
+  for (const ChangedBlock entry : listed) {
+    if (MapBlock* block = entry.block ? entry.block : loaded.find(entry.pos)) changed.push_back(block);
   }
   for (std::size_t index = 0, count = changed.size(); index < count; ++index) {
     if (index + blocks_ahead < count) prefetch_memory(changed[index + blocks_ahead], sizeof(MapBlock));

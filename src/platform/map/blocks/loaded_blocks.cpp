@@ -107,7 +107,7 @@ void LoadedBlocks::prefetch_look_up(BlockPos pos) const {
 
 MapBlock& LoadedBlocks::insert(MapBlock block) {
   auto owned = std::make_unique<MapBlock>(std::move(block));
-  owned->changes.join_map(changed_, owned->pos);
+  owned->changes.join_map(changed_, *owned, owned->pos);
   last_pos_ = owned->pos;
   last_block_ = owned.get();
 
