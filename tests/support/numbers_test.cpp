@@ -19,6 +19,9 @@ TEST(Numbers, AreWrittenForPeopleAndForStorage) {
   for (const auto& [number, readable, exact] : cases) {
     EXPECT_EQ(number_to_text(number), readable);
     EXPECT_EQ(number_to_exact_text(number), exact);
+    std::string appended = "x=";
+    append_exact_number(appended, number);
+    EXPECT_EQ(appended, "x=" + std::string(exact));
     EXPECT_EQ(parse_number(exact), number);
   }
 }

@@ -18,6 +18,12 @@ std::string print(auto number, Format... format) {
   return {digits, std::to_chars(std::begin(digits), std::end(digits), number, format...).ptr};
 }
 
+template <typename... Format>
+void append_printed(std::string& text, auto number, Format... format) {
+  char digits[32];
+  text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number, format...).ptr);
+}
+
 bool is_plain_whole(double number) {
   return std::abs(number) < plain_whole_limit && number == std::trunc(number);
 }
@@ -35,10 +41,20 @@ std::string number_to_text(double number) {
 }
 
 std::string number_to_exact_text(double number) {
+  std::string text;
+  append_exact_number(text, number);
+  return text;
+}
+
+void append_exact_number(std::string& text, double number) {
   // Left to itself the library writes 100000 as "1e+05". Zero goes the long way, which keeps its sign.
-  if (is_plain_whole(number) && number != 0) return print(static_cast<std::int64_t>(number));
-  if (std::isnan(number)) return "nan";
-  return print(number);
+  if (is_plain_whole(number) && number != 0) {
+    append_printed(text, static_cast<std::int64_t>(number));
+  } else if (std::isnan(number)) {
+    text += "nan";
+  } else {
+    append_printed(text, number);
+  }
 }
 
 std::optional<double> parse_number(std::string_view text) {

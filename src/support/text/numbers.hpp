@@ -15,6 +15,9 @@ std::string number_to_text(double number);
 
 /// For storage: the shortest text that reads back as exactly this number.
 std::string number_to_exact_text(double number);
+/// The same at the end of a text, which thousands of stored records write into, where a text of its own for each
+/// number would take an allocation of its own once it holds more than a few digits.
+void append_exact_number(std::string& text, double number);
 
 /// The whole text, blanks around it aside, as a finite decimal number ("1.", "007", "-.5", "+2e3").
 std::optional<double> parse_number(std::string_view text);

@@ -149,7 +149,7 @@ std::string DroppedItem::snapshot_static_data() const {
 /// it first: thousands of items lie about at every checkpoint.
 std::string_view DroppedItem::write_static_data(std::string& room) const {
   room.assign("return {age=");
-  room += number_to_exact_text(age);
+  append_exact_number(room, age);
   if (!dropped_by.empty()) {
     room += ",dropped_by=";
     write_quoted(room, dropped_by);

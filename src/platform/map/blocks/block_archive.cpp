@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <set>
 
 #include <fmt/format.h>
@@ -132,14 +133,21 @@ std::vector<StoredEntity> BlockArchive::read_active_entities() const {
       .value_or(std::vector<StoredEntity>());
 }
 
+/// The record begins with the count of the entities, known only once they are written: the store's worker puts the
+/// two together, so that the step does not copy the whole record once more.
 void BlockArchive::write_active_entities(EntitySnapshot snapshot) {
-  entities_writer_.clear();
+  ByteWriter writer;
+  writer.reserve(last_entities_room_);
   std::uint64_t count = 0;
   snapshot([&](const StoredEntityView& entity) {
-    write_entity(entities_writer_, entity);
+    write_entity(writer, entity);
     ++count;
   });
-  platform_.store.write(RecordKind::world, active_entities_key, encode_entities(count, entities_writer_.view()));
+  // With room to spare, as for the contents.
+  last_entities_room_ = writer.view().size() + writer.view().size() / 4;
+  auto written = std::make_shared<const std::string>(writer.take());
+  platform_.store.write_later(RecordKind::world, active_entities_key,
+                              [count, written] { return encode_entities(count, *written); });
 }
 
 }  // namespace terravox

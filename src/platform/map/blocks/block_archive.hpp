@@ -52,8 +52,6 @@ class BlockArchive {
   /// Kept for all blocks, so that a record written in the step does not grow a text from nothing each time. What is
   /// stored is copied out at its size.
   ByteWriter record_writer_;
-  /// The same for the entities of the last record of the active ones, which is larger than any block's.
-  ByteWriter entities_writer_;
   StoredNames stored_names_;
   /// Open from the first of the writes for the next commit to `finish_later_writes`.
   std::shared_ptr<BlockNodesBatch> nodes_batch_;
@@ -61,6 +59,8 @@ class BlockArchive {
   /// Those of the last batches: the blocks that change from one checkpoint to the next are much the same.
   BlockNodesBatch::Room last_nodes_room_;
   std::size_t last_contents_room_ = 0;
+  /// That of the last record of the active entities, which is larger than any block's.
+  std::size_t last_entities_room_ = 0;
 };
 
 }  // namespace terravox
