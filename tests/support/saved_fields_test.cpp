@@ -128,10 +128,11 @@ TEST(SavedFields, FieldsWrittenAsBeforeComeOutAsFreshOnes) {
   }
   RecordWriter record;
   WrittenFields<Sample> last;
+  std::string scratch;
   for (const Sample& sample : samples) {
     record.restart();
     record.write_field("before", 1);
-    write_fields_as_before(record, sample, last);
+    last.write(record, sample, scratch);
     record.write_field("after", 2);
     RecordWriter fresh;
     fresh.write_field("before", 1);

@@ -91,8 +91,8 @@ std::string_view Mob::write_record() const {
   record.write_field("state", stored_state);
   record.write_fields<MobRecord>(*this);
   record.write_fields(own);
-  write_fields_as_before(record, base, written_look_);
-  write_fields_as_before(record, riding, written_riding_);
+  written_look_.write(record, base, mobs.static_data_scratch);
+  written_riding_.write(record, riding, mobs.static_data_scratch);
   if (extension_) extension_->save(record);
   return record.finish_view();
 }
@@ -100,6 +100,8 @@ std::string_view Mob::write_record() const {
 /// The stored fields lie all over the record, which spans some twenty cache lines.
 void Mob::prefetch_static_data() const {
   prefetch_memory(static_cast<const MobRecord*>(this), sizeof(MobRecord));
+  prefetch_memory(written_look_.kept_bytes(), written_look_.kept_size());
+  prefetch_memory(written_riding_.kept_bytes(), written_riding_.kept_size());
 }
 
 std::string Mob::save_static_data() {

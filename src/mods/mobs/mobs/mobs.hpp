@@ -82,6 +82,8 @@ class Mobs {
   bool height_switcher = false;
   /// Writes every mob's static data in turn, so that a checkpoint of a thousand mobs grows its text only once.
   RecordWriter static_data_writer;
+  /// The room in which each mob tells whether its looks and riding are as they were last written.
+  std::string static_data_scratch;
 
  private:
   Pep* pep_;
