@@ -97,7 +97,8 @@ std::string_view Mob::write_record() const {
   return record.finish_view();
 }
 
-/// The stored fields lie all over the record, which spans some twenty cache lines.
+/// The stored fields lie all over the record, which spans some twenty cache lines, and the texts kept of the looks
+/// and the riding lie apart.
 void Mob::prefetch_static_data() const {
   prefetch_memory(static_cast<const MobRecord*>(this), sizeof(MobRecord));
   prefetch_memory(written_look_.kept_bytes(), written_look_.kept_size());
