@@ -20,20 +20,22 @@ void attach(ObjectTable& table, ModRoster& mods, ObjectRecord& child, ObjectReco
   if (!can_attach(child, parent)) return;
 
   if (child.parent != &parent) {
-    detach(mods, child);
+    detach(table, mods, child);
     // The old parent's handler may have attached or removed anything.
     if (child.parent || !can_attach(child, parent)) return;
     child.parent = &parent;
     parent.children.push_back(&child);
+    table.note_parent(child);
   }
   child.pose = std::move(pose);
   child.velocity = {};
   table.move_to_seat(child);
 }
 
-void detach(ModRoster& mods, ObjectRecord& child) {
+void detach(ObjectTable& table, ModRoster& mods, ObjectRecord& child) {
   ObjectRecord* parent = std::exchange(child.parent, nullptr);
   if (!parent) return;
+  table.note_parent(child);
 
   std::erase(parent->children, &child);
   if (!parent->entity) return;

@@ -8,6 +8,6 @@ namespace terravox {
 void attach(ObjectTable& table, ModRoster& mods, ObjectRecord& child, ObjectRecord& parent, AttachmentPose pose);
 
 /// Leaves the child where it is, and tells the parent.
-void detach(ModRoster& mods, ObjectRecord& child);
+void detach(ObjectTable& table, ModRoster& mods, ObjectRecord& child);
 
 }  // namespace terravox

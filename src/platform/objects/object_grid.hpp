@@ -13,6 +13,15 @@
 
 namespace terravox {
 
+/// What some cells of a grid have seen: the latest change in any of them, and how many hold an object. Once it is
+/// taken, any object that comes, goes or changes there alters it, even one that leaves its cell empty.
+struct GridChanges {
+  std::uint64_t latest = 0;
+  int occupied = 0;
+
+  friend bool operator==(const GridChanges&, const GridChanges&) = default;
+};
+
 /// Objects by position, in cubic cells whose edge is 2 to the power of `edge_bits` nodes. A cell's objects are chained
 /// through their own `link`, so moving between cells allocates nothing.
 ///
@@ -66,11 +75,19 @@ class ObjectGrid {
 
   /// The latest change in any of the cells; 0 when they are empty. The cell of the resident, if given, costs no lookup.
   std::uint64_t last_change_in(const NodeArea& cells, const ObjectRecord* resident) const {
-    std::uint64_t latest = 0;
+    return changes_in(cells, resident).latest;
+  }
+
+  /// The cell of the resident, if given, costs no lookup.
+  GridChanges changes_in(const NodeArea& cells, const ObjectRecord* resident) const {
+    GridChanges changes;
     cells.for_each([&](NodePos pos) {
-      if (const Cell* cell = find_cell(pos, resident)) latest = std::max(latest, cell->changed_at);
+      const Cell* cell = find_cell(pos, resident);
+      if (!cell) return;
+      changes.latest = std::max(changes.latest, cell->changed_at);
+      ++changes.occupied;
     });
-    return latest;
+    return changes;
   }
 
   /// The cell of the resident, if given, costs no lookup.

@@ -140,8 +140,9 @@ const ObjectProperties& ObjectHandle::obj_properties() const {
 
 void ObjectHandle::obj_apply_properties(FunctionRef<void(ObjectProperties&)> change) const {
   if (ObjectRecord* object = record()) {
+    const Box box_before = object->properties.ent_collision_box;
     change(object->properties);
-    platform_->objects.table_->note_body(*object);
+    platform_->objects.table_->note_body(*object, box_before);
   }
 }
 
@@ -185,7 +186,7 @@ void ObjectHandle::obj_attach_to(ObjectHandle parent, AttachmentPose pose) const
 }
 
 void ObjectHandle::obj_detach() const {
-  if (ObjectRecord* object = record()) detach(platform_->mods, *object);
+  if (ObjectRecord* object = record()) detach(*platform_->objects.table_, platform_->mods, *object);
 }
 
 ObjectHandle ObjectHandle::obj_attachment_parent() const {

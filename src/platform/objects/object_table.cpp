@@ -21,7 +21,7 @@ ObjectRecord& ObjectTable::add(Vec3 position, const ObjectProperties& properties
   in_order_.push_back(&object);
   fine_grid_.insert(object, ++changes_);
   block_grid_.insert(object, changes_);
-  note_body(object);
+  note_body(object, properties.ent_collision_box);
   return object;
 }
 
@@ -95,17 +95,26 @@ void ObjectTable::move_to_seat(ObjectRecord& child) {
   move(child, child.parent->position + turned);
 }
 
-void ObjectTable::note_body(ObjectRecord& object) {
+/// Each change to the bodies' grid has a count of its own, so that a resting body that remembered the count of its
+/// last move sees every change after it.
+void ObjectTable::note_body(ObjectRecord& object, const Box& box_before) {
   const bool is_body = object.presence != Presence::gone && object.is_solid_body();
   if (is_body) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
-  if (is_body == object.is_listed_body) return;
+  if (is_body == object.is_listed_body) {
+    if (is_body && object.properties.ent_collision_box != box_before) body_grid_.touch(object, ++changes_);
+    return;
+  }
 
   object.is_listed_body = is_body;
   if (is_body) {
-    body_grid_.insert(object, changes_);
+    body_grid_.insert(object, ++changes_);
   } else {
-    body_grid_.erase(object, changes_);
+    body_grid_.erase(object, ++changes_);
   }
+}
+
+void ObjectTable::note_parent(const ObjectRecord& object) {
+  if (object.is_listed_body) body_grid_.touch(object, ++changes_);
 }
 
 /// Beyond the fine cells, the answer is only an upper bound.

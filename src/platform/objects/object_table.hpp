@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/objects/object_grid.hpp"
@@ -23,8 +24,10 @@ class ObjectTable {
   void move(ObjectRecord& object, Vec3 position);
   /// Puts an attached object where its parent carries it.
   void move_to_seat(ObjectRecord& child);
-  /// After its collision properties may have changed.
-  void note_body(ObjectRecord& object);
+  /// After its collision properties may have changed, with the box that it had before.
+  void note_body(ObjectRecord& object, const Box& box_before);
+  /// After it was attached or let go, which a moving body's search for others looks at.
+  void note_parent(const ObjectRecord& object);
 
   ObjectRecord* find(ObjectId id) const {
     if (id.slot >= slots_.size()) return nullptr;
@@ -71,6 +74,18 @@ class ObjectTable {
     }
   }
 
+  /// The cells of the solid bodies' grid that `for_each_body_around` reads for the region; nothing when it reads
+  /// more than these.
+  std::optional<NodeArea> body_cells_around(const Box& region) const {
+    const NodeArea cells = BodyGrid::cells_of(region);
+    return cells.volume() <= max_body_cells ? std::optional(cells) : std::nullopt;
+  }
+  /// What the solid bodies in those cells have seen; a change counts where one comes, goes, moves, changes its box or
+  /// is attached or let go. The cell of the resident, if given, costs no lookup.
+  GridChanges body_changes_in(const NodeArea& cells, const ObjectRecord* resident) const {
+    return body_grid_.changes_in(cells, resident && resident->is_listed_body ? resident : nullptr);
+  }
+
   int count_in_block(BlockPos block) const;
 
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
@@ -90,7 +105,7 @@ class ObjectTable {
   using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true>;
   using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
   /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
-  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, false>;
+  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true>;
 
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();

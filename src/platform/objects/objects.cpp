@@ -85,8 +85,8 @@ void Objects::remove(ObjectRecord& object) {
   if (!object.is_live()) return;
 
   object.presence = Presence::leaving;
-  detach(platform_.mods, object);
-  while (!object.children.empty()) detach(platform_.mods, *object.children.front());
+  detach(*table_, platform_.mods, object);
+  while (!object.children.empty()) detach(*table_, platform_.mods, *object.children.front());
 
   table_->remove(object);
   if (object.entity) call_entity(platform_.mods, *object.entity, [](Entity& entity) { entity.handle_deactivate(); });

@@ -71,7 +71,9 @@ void Obstacles::gather_nodes(const Box& region) {
       if (!is_unloaded && !traits[cell.content].is_solid) return;
 
       if (!is_unloaded && !traits[cell.content].is_full_cube) {
-        node_boxes_.add_collision_boxes(pos, {&items_.type_of(cell.content), cell.param1, cell.param2}, boxes_);
+        const Node node{&items_.type_of(cell.content), cell.param1, cell.param2};
+        if (NodeBoxReader::joins_neighbours(node)) is_traced_ = false;
+        node_boxes_.add_collision_boxes(pos, node, boxes_);
       } else if (touched.contains(pos)) {
         boxes_.push_back(Box::cube(0.5).moved_by(pos.center()));
       }
@@ -87,12 +89,16 @@ const MapBlock* Obstacles::find_block(BlockPos pos) {
   }
   const MapBlock* block = map_.find_block(pos);
   found_blocks_.push_back({pos, block});
+  if (!block) is_traced_ = false;
   return block;
 }
 
 void Obstacles::add_bodies(const Box& region, const ObjectRecord& mover) {
   const Box& largest = objects_.largest_body();
   const Box reach{region.min - largest.max, region.max - largest.min};
+  const std::optional<NodeArea> cells = objects_.body_cells_around(reach);
+  if (!cells || (body_cells_ && body_cells_ != cells)) is_traced_ = false;
+  body_cells_ = cells;
   objects_.for_each_body_around(reach, &mover, [&](const ObjectRecord& other) {
     if (&other == &mover || other.parent) return;
     if (const Box box = other.world_box(); box.overlaps(region)) boxes_.push_back(box);

@@ -50,7 +50,7 @@ struct Physics::Body {
 };
 
 Physics::Physics(const Platform& platform, ObjectTable& objects)
-    : map_(platform.map), objects_(objects), obstacles_(platform, objects) {}
+    : map_(platform.map), objects_(objects), obstacles_(platform, objects), resting_moves_(platform, objects) {}
 
 void Physics::move(ObjectRecord& object, double seconds) {
   if (object.velocity == Vec3{} && object.acceleration == Vec3{}) {
@@ -76,14 +76,32 @@ void Physics::move(ObjectRecord& object, double seconds) {
   const BlockPos home = BlockPos::of(nearest_node(object.position));
   const MapBlock* home_block = map_.find_block(home, object.home_block);
   if (!home_block) return;
-  obstacles_.begin_move(home, home_block);
 
-  Body body{&object, colliding_shape_of(object), object.position};
+  if (const Objects::Contact* contact = resting_moves_.repeated(object, seconds)) {
+    object.contact = *contact;
+    objects_.move(object, object.position);
+    return;
+  }
+  obstacles_.begin_move(home, home_block);
+  move_among_obstacles(object, seconds, displacement, velocity);
+}
+
+void Physics::move_among_obstacles(ObjectRecord& object, double seconds, Vec3 displacement, Vec3 velocity) {
+  const Vec3 start = object.position;
+  // Pulled only up or down, it never climbs, so its surroundings are all that the move reads.
+  const bool began_at_rest = object.velocity == Vec3{} && object.acceleration.x == 0 && object.acceleration.z == 0;
+  const std::uint64_t changes_before = objects_.change_count();
+
+  Body body{&object, colliding_shape_of(object), start};
   travel(body, displacement);
 
   for (const Axis axis : axes) object.velocity.*axis = body.stopped.*axis == 0 ? velocity.*axis : 0;
   if (body.stopped.y < 0) land(object, body, std::max(-velocity.y, 0.0));
   objects_.move(object, body.position);
+
+  if (began_at_rest && body.position == start && object.velocity == Vec3{}) {
+    resting_moves_.remember(object, seconds, obstacles_, changes_before);
+  }
 }
 
 /// The common case, settled with one read of the map: standing still under gravity, right on top of a whole node.

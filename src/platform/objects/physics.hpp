@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objects/obstacles.hpp"
+#include "platform/objects/resting_moves.hpp"
 
 namespace terravox {
 
@@ -15,6 +16,7 @@ class Physics {
   struct Body;
 
   bool rests_on_cube(const ObjectRecord& object) const;
+  void move_among_obstacles(ObjectRecord& object, double seconds, Vec3 displacement, Vec3 velocity);
   void travel(Body& body, Vec3 displacement);
   void gather_obstacles(Body& body, Vec3 stride);
   bool advance(Body& body, Axis axis, double distance) const;
@@ -25,6 +27,7 @@ class Physics {
   const Map& map_;
   ObjectTable& objects_;
   Obstacles obstacles_;
+  RestingMoves resting_moves_;
 };
 
 }  // namespace terravox

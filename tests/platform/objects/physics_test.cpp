@@ -81,6 +81,58 @@ TEST_F(PhysicsTest, ABodyRestsExactlyOnWhatItLandsOnUntilThatGoes) {
   }
 }
 
+/// A body that rests on what is not a whole cube stays where it is without looking around again, until something
+/// that its move reads changes: the same node turned, a node in the next block, or a body below that leaves its cell.
+TEST_F(PhysicsTest, ARestingBodyFallsOnceWhatHeldItChanges) {
+  struct Case {
+    std::string_view change;
+    NodePos slab;
+    bool is_on_a_body;
+    Vec3 start;
+    double resting_height;
+    void (*make_change)(TestWorld& world, NodePos slab, ObjectHandle below);
+    double fallen_height;
+  };
+  const Case cases[] = {
+      {"turned aside",
+       {5, 0, 5},
+       false,
+       {4.7, 1, 5},
+       0,
+       [](TestWorld& world, NodePos slab, ObjectHandle) { world.put(slab, "shapes:slab", 16); },
+       -0.5},
+      {"removed across a block's edge",
+       {0, 0, 5},
+       false,
+       {-0.6, 1, 5},
+       0,
+       [](TestWorld& world, NodePos slab, ObjectHandle) { world.put(slab, "air"); },
+       -0.5},
+      {"left by the body below",
+       {5, 3, 5},
+       true,
+       {5, 6, 5},
+       4,
+       [](TestWorld&, NodePos, ObjectHandle below) { below.obj_despawn(); },
+       3},
+  };
+  for (const Case& scene : cases) {
+    SCOPED_TRACE(scene.change);
+    world.put(scene.slab, "shapes:slab");
+    const ObjectHandle below = scene.is_on_a_body ? release(scene.slab.center()) : ObjectHandle{};
+    const ObjectHandle body = release(scene.start);
+    world.run_for(2s);
+    ASSERT_EQ(body.obj_position().y, scene.resting_height);
+
+    scene.make_change(world, scene.slab, below);
+    world.run_for(1s);
+    EXPECT_EQ(body.obj_position().y, scene.fallen_height);
+    world.put(scene.slab, "air");
+    below.obj_despawn();
+    body.obj_despawn();
+  }
+}
+
 TEST_F(PhysicsTest, NoSpeedTunnelsThroughAThinWall) {
   world.put({10, 0, 0}, "shapes:sign", 3);
   for (const double speed : {30.0, 1e4, 1e300}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/map/block_pos.hpp"
@@ -28,15 +29,18 @@ class BlockChanges {
   BlockChanges() = default;
   /// A copy is of a block that is not in the map, whose list would otherwise name the original.
   BlockChanges(const BlockChanges& other) : has_nodes_(other.has_nodes_), has_contents_(other.has_contents_) {}
+  /// The block that it is in takes another's cells.
   BlockChanges& operator=(const BlockChanges& other) {
     has_nodes_ = other.has_nodes_;
     has_contents_ = other.has_contents_;
+    ++node_marks_;
     return *this;
   }
 
   /// Whoever changes the cells says so, and the next checkpoint stores them.
   void mark_nodes() {
     has_nodes_ = true;
+    ++node_marks_;
     join_list();
   }
   /// The same for the metadata, the timers and the stored entities.
@@ -46,6 +50,8 @@ class BlockChanges {
   }
 
   bool has_nodes() const { return has_nodes_; }
+  /// How often the nodes have been marked, storing aside: what was derived from the cells holds while it stays.
+  std::uint64_t node_marks() const { return node_marks_; }
   bool has_contents() const { return has_contents_; }
   /// Once the record is written.
   void clear_nodes() { has_nodes_ = false; }
@@ -78,6 +84,7 @@ class BlockChanges {
     is_listed_ = true;
   }
 
+  std::uint64_t node_marks_ = 0;
   bool has_nodes_ = false;
   bool has_contents_ = false;
   bool is_listed_ = false;

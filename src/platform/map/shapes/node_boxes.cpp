@@ -86,6 +86,11 @@ void NodeBoxReader::add_collision_boxes(NodePos pos, Node node, std::vector<Box>
   }
 }
 
+bool NodeBoxReader::joins_neighbours(Node node) {
+  const NodeBoxes* shape = collision_shape_of(node);
+  return shape && shape->box_kind == BoxKind::joining_set;
+}
+
 void NodeBoxReader::add_arms(NodePos pos, Node node, const NodeBoxes& shape, std::vector<Box>& boxes) const {
   const auto joins_with = join_matchers_.of(*node.type);
   for (const Arm& arm : arms) {

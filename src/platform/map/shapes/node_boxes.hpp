@@ -18,6 +18,8 @@ class NodeBoxReader {
 
   /// Appends what a body collides with, in world coordinates. A box may reach outside the node's cell.
   void add_collision_boxes(NodePos pos, Node node, std::vector<Box>& boxes) const;
+  /// Whether those boxes depend on the nodes beside it.
+  static bool joins_neighbours(Node node);
 
  private:
   void add_arms(NodePos pos, Node node, const NodeBoxes& shape, std::vector<Box>& boxes) const;

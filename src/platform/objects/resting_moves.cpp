@@ -1,0 +1,76 @@
+#include "platform/objects/resting_moves.hpp"
+
+#include <algorithm>
+
+#include "platform/map/map.hpp"
+#include "platform/map/map_block.hpp"
+
+namespace terravox {
+
+RestingMoves::RestingMoves(const Platform& platform, const ObjectTable& objects)
+    : map_(platform.map), items_(platform.item_table), objects_(objects) {}
+
+const Objects::Contact* RestingMoves::repeated(const ObjectRecord& object, double seconds) const {
+  const std::uint32_t slot = object.handle.id().slot;
+  if (slot >= moves_.size()) return nullptr;
+
+  const Move& move = moves_[slot];
+  if (!is_same_move(move, object, seconds) || !are_blocks_unchanged(move)) return nullptr;
+  return are_bodies_unchanged(move, object) ? &move.contact : nullptr;
+}
+
+void RestingMoves::remember(const ObjectRecord& object, double seconds, const Obstacles& obstacles,
+                            std::uint64_t changes_before) {
+  const std::vector<Obstacles::FoundBlock>& found = obstacles.found_blocks();
+  if (!obstacles.is_traced() || found.size() > max_blocks) return;
+  const std::optional<NodeArea>& body_cells = obstacles.body_cells();
+  const GridChanges body_changes = body_cells ? objects_.body_changes_in(*body_cells, &object) : GridChanges{};
+  if (body_changes.latest > changes_before) return;
+
+  const std::uint32_t slot = object.handle.id().slot;
+  if (slot >= moves_.size()) moves_.resize(slot + 1);
+  Move& move = moves_[slot];
+  move = {
+      .serial = object.handle.id().serial,
+      .is_solid_body = object.is_solid_body(),
+      .block_count = static_cast<std::uint8_t>(found.size()),
+      .position = object.position,
+      .acceleration = object.acceleration,
+      .seconds = seconds,
+      .shape = object.properties.ent_collision_box,
+      .item_revision = items_.revision(),
+      .contact = object.contact,
+      .body_cells = body_cells,
+      .body_changes = body_changes,
+      .largest_body = objects_.largest_body(),
+  };
+  for (std::size_t index = 0; index < found.size(); ++index) {
+    KnownBlock& known = move.blocks[index];
+    map_.find_block(found[index].pos, known.memory);
+    known.node_marks = found[index].block->changes.node_marks();
+  }
+}
+
+bool RestingMoves::is_same_move(const Move& move, const ObjectRecord& object, double seconds) const {
+  return move.serial == object.handle.id().serial && move.position == object.position && object.velocity == Vec3{} &&
+         move.acceleration == object.acceleration && move.seconds == seconds &&
+         move.shape == object.properties.ent_collision_box && move.is_solid_body == object.is_solid_body() &&
+         move.item_revision == items_.revision();
+}
+
+bool RestingMoves::are_blocks_unchanged(const Move& move) const {
+  return std::all_of(move.blocks.begin(), move.blocks.begin() + move.block_count, [&](const KnownBlock& known) {
+    LoadedBlocks::Remembered memory = known.memory;
+    const MapBlock* block = map_.find_block(memory.pos, memory);
+    return block == known.memory.block && memory.removals == known.memory.removals &&
+           block->changes.node_marks() == known.node_marks;
+  });
+}
+
+bool RestingMoves::are_bodies_unchanged(const Move& move, const ObjectRecord& object) const {
+  if (!move.body_cells) return true;
+  return objects_.largest_body() == move.largest_body &&
+         objects_.body_changes_in(*move.body_cells, &object) == move.body_changes;
+}
+
+}  // namespace terravox
