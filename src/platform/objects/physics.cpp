@@ -88,8 +88,7 @@ void Physics::move(ObjectRecord& object, double seconds) {
 
 void Physics::move_among_obstacles(ObjectRecord& object, double seconds, Vec3 displacement, Vec3 velocity) {
   const Vec3 start = object.position;
-  // Pulled only up or down, it never climbs, so its surroundings are all that the move reads.
-  const bool began_at_rest = object.velocity == Vec3{} && object.acceleration.x == 0 && object.acceleration.z == 0;
+  const bool began_at_rest = RestingMoves::begins_at_rest(object);
   const std::uint64_t changes_before = objects_.change_count();
 
   Body body{&object, colliding_shape_of(object), start};

@@ -10,9 +10,10 @@ namespace terravox {
 RestingMoves::RestingMoves(const Platform& platform, const ObjectTable& objects)
     : map_(platform.map), items_(platform.item_table), objects_(objects) {}
 
+/// Most moves begin in motion, and are told apart by the record alone, without reading what is remembered.
 const Objects::Contact* RestingMoves::repeated(const ObjectRecord& object, double seconds) const {
   const std::uint32_t slot = object.handle.id().slot;
-  if (slot >= moves_.size()) return nullptr;
+  if (!begins_at_rest(object) || slot >= moves_.size()) return nullptr;
 
   const Move& move = moves_[slot];
   if (!is_same_move(move, object, seconds) || !are_blocks_unchanged(move)) return nullptr;
@@ -51,8 +52,12 @@ void RestingMoves::remember(const ObjectRecord& object, double seconds, const Ob
   }
 }
 
+bool RestingMoves::begins_at_rest(const ObjectRecord& object) {
+  return object.velocity == Vec3{} && object.acceleration.x == 0 && object.acceleration.z == 0;
+}
+
 bool RestingMoves::is_same_move(const Move& move, const ObjectRecord& object, double seconds) const {
-  return move.serial == object.handle.id().serial && move.position == object.position && object.velocity == Vec3{} &&
+  return move.serial == object.handle.id().serial && move.position == object.position &&
          move.acceleration == object.acceleration && move.seconds == seconds &&
          move.shape == object.properties.ent_collision_box && move.is_solid_body == object.is_solid_body() &&
          move.item_revision == items_.revision();

@@ -19,8 +19,10 @@ class RestingMoves {
   /// The contact that the object's move would end in, when it is the move remembered and nothing that it read has
   /// changed since; null otherwise.
   const Objects::Contact* repeated(const ObjectRecord& object, double seconds) const;
-  /// After a move that began at rest with no pull across, and left the object where it was. `changes_before` is the
-  /// objects' change count before it gathered its obstacles: the bodies it found must not have changed since.
+  /// Still, and pulled only up or down: such a body never climbs, so its surroundings are all that its move reads.
+  static bool begins_at_rest(const ObjectRecord& object);
+  /// After a move that began at rest and left the object where it was. `changes_before` is the objects' change count
+  /// before it gathered its obstacles: the bodies it found must not have changed since.
   void remember(const ObjectRecord& object, double seconds, const Obstacles& obstacles, std::uint64_t changes_before);
 
  private:

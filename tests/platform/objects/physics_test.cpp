@@ -188,6 +188,25 @@ TEST_F(PhysicsTest, BodiesStopEachOtherWhereverTheyLieInTheGrid) {
   }
 }
 
+/// Bodies that share a cell of the grid stop each other as they would apart, and stop no longer once gone.
+TEST_F(PhysicsTest, ManyBodiesInOneCellStopEachOther) {
+  constexpr int column_count = 5;
+  std::vector<std::pair<ObjectHandle, ObjectHandle>> columns;
+  for (int column = 0; column < column_count; ++column) {
+    const double x = 0.1 + 0.6 * column;
+    columns.emplace_back(release({x, -0.5, 0}), release({x, 2, 0}));
+  }
+  world.run_for(2s);
+  for (const auto& [lower, upper] : columns) EXPECT_EQ(upper.obj_position().y, 0.5);
+
+  columns[0].first.obj_despawn();
+  columns[3].first.obj_despawn();
+  world.run_for(1s);
+  for (int column = 0; column < column_count; ++column) {
+    EXPECT_EQ(columns[column].second.obj_position().y, column == 0 || column == 3 ? -0.5 : 0.5) << column;
+  }
+}
+
 TEST_F(PhysicsTest, ABodyThatGrowsIntoACornerIsEasedOut) {
   world.fill({{1, 0, 0}, {1, 2, 0}}, "fixture:dirt");
   const ObjectHandle body = release({0.25, -0.5, 0});
