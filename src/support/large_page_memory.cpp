@@ -7,6 +7,8 @@
 
 #include <sys/mman.h>
 
+#include "support/address_sanitizer.hpp"
+
 namespace terravox::large_page_memory {
 namespace {
 
@@ -64,17 +66,7 @@ class Pool {
 };
 
 /// Under the address sanitizer every slot is an allocation of its own, so that it still finds uses after a release.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool uses_pool = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool uses_pool = false;
-#else
-constexpr bool uses_pool = true;
-#endif
-#else
-constexpr bool uses_pool = true;
-#endif
+constexpr bool uses_pool = !is_address_sanitized;
 
 /// Never destroyed, so that objects freed while the process ends still find it.
 Pool& pool() {

@@ -15,13 +15,13 @@ bool add_if_new(std::vector<ContentId>& contents, ContentId content) {
 
 }  // namespace
 
-BlockCells::BlockCells(std::vector<NodeCell> cells, int index_mask)
-    : shared_cells_(std::make_shared<std::vector<NodeCell>>(std::move(cells))),
+BlockCells::BlockCells(CellArray cells, int index_mask)
+    : shared_cells_(std::make_shared<CellArray>(std::move(cells))),
       cells_(shared_cells_->data()),
       index_mask_(index_mask),
       contents_(1, cells_[0].content) {}
 
-BlockCells::BlockCells(std::vector<NodeCell> cells) : BlockCells(cells.front()) {
+BlockCells::BlockCells(CellArray cells) : BlockCells(cells.front()) {
   assert(cells.size() == nodes_per_block);
   if (std::ranges::adjacent_find(cells, std::not_equal_to{}) == cells.end()) return;
 
@@ -77,14 +77,14 @@ void BlockCells::prefetch_around(int index) const {
 }
 
 void BlockCells::expand() {
-  shared_cells_ = std::make_shared<std::vector<NodeCell>>(nodes_per_block, cells_[0]);
+  shared_cells_ = std::make_shared<CellArray>(nodes_per_block, cells_[0]);
   cells_ = shared_cells_->data();
   index_mask_ = nodes_per_block - 1;
 }
 
 void BlockCells::own_cells() {
   if (shared_cells_.use_count() > 1) {
-    shared_cells_ = std::make_shared<std::vector<NodeCell>>(*shared_cells_);
+    shared_cells_ = std::make_shared<CellArray>(*shared_cells_);
     cells_ = shared_cells_->data();
   }
   // The other copies may have been read on another thread until they were let go.

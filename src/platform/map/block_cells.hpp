@@ -5,20 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/items/item_type.hpp"
 #include "platform/map/block_pos.hpp"
+#include "platform/map/cell_array.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {
-
-/// A node as the map stores it.
-struct NodeCell {
-  ContentId content = CONTENT_ID_UNLOADED;
-  std::uint8_t param1 = 0;
-  std::uint8_t param2 = 0;
-
-  friend constexpr bool operator==(NodeCell, NodeCell) = default;
-};
 
 /// The cells of a `BlockCells`, shared as a copy of it shares them, but without its list of contents: for a
 /// checkpoint that keeps the palettes of its thousand blocks together.
@@ -30,9 +21,9 @@ class SharedCells {
  private:
   friend class BlockCells;
 
-  explicit SharedCells(std::shared_ptr<const std::vector<NodeCell>> cells) : cells_(std::move(cells)) {}
+  explicit SharedCells(std::shared_ptr<const CellArray> cells) : cells_(std::move(cells)) {}
 
-  std::shared_ptr<const std::vector<NodeCell>> cells_;
+  std::shared_ptr<const CellArray> cells_;
 };
 
 /// The nodes of one block, by `cell_index`. A uniform block stores a single cell.
@@ -41,9 +32,9 @@ class SharedCells {
 /// checkpoint's blocks from such copies while play goes on. Each copy may be used by one thread.
 class BlockCells {
  public:
-  explicit BlockCells(NodeCell fill = {}) : BlockCells(std::vector<NodeCell>(1, fill), 0) {}
+  explicit BlockCells(NodeCell fill = {}) : BlockCells(CellArray(1, fill), 0) {}
   /// Takes all `nodes_per_block` cells, and keeps only one when they are equal.
-  explicit BlockCells(std::vector<NodeCell> cells);
+  explicit BlockCells(CellArray cells);
 
   BlockCells(const BlockCells&) = default;
   BlockCells(BlockCells&&) = default;
@@ -96,7 +87,7 @@ class BlockCells {
   }
 
  private:
-  BlockCells(std::vector<NodeCell> cells, int index_mask);
+  BlockCells(CellArray cells, int index_mask);
 
   void expand();
   /// Before a write: a copy that shares the cells gets its own.
@@ -104,7 +95,7 @@ class BlockCells {
 
   /// First, so that it begins the object: a walk over many blocks reads little else of it.
   std::uint64_t contents_version_ = 0;
-  std::shared_ptr<std::vector<NodeCell>> shared_cells_;
+  std::shared_ptr<CellArray> shared_cells_;
   /// Into `shared_cells_`, so that reading costs what it would without the sharing.
   NodeCell* cells_;
   /// Zero for a uniform block, so that reading needs no branch.

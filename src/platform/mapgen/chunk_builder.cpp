@@ -89,7 +89,7 @@ std::vector<BlockCells> split_into_blocks(const std::vector<NodeCell>& cells, co
   std::vector<BlockCells> blocks;
   blocks.reserve(chunk.volume() / nodes_per_block);
   for_each_block(chunk, [&](BlockPos block) {
-    std::vector<NodeCell> block_cells;
+    CellArray block_cells;
     block_cells.reserve(nodes_per_block);
     for (int row = 0; row < nodes_per_block; row += block_edge) {
       const NodeCell* first = &cells[indexer.index(block.origin() + cell_offset(row))];

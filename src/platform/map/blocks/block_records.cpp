@@ -102,7 +102,7 @@ BlockCells read_cells(ByteReader& reader, ItemTable& items) {
   const std::string_view param2 = read_plane(reader);
 
   const std::size_t count = std::max({low_bytes.size(), high_bytes.size(), param1.size(), param2.size()});
-  std::vector<NodeCell> cells(count);
+  CellArray cells(count);
   for (std::size_t index = 0; index < count; ++index) {
     const std::size_t entry = byte_at(low_bytes, index) | (high_bytes.empty() ? 0 : byte_at(high_bytes, index) << 8);
     require_sound_record(entry < palette.size(), "a cell names no node");

@@ -78,7 +78,7 @@ void light_block_alone(MapBlock& block, const MapBlock* above, std::span<const N
     sunlit_columns[column] = shining_light(cell, traits[cell.content]).is_sunlit();
   }
 
-  std::vector<NodeCell> cells(nodes_per_block);
+  CellArray cells(nodes_per_block);
   for (int index = 0; index < nodes_per_block; ++index) cells[index] = block.cells.at(index);
   light_generated_area(block.pos.area(), cells, traits, sunlit_columns);
   block.cells = BlockCells(std::move(cells));
