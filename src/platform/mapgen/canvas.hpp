@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/map/block_cells.hpp"
+#include "platform/mapgen/canvas_room.hpp"
 #include "platform/mapgen/terrain/landscape.hpp"
 
 namespace terravox {
@@ -15,11 +16,9 @@ namespace terravox {
 class Canvas {
  public:
   Canvas(const NodeArea& area, ColumnGrid columns, std::span<const NodeTraits> traits)
-      : area_(area),
-        indexer_(area),
-        cells_(area.volume(), NodeCell{CONTENT_ID_AIR}),
-        columns_(std::move(columns)),
-        traits_(traits) {}
+      : area_(area), indexer_(area), cells_(take_canvas_room()), columns_(std::move(columns)), traits_(traits) {
+    cells_.assign(area.volume(), NodeCell{CONTENT_ID_AIR});
+  }
 
   const NodeArea& area() const { return area_; }
   const ColumnGrid& columns() const { return columns_; }
@@ -41,7 +40,7 @@ class Canvas {
 
   /// Gives up the cells of an inner part, in the order of its `RegionIndexer`. They are moved together where they lie,
   /// since fresh memory of this size costs more than the painting of it.
-  std::vector<NodeCell> crop(const NodeArea& part) && {
+  CanvasCells crop(const NodeArea& part) && {
     auto end = cells_.begin();
     for (int z = part.min.z; z <= part.max.z; ++z) {
       for (NodePos row{part.min.x, part.min.y, z}; row.y <= part.max.y; ++row.y) {
@@ -55,7 +54,7 @@ class Canvas {
  private:
   NodeArea area_;
   RegionIndexer indexer_;
-  std::vector<NodeCell> cells_;
+  CanvasCells cells_;
   ColumnGrid columns_;
   std::span<const NodeTraits> traits_;
 };

@@ -84,7 +84,7 @@ std::vector<std::uint8_t> find_sunlit_columns(const Canvas& canvas, const NodeAr
   return sunlit;
 }
 
-std::vector<BlockCells> split_into_blocks(const std::vector<NodeCell>& cells, const NodeArea& chunk) {
+std::vector<BlockCells> split_into_blocks(std::span<const NodeCell> cells, const NodeArea& chunk) {
   const RegionIndexer indexer(chunk);
   std::vector<BlockCells> blocks;
   blocks.reserve(chunk.volume() / nodes_per_block);
@@ -130,9 +130,10 @@ GeneratedChunk build_chunk(const GenerationPlan& plan, const NodeArea& area) {
   chunk.unsettled_liquids = find_unsettled_liquids(canvas, area, plan.traits);
 
   const std::vector<std::uint8_t> sunlit_columns = find_sunlit_columns(canvas, area, plan.sea);
-  std::vector<NodeCell> cells = std::move(canvas).crop(area);
+  CanvasCells cells = std::move(canvas).crop(area);
   light_generated_area(area, cells, plan.traits, sunlit_columns);
   chunk.blocks = split_into_blocks(cells, area);
+  keep_canvas_room(std::move(cells));
   return chunk;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/mapgen/canvas_room.hpp"
 #include "platform/mapgen/chunk_builder.hpp"
 
 namespace terravox {
@@ -62,7 +63,15 @@ void ChunkWorkers::work(const std::stop_token& stop) {
   };
 
   std::unique_lock lock(mutex_);
-  while (order_placed_.wait(lock, stop, [&] { return next_order() != orders_.end(); }) && !stop.stop_requested()) {
+  while (!stop.stop_requested()) {
+    if (next_order() == orders_.end()) {
+      // Nothing is left to paint, so the room of the canvas leaves memory until more orders come.
+      lock.unlock();
+      free_canvas_room();
+      lock.lock();
+      if (!order_placed_.wait(lock, stop, [&] { return next_order() != orders_.end(); })) return;
+      continue;
+    }
     Order& order = *next_order();
     std::packaged_task<GeneratedChunk()> task(
         [plan = order.plan, area = order.area] { return build_chunk(*plan, area); });
