@@ -49,6 +49,7 @@ BlockCells& BlockCells::operator=(BlockCells&& other) noexcept {
   index_mask_ = other.index_mask_;
   contents_ = std::move(other.contents_);
   contents_version_ = version;
+  content_changes_ = std::max(content_changes_, other.content_changes_) + remembered_changes + 1;
   return *this;
 }
 
@@ -61,19 +62,12 @@ void BlockCells::set(int index, NodeCell cell) {
   } else {
     own_cells();
   }
-  if (cell.content != old_cell.content && add_if_new(contents_, cell.content)) ++contents_version_;
-  cells_[index] = cell;
-}
-
-void BlockCells::prefetch_around(int index) const {
-  if (is_uniform()) return;
-  constexpr int row = block_edge;
-  constexpr int layer = block_edge * block_edge;
-  // A row of the block may straddle two cache lines, so both ends of each row around the cell are asked for.
-  for (const int offset : {-layer - row, -layer, -layer + row, -row, 0, row, layer - row, layer, layer + row}) {
-    prefetch_memory(&cells_[std::clamp(index + offset - 1, 0, nodes_per_block - 1)]);
-    prefetch_memory(&cells_[std::clamp(index + offset + 1, 0, nodes_per_block - 1)]);
+  if (cell.content != old_cell.content) {
+    if (add_if_new(contents_, cell.content)) ++contents_version_;
+    changed_cells_[content_changes_ % remembered_changes] = static_cast<std::uint16_t>(index);
+    ++content_changes_;
   }
+  cells_[index] = cell;
 }
 
 void BlockCells::expand() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <memory>
 #include <span>
 #include <utility>
@@ -32,6 +34,10 @@ class SharedCells {
 /// checkpoint's blocks from such copies while play goes on. Each copy may be used by one thread.
 class BlockCells {
  public:
+  /// How many of the latest changes `for_each_change_since` can follow: enough for what the rules of a busy block
+  /// change between two looks at it.
+  static constexpr std::size_t remembered_changes = 64;
+
   explicit BlockCells(NodeCell fill = {}) : BlockCells(CellArray(1, fill), 0) {}
   /// Takes all `nodes_per_block` cells, and keeps only one when they are equal.
   explicit BlockCells(CellArray cells);
@@ -76,10 +82,20 @@ class BlockCells {
   std::span<const ContentId> contents() const { return contents_; }
   /// Grows whenever `contents` changes, so that what is derived from it can tell whether it still holds.
   std::uint64_t contents_version() const { return contents_version_; }
+  /// Grows with every change of a cell's content, and by more than `for_each_change_since` can follow when the cells
+  /// are replaced, so that what is derived from the cells can tell which of them to look at again.
+  std::uint64_t content_changes() const { return content_changes_; }
+  /// Calls `visit` with the index of each cell whose content changed while `content_changes` grew from `since`, as
+  /// often as it changed. False, without a call, when too many changed for it to remember them.
+  bool for_each_change_since(std::uint64_t since, std::invocable<int> auto visit) const {
+    if (content_changes_ - since > remembered_changes) return false;
+    for (std::uint64_t change = since; change < content_changes_; ++change) {
+      visit(int{changed_cells_[change % remembered_changes]});
+    }
+    return true;
+  }
   /// Asks the processor for one cell, ahead of a read of several scattered ones.
   void prefetch_cell(int index) const { prefetch_memory(&cells_[index & index_mask_]); }
-  /// The same for the cells around one that lie in this block, ahead of a look at its neighbours.
-  void prefetch_around(int index) const;
   /// Asks the processor for what a copy and `contents` read, ahead of a walk over many blocks.
   void prefetch_palette() const {
     prefetch_memory(shared_cells_.get());
@@ -101,6 +117,9 @@ class BlockCells {
   /// Zero for a uniform block, so that reading needs no branch.
   int index_mask_;
   std::vector<ContentId> contents_;
+  std::uint64_t content_changes_ = 0;
+  /// The latest changed cells, each at its change's count modulo their number.
+  std::array<std::uint16_t, remembered_changes> changed_cells_{};
 };
 
 }  // namespace terravox

@@ -104,8 +104,10 @@ class Map {
 
   /// False only when the block certainly holds no matching node. One that is not loaded holds "ignore".
   bool block_may_hold(BlockPos pos, const NodeMatcher& matcher) const;
-  /// Whether one of the 26 nodes around the centre matches; those of blocks that are not loaded are "ignore".
-  bool has_matching_neighbor(NodePos center, const NodeMatcher& matcher) const;
+  /// Whether one of the 26 nodes around the centre matches; those of blocks that are not loaded are "ignore". The
+  /// blocks keep their matching cells under the key (see `MatchingCellSets`), which names the matcher among those of
+  /// its user: for tests that come back to the same blocks again and again.
+  bool has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const;
 
   LoadedBlocks& loaded_blocks() { return blocks_; }
   const LoadedBlocks& loaded_blocks() const { return blocks_; }

@@ -8,6 +8,7 @@
 #include "platform/items/piles/metadata.hpp"
 #include "platform/map/block_cells.hpp"
 #include "platform/map/blocks/block_changes.hpp"
+#include "platform/map/matching_cells.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "support/flat_map.hpp"
 #include "support/large_page_memory.hpp"
@@ -61,6 +62,9 @@ struct alignas(64) MapBlock {
   /// Bookkeeping that reading the block may update.
   mutable ContentVerdicts verdicts;
   BlockCells cells{NodeCell{}};
+  /// The cells that the node lists of the periodic actions match, kept while the block is loaded: blocks at the edge
+  /// of a player's reach are active by turns.
+  mutable MatchingCellSets matching_cells;
   /// How many of the world's once-only load actions the nodes have had, or never needed.
   int once_only_actions_passed = 0;
   /// It has not been active since it was generated.

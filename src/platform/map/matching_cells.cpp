@@ -1,36 +1,43 @@
 #include "platform/map/matching_cells.hpp"
 
-#include <numeric>
+#include <algorithm>
+
+#include "support/large_page_memory.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 namespace {
 
-/// Each cell's index is written, and kept only when the cell matches. What the loop reads is held in locals, since
-/// the compiler would otherwise read it again after every write. The cells are asked for a few rows ahead: the
-/// block is seldom still in the processor's cache.
-void keep_where(const BlockCells& cells, std::vector<int>& indices, auto matches) {
+/// A row at a time, without a branch, since matches lie scattered among the others. The cells are asked for a few
+/// rows ahead: the block is seldom still in the processor's cache.
+void keep_where(const BlockCells& cells, CellSet& members, auto matches) {
   constexpr int rows_ahead = 8;
-  indices.resize(nodes_per_block);
   const std::span<const NodeCell> all = cells.cells();
-  const int index_mask = static_cast<int>(all.size()) - 1;
-  int* const kept = indices.data();
-  int count = 0;
   for (int row = 0; row < nodes_per_block; row += block_edge) {
-    prefetch_memory(&all[(row + rows_ahead * block_edge) & index_mask]);
-    for (int index = row; index < row + block_edge; ++index) {
-      kept[count] = index;
-      count += matches(all[index & index_mask].content) ? 1 : 0;
-    }
+    prefetch_memory(&all[row + rows_ahead * block_edge < nodes_per_block ? row + rows_ahead * block_edge : row]);
+    std::uint32_t row_members = 0;
+    for (int x = 0; x < block_edge; ++x) row_members |= (matches(all[row + x].content) ? 1U : 0U) << x;
+    members.set_row(row, static_cast<std::uint16_t>(row_members));
   }
-  indices.resize(count);
 }
 
 }  // namespace
 
-void list_matching_cells(const BlockCells& cells, const NodeMatcher& matcher, std::vector<int>& indices) {
-  indices.clear();
-  // Judging the contents first leaves no id for the walk to judge.
+const CellSet& MatchingCells::follow(const BlockCells& cells, const NodeMatcher& matcher, std::uint64_t item_revision) {
+  const bool is_current = members_ && item_revision_ == item_revision;
+  if (is_current && content_changes_ == cells.content_changes()) return *members_;
+
+  if (!members_) members_ = std::make_unique<Members>();
   NodeMatcher::Scan scan = matcher.scan();
+  const auto test_again = [&](int index) { members_->assign(index, scan.matches(cells.at(index).content)); };
+  if (!is_current || !cells.for_each_change_since(content_changes_, test_again)) find_all(cells, scan);
+  content_changes_ = cells.content_changes();
+  item_revision_ = item_revision;
+  return *members_;
+}
+
+/// Judging the contents first leaves no id for the walk to judge, and most blocks need no walk.
+void MatchingCells::find_all(const BlockCells& cells, NodeMatcher::Scan& scan) {
   std::size_t matching = 0;
   ContentId last_match = CONTENT_ID_UNLOADED;
   for (const ContentId content : cells.contents()) {
@@ -39,15 +46,28 @@ void list_matching_cells(const BlockCells& cells, const NodeMatcher& matcher, st
     last_match = content;
   }
 
-  if (matching == 0) return;
-  if (matching == cells.contents().size()) {
-    indices.resize(nodes_per_block);
-    std::iota(indices.begin(), indices.end(), 0);
+  if (matching == 0 || matching == cells.contents().size()) {
+    members_->fill(matching != 0);
   } else if (matching == 1) {
-    keep_where(cells, indices, [last_match](ContentId content) { return content == last_match; });
+    keep_where(cells, *members_, [last_match](ContentId content) { return content == last_match; });
   } else {
-    keep_where(cells, indices, [&](ContentId content) { return scan.matches(content); });
+    keep_where(cells, *members_, [&](ContentId content) { return scan.matches(content); });
   }
+}
+
+void* MatchingCells::Members::operator new(std::size_t size) {
+  return large_page_memory::allocate(size);
+}
+
+void MatchingCells::Members::operator delete(void* members, std::size_t size) noexcept {
+  large_page_memory::release(members, size);
+}
+
+const CellSet& MatchingCellSets::of(int key, const BlockCells& cells, const NodeMatcher& matcher,
+                                    std::uint64_t item_revision) {
+  auto kept = std::ranges::find(kept_, key, &std::pair<int, MatchingCells>::first);
+  if (kept == kept_.end()) kept = kept_.insert(kept_.end(), {key, MatchingCells()});
+  return kept->second.follow(cells, matcher, item_revision);
 }
 
 }  // namespace terravox

@@ -1,5 +1,7 @@
 #include "platform/map/block_cells.hpp"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace terravox {
@@ -31,6 +33,31 @@ TEST(BlockCellsTest, TheContentsVersionMovesWithEveryNewIdAndEveryReplacement) {
   cells = BlockCells(stone);
   EXPECT_GT(cells.contents_version(), copied);
   EXPECT_EQ(cells.contents().size(), 1U);
+}
+
+TEST(BlockCellsTest, RemembersTheLatestChangedCellsUntilTooManyOrAReplacement) {
+  BlockCells cells(stone);
+  const std::uint64_t start = cells.content_changes();
+  cells.set(5, dirt);
+  cells.set(5, NodeCell{.content = 4, .param1 = 2});
+  cells.set(9, dirt);
+  cells.set(5, stone);
+  std::vector<int> changed;
+  EXPECT_TRUE(cells.for_each_change_since(start, [&](int index) { changed.push_back(index); }));
+  EXPECT_EQ(changed, (std::vector<int>{5, 9, 5}));
+
+  const std::uint64_t before_many = cells.content_changes();
+  for (std::size_t round = 0; round <= BlockCells::remembered_changes; ++round) {
+    cells.set(0, round % 2 == 0 ? dirt : stone);
+  }
+  const auto fail = [](int) { FAIL(); };
+  EXPECT_FALSE(cells.for_each_change_since(before_many, fail));
+  EXPECT_TRUE(cells.for_each_change_since(before_many + 1, [](int) {}));
+
+  const std::uint64_t before_replacement = cells.content_changes();
+  cells = BlockCells(dirt);
+  EXPECT_FALSE(cells.for_each_change_since(before_replacement, fail));
+  EXPECT_TRUE(cells.for_each_change_since(cells.content_changes(), fail));
 }
 
 }  // namespace

@@ -143,10 +143,13 @@ TEST_F(MapTest, TheNearbySearchTakesTheNearestOfACubeWithoutItsCentre) {
 
 TEST_F(MapTest, TheNeighbourTestSeesAllTwentySixAcrossBlockBordersButNotTheCentre) {
   const NodeMatcher glass = matcher("fixture:glass");
+  const NodeMatcher ignore = matcher("ignore");
+  constexpr int glass_key = 0;
+  constexpr int ignore_key = 1;
   const auto both_ways = [&](NodePos center) {
-    const bool while_light_waits = map.has_matching_neighbor(center, glass);
+    const bool while_light_waits = map.has_matching_neighbor(center, glass, glass_key);
     game.platform.lighting.settle();
-    EXPECT_EQ(map.has_matching_neighbor(center, glass), while_light_waits);
+    EXPECT_EQ(map.has_matching_neighbor(center, glass, glass_key), while_light_waits);
     return while_light_waits;
   };
   // Inside a block, on the corner of one, and where three blocks meet.
@@ -162,8 +165,8 @@ TEST_F(MapTest, TheNeighbourTestSeesAllTwentySixAcrossBlockBordersButNotTheCentr
     });
     world.put(center, "air");
   }
-  EXPECT_TRUE(map.has_matching_neighbor({47, 5, 5}, matcher("ignore")));
-  EXPECT_FALSE(map.has_matching_neighbor({46, 5, 5}, matcher("ignore")));
+  EXPECT_TRUE(map.has_matching_neighbor({47, 5, 5}, ignore, ignore_key));
+  EXPECT_FALSE(map.has_matching_neighbor({46, 5, 5}, ignore, ignore_key));
 }
 
 TEST_F(MapTest, BoxListsKeepTheirOrderAcrossBlocks) {

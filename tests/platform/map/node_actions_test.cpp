@@ -73,6 +73,23 @@ TEST_F(PeriodicActionTest, FindsNeighboursAcrossBlocksButNotInTheNodeItself) {
   EXPECT_THAT(runs, ElementsAre(Pair(NodePos{0, -1, 0}, 1)));
 }
 
+TEST_F(PeriodicActionTest, FindsNeighboursInsideABlockAsItChanges) {
+  world.game().blocks.keep_block_loaded({0, -1, 0});
+  world.put({5, -5, 5}, "fixture:dirt");
+  define(
+      {.match_nodes = {"fixture:stone"}, .required_neighbors = {"fixture:dirt"}, .run_interval = 1, .run_chance = 1});
+  world.run_for(1s);
+  EXPECT_EQ(runs.size(), 26U);
+  EXPECT_EQ(runs.count({4, -6, 4}) + runs.count({6, -4, 6}) + runs.count({5, -5, 4}), 3U);
+
+  runs.clear();
+  world.put({5, -5, 5}, "fixture:stone");
+  world.put({10, -10, 10}, "fixture:dirt");
+  world.run_for(1s);
+  EXPECT_EQ(runs.size(), 26U);
+  EXPECT_EQ(runs.count({9, -11, 9}) + runs.count({11, -9, 11}) + runs.count({5, -5, 5}), 2U);
+}
+
 TEST_F(PeriodicActionTest, CatchesUpOnceWithARaisedChance) {
   world.put({1, 0, 0}, "fixture:dirt");
   world.put({2, 0, 0}, "fixture:glass");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/map/light/lighting.hpp"
 #include "platform/map/map.hpp"
 #include "platform/map/matching_cells.hpp"
 #include "platform/objects/objects.hpp"
@@ -22,6 +23,8 @@ constexpr double time_tolerance = 1e-5;
 constexpr int min_chance_for_skipping = 8;
 /// From this many picks on, it pays to ask first whether any block nearby holds a required neighbour.
 constexpr std::size_t min_picks_for_block_test = 4;
+/// Up to this chance a turn tests so many nodes that keeping the block's matching cells from turn to turn pays.
+constexpr int max_chance_for_kept_cells = 64;
 
 /// How far ahead of its test a block is asked for in a walk over many blocks.
 constexpr std::size_t block_lead = 16;
@@ -55,9 +58,18 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
   if (!added.periodic_action_fn) return;
 
   const double interval = std::max(min_interval, added.run_interval);
-  Rule rule{added, NodeMatcher(platform_.item_table, added.match_nodes), {}, interval, spokes_by_now(interval), {}};
+  Rule rule{added,
+            NodeMatcher(platform_.item_table, added.match_nodes),
+            {},
+            interval,
+            spokes_by_now(interval),
+            {},
+            key_of(added.match_nodes)};
   if (rules_.size() < verdict_bits) rule.verdict_bit = static_cast<int>(rules_.size());
-  if (!added.required_neighbors.empty()) rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
+  if (!added.required_neighbors.empty()) {
+    rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
+    rule.neighbors_key = key_of(added.required_neighbors);
+  }
   rules_.push_back(std::move(rule));
 }
 
@@ -81,6 +93,10 @@ void PeriodicActionRunner::catch_up(BlockPos pos, double seconds_away) {
       run_in_block(rule, pos, rule.action.run_chance / missed_runs);
     }
   }
+}
+
+int PeriodicActionRunner::key_of(const std::vector<std::string>& terms) {
+  return keys_.try_emplace(terms, static_cast<int>(keys_.size())).first->second;
 }
 
 std::vector<const MapBlock*>& PeriodicActionRunner::spoke_of(BlockPos pos) {
@@ -138,25 +154,24 @@ void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chan
   const MapBlock* block = platform_.map.find_block(pos);
   if (!block) return;
 
-  const std::vector<NodePos> picks = pick_nodes(*block, rule.nodes, chance);
+  const std::vector<NodePos> picks = pick_nodes(*block, rule, chance);
   if (rule.neighbors && picks.size() >= min_picks_for_block_test &&
       !surroundings_may_hold(platform_.map, pos, *rule.neighbors)) {
     return;
   }
-  // The nodes' own cells are at hand after picking them; those of their neighbours are asked for all at once.
-  if (rule.neighbors) {
-    for (const NodePos pick : picks) block->cells.prefetch_around(cell_index(pick));
-  }
+  // The cells are asked for all at once; the blocks' kept cells answer for their neighbours.
+  for (const NodePos pick : picks) block->cells.prefetch_cell(cell_index(pick));
   for (const NodePos pick : picks) run_at(rule, pick);
 }
 
 /// Picks each matching node one time in `chance`.
-std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance) {
-  return chance < min_chance_for_skipping ? pick_each(block, nodes, chance) : pick_by_skipping(block, nodes, chance);
+std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, const Rule& rule, int chance) {
+  return chance < min_chance_for_skipping ? pick_each(block, rule, chance) : pick_by_skipping(block, rule, chance);
 }
 
-std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, const NodeMatcher& nodes, int chance) {
-  list_matching_cells(block.cells, nodes, candidates_);
+std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, const Rule& rule, int chance) {
+  candidates_.clear();
+  matching_cells(block, rule.nodes_key, rule.nodes).for_each([&](int index) { candidates_.push_back(index); });
   std::vector<NodePos> picks;
   for (const int index : candidates_) {
     if (platform_.random.one_in(chance)) picks.push_back(block.position_of(index));
@@ -166,8 +181,7 @@ std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, cons
 
 /// The number of misses before each hit follows the geometric distribution. The draws do not depend on the nodes,
 /// so all of them come first, and the cells they land on are fetched together.
-std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, const NodeMatcher& nodes,
-                                                            int chance) {
+std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, const Rule& rule, int chance) {
   SeededRandom& random = platform_.random;
   const double log_of_miss = std::log1p(-1.0 / chance);
   const auto misses = [&] {
@@ -176,24 +190,35 @@ std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& bloc
   candidates_.clear();
   for (int index = misses(); index < nodes_per_block; index += 1 + misses()) candidates_.push_back(index);
 
-  NodeMatcher::Scan scan = nodes.scan();
+  std::vector<NodePos> picks;
+  if (chance <= max_chance_for_kept_cells) {
+    const CellSet& matching = matching_cells(block, rule.nodes_key, rule.nodes);
+    for (const int index : candidates_) {
+      if (matching.contains(index)) picks.push_back(block.position_of(index));
+    }
+    return picks;
+  }
+  NodeMatcher::Scan scan = rule.nodes.scan();
   // A block of water or of stone needs no test per node.
   const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return scan.matches(id); });
   if (!all_match) {
     for (const int index : candidates_) block.cells.prefetch_cell(index);
   }
-  std::vector<NodePos> picks;
   for (const int index : candidates_) {
     if (all_match || scan.matches(block.cells.at(index).content)) picks.push_back(block.position_of(index));
   }
   return picks;
 }
 
+const CellSet& PeriodicActionRunner::matching_cells(const MapBlock& block, int key, const NodeMatcher& matcher) const {
+  return block.matching_cells.of(key, block.cells, matcher, platform_.item_table.revision());
+}
+
 /// The run on an earlier node may have changed this one, its neighbours and the objects around it.
 void PeriodicActionRunner::run_at(const Rule& rule, NodePos pos) {
   const Node node = platform_.map.read_node(pos);
   if (!rule.nodes.matches(node)) return;
-  if (rule.neighbors && !platform_.map.has_matching_neighbor(pos, *rule.neighbors)) return;
+  if (rule.neighbors && !platform_.map.has_matching_neighbor(pos, *rule.neighbors, rule.neighbors_key)) return;
 
   const ActionSite site = rule.action.counts_objects ? site_at(platform_.objects, pos, node) : ActionSite{pos, node};
   platform_.mods.run_as(rule.action.origin_mod, [&] { rule.action.periodic_action_fn(platform_.game, site); });

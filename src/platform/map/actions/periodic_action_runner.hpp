@@ -2,7 +2,9 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/items/node_matcher.hpp"
@@ -38,23 +40,30 @@ class PeriodicActionRunner {
     std::int64_t spokes_passed;
     /// Its bit in each block's `verdicts`, if it has one.
     std::optional<int> verdict_bit;
+    /// Its keys in each block's `matching_cells`, for its nodes and their neighbours.
+    int nodes_key;
+    int neighbors_key = 0;
   };
 
+  int key_of(const std::vector<std::string>& terms);
   std::vector<const MapBlock*>& spoke_of(BlockPos pos);
   std::int64_t spokes_by_now(double interval) const;
   void advance(Rule& rule);
   void list_due(const Rule& rule);
   bool holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const;
   void run_in_block(const Rule& rule, BlockPos pos, int chance);
-  std::vector<NodePos> pick_nodes(const MapBlock& block, const NodeMatcher& nodes, int chance);
-  std::vector<NodePos> pick_each(const MapBlock& block, const NodeMatcher& nodes, int chance);
-  std::vector<NodePos> pick_by_skipping(const MapBlock& block, const NodeMatcher& nodes, int chance);
+  std::vector<NodePos> pick_nodes(const MapBlock& block, const Rule& rule, int chance);
+  std::vector<NodePos> pick_each(const MapBlock& block, const Rule& rule, int chance);
+  std::vector<NodePos> pick_by_skipping(const MapBlock& block, const Rule& rule, int chance);
+  const CellSet& matching_cells(const MapBlock& block, int key, const NodeMatcher& matcher) const;
   void run_at(const Rule& rule, NodePos pos);
 
   Platform& platform_;
   std::deque<PeriodicNodeAction> actions_;
   std::deque<Rule> rules_;
   std::array<std::vector<const MapBlock*>, spoke_count> spokes_;
+  /// Rules that match the same terms share the blocks' kept cells.
+  std::map<std::vector<std::string>, int> keys_;
   /// Kept from step to step with their memory. The handlers run while `due_` is walked, and they never step the
   /// runner; `passing_` and `candidates_` live only within calls that run none.
   std::vector<const MapBlock*> passing_;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 #include "platform/map/light/lighting.hpp"
@@ -8,15 +7,19 @@
 namespace terravox {
 namespace {
 
-/// From a cell to the 26 around it, when all of them lie in its block.
-constexpr std::array<int, 26> neighbor_offsets = [] {
-  std::array<int, 26> offsets{};
-  auto next = offsets.begin();
-  NodeArea::around({}, 1).for_each([&](NodePos offset) {
-    if (offset != NodePos{}) *next++ = offset.x + offset.y * block_edge + offset.z * block_edge * block_edge;
-  });
-  return offsets;
-}();
+/// Whether a cell of the part of a block matches, the centre aside: a row of the block at a time.
+bool has_member_around(const CellSet& matching, const NodeArea& part, NodePos center) {
+  const int first_x = part.min.x & (block_edge - 1);
+  const std::uint16_t row_mask = ((1U << (part.max.x - part.min.x + 1)) - 1) << first_x;
+  const std::uint16_t center_bit = part.contains(center) ? 1U << (center.x & (block_edge - 1)) : 0U;
+  for (int z = part.min.z; z <= part.max.z; ++z) {
+    for (int y = part.min.y; y <= part.max.y; ++y) {
+      const std::uint16_t mask = y == center.y && z == center.z ? row_mask & ~center_bit : row_mask;
+      if ((matching.row_at(cell_index({0, y, z})) & mask) != 0) return true;
+    }
+  }
+  return false;
+}
 
 /// Block by block, passing over those that hold no match.
 void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& matcher,
@@ -59,7 +62,7 @@ bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
   return block ? std::ranges::any_of(block->cells.contents(), matches) : matches(CONTENT_ID_UNLOADED);
 }
 
-bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher) const {
+bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const {
   const NodeArea around = NodeArea::around(center, 1);
   bool found = false;
   // A read through `read_cell` settles the light that waits, as any other read of the map would.
@@ -69,26 +72,16 @@ bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher) cons
     return found;
   }
 
-  NodeMatcher::Scan scan = matcher.scan();
-  const NodeArea own_area = BlockPos::of(center).area();
-  const MapBlock* own_block = find_block(BlockPos::of(center));
-  if (own_block && own_area.contains(around.min) && own_area.contains(around.max)) {
-    const int center_index = cell_index(center);
-    for (const int offset : neighbor_offsets) {
-      if (scan.matches(own_block->cells.at(center_index + offset).content)) return true;
-    }
-    return false;
-  }
+  const std::uint64_t revision = items_.revision();
   for_each_block(around, [&](BlockPos pos) {
     if (found) return;
     const MapBlock* block = find_block(pos);
     if (!block) {
-      found = scan.matches(CONTENT_ID_UNLOADED);
+      found = matcher.matches(CONTENT_ID_UNLOADED);
       return;
     }
-    around.clipped_to(pos.area()).for_each([&](NodePos near) {
-      found = found || (near != center && scan.matches(block->cells.at(cell_index(near)).content));
-    });
+    const CellSet& matching = block->matching_cells.of(kept_key, block->cells, matcher, revision);
+    found = has_member_around(matching, around.clipped_to(pos.area()), center);
   });
   return found;
 }
