@@ -44,6 +44,7 @@ class ObjectGrid {
     object.*link = {.cell = pos, .slot = slot, .next = cell.first};
     if (cell.first) (cell.first->*link).previous = &object;
     cell.first = &object;
+    ++cell.count;
     cell.changed_at = now;
   }
 
@@ -56,6 +57,7 @@ class ObjectGrid {
     } else {
       cell.first = place.next;
     }
+    --cell.count;
     cell.changed_at = now;
     if (!cell.first) free_slot(place);
   }
@@ -104,10 +106,17 @@ class ObjectGrid {
     for_each_in(cells, nullptr, visit);
   }
 
+  /// Without reading their records.
+  int count_in(NodePos pos) const {
+    const Cell* cell = find_cell(pos, nullptr);
+    return cell ? cell->count : 0;
+  }
+
  private:
   struct Cell {
     ObjectRecord* first = nullptr;
     std::uint64_t changed_at = 0;
+    int count = 0;
   };
 
   struct KeyHash {

@@ -129,10 +129,7 @@ std::int64_t ObjectTable::search_cost(const Box& region) const {
 }
 
 int ObjectTable::count_in_block(BlockPos block) const {
-  const NodePos cell{block.x, block.y, block.z};
-  int count = 0;
-  block_grid_.for_each_in({cell, cell}, [&count](const ObjectRecord&) { ++count; });
-  return count;
+  return block_grid_.count_in({block.x, block.y, block.z});
 }
 
 }  // namespace terravox
