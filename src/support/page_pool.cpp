@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "support/address_sanitizer.hpp"
+#include "support/mapped_allocator.hpp"
 
 namespace terravox {
 namespace {
@@ -30,7 +31,7 @@ PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots)
     : slot_size_(whole_pages(slot_size)), kept_slots_(kept_slots), region_size_(slot_size_ * slots_per_region) {}
 
 PagePool::~PagePool() {
-  for (void* region : regions_) munmap(region, region_size_);
+  for (void* region : regions_) unmap_pages(region, region_size_);
 }
 
 void* PagePool::allocate() {
@@ -65,8 +66,7 @@ void PagePool::release(void* slot) noexcept {
 
 void PagePool::take_region() {
   regions_.reserve(regions_.size() + 1);
-  void* region = mmap(nullptr, region_size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (region == MAP_FAILED) throw std::bad_alloc();
+  void* region = map_pages(region_size_);
   regions_.push_back(region);
   // Every slot may be freed at once, so the room to note it is there before any is handed out.
   kept_.reserve(kept_slots_);
