@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ std::size_t resident_pages(void* slot, std::size_t size) {
 }
 
 TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
-  PagePool pool(3 * page_size - 100, 4);
+  PagePool pool(3 * page_size - 100, 1);
   ASSERT_EQ(pool.slot_size(), 3 * page_size);
 
   std::vector<Slot> slots;
@@ -56,27 +57,68 @@ TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
   for (const Slot& slot : slots) pool.release(slot.memory);
 }
 
-TEST(PagePool, FreedSlotsBeyondTheKeptOnesGiveTheirPagesBack) {
-  if (is_address_sanitized) GTEST_SKIP() << "every slot is an allocation of its own";
-  constexpr std::size_t kept = 2;
-  PagePool pool(4 * page_size, kept);
-  std::vector<void*> slots;
-  for (int count = 0; count < 5; ++count) {
-    slots.push_back(pool.allocate());
-    std::memset(slots.back(), 1, pool.slot_size());
+/// Three regions of one-page slots, all in use and written to.
+class PagePoolRegions : public testing::Test {
+ protected:
+  static constexpr std::size_t per_region = PagePool::slots_per_region;
+
+  void SetUp() override {
+    if (is_address_sanitized) GTEST_SKIP() << "every slot is an allocation of its own";
+    for (std::size_t count = 0; count < 3 * per_region; ++count) {
+      slots_.push_back(static_cast<std::byte*>(pool_.allocate()));
+      std::memset(slots_.back(), 1, page_size);
+    }
   }
 
-  for (void* slot : slots) pool.release(slot);
-  for (std::size_t index = 0; index < slots.size(); ++index) {
-    EXPECT_EQ(resident_pages(slots[index], pool.slot_size()), index < kept ? 4u : 0u) << index;
+  std::span<std::byte*> region(std::size_t index) { return std::span(slots_).subspan(index * per_region, per_region); }
+  void release(std::span<std::byte*> slots) {
+    for (std::byte* slot : slots) pool_.release(slot);
+  }
+  static std::size_t resident(std::span<std::byte*> slots) {
+    std::size_t pages = 0;
+    for (std::byte* slot : slots) pages += resident_pages(slot, page_size);
+    return pages;
   }
 
-  // The kept ones come first, and an emptied one comes back as zeros.
-  EXPECT_EQ(pool.allocate(), slots[1]);
-  EXPECT_EQ(pool.allocate(), slots[0]);
-  const auto* emptied = static_cast<const unsigned char*>(pool.allocate());
-  EXPECT_EQ(emptied, slots[4]);
-  EXPECT_EQ(emptied[0], 0);
+  PagePool pool_{page_size, 1};
+  std::vector<std::byte*> slots_;
+};
+
+TEST_F(PagePoolRegions, SlotsComeFromTheFullestRegionAndFromAnEmptyOneLast) {
+  release(region(0).subspan(40));
+  pool_.release(region(1)[5]);
+  release(region(2));
+
+  EXPECT_EQ(pool_.allocate(), region(1)[5]);
+  for (std::byte* slot : region(0).subspan(40)) EXPECT_EQ(pool_.allocate(), slot);
+  EXPECT_EQ(pool_.allocate(), region(2)[0]);
+}
+
+TEST_F(PagePoolRegions, EmptyRegionsBeyondTheKeptOnesAndNearlyEmptyOnesGiveTheirPagesBack) {
+  constexpr std::size_t sparse = PagePool::sparse_slots;
+  // Down to one slot more than a nearly empty region has, every page stays.
+  release(region(0).subspan(sparse + 1));
+  EXPECT_EQ(resident(region(0)), per_region);
+  pool_.release(region(0)[sparse]);
+  EXPECT_EQ(resident(region(0)), sparse);
+  // The slots still in use keep their bytes.
+  for (std::byte* slot : region(0).first(sparse)) ASSERT_EQ(slot[page_size - 1], std::byte{1});
+
+  // The second region is kept once it empties, with what it had left when it was nearly empty; the third goes whole.
+  release(region(1));
+  release(region(2));
+  EXPECT_EQ(resident(region(1)), sparse);
+  EXPECT_EQ(resident(region(2)), 0u);
+
+  // The first fills again, and gives its free pages back again the next time it is nearly empty.
+  for (std::byte* slot : region(0).subspan(sparse)) {
+    ASSERT_EQ(pool_.allocate(), slot);
+    std::memset(slot, 2, page_size);
+  }
+  release(region(0).subspan(sparse + 1));
+  EXPECT_EQ(resident(region(0)), per_region);
+  pool_.release(region(0)[sparse]);
+  EXPECT_EQ(resident(region(0)), sparse);
 }
 
 }  // namespace
