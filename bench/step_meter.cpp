@@ -24,6 +24,22 @@ double percentile_99_of(std::vector<double>& values) {
   return values[values.size() * 99 / 100];
 }
 
+/// Of the steps that took the 99th percentile or longer, the share of their time in which the step's thread did not
+/// run: it waited for another thread, or for a core that another program or thread of this one held.
+double slow_steps_off_processor_share(const std::vector<double>& milliseconds,
+                                      const std::vector<double>& processor_milliseconds) {
+  std::vector<double> sorted = milliseconds;
+  const double slow = percentile_99_of(sorted);
+  double slow_time = 0;
+  double slow_processor_time = 0;
+  for (std::size_t step = 0; step < milliseconds.size(); ++step) {
+    if (milliseconds[step] < slow) continue;
+    slow_time += milliseconds[step];
+    slow_processor_time += processor_milliseconds[step];
+  }
+  return slow_time == 0 ? 0 : 1 - slow_processor_time / slow_time;
+}
+
 double worst_of(const std::vector<double>& values) {
   return values.empty() ? 0 : std::ranges::max(values);
 }
@@ -63,6 +79,7 @@ double StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
   state.SetIterationTime(time.count());
   const double milliseconds = time.count() * 1000;
   milliseconds_.push_back(milliseconds);
+  processor_milliseconds_.push_back(processor_milliseconds);
   (has_checkpointed_ ? checkpoint_milliseconds_ : ordinary_milliseconds_).push_back(milliseconds);
   (has_checkpointed_ ? checkpoint_processor_milliseconds_ : ordinary_processor_milliseconds_)
       .push_back(processor_milliseconds);
@@ -71,6 +88,9 @@ double StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
 }
 
 void StepMeter::report(benchmark::State& state) {
+  // First, while the steps are still in their order: the percentiles sort them.
+  state.counters["slow_off_cpu_pct"] = 100 * slow_steps_off_processor_share(milliseconds_, processor_milliseconds_);
+  state.counters["cpu_p99_ms"] = percentile_99_of(processor_milliseconds_);
   state.counters["p99_ms"] = percentile_99_of(milliseconds_);
   state.counters["worst_ms"] = worst_of(milliseconds_);
   state.counters["peak_MB"] = peak_megabytes_;

@@ -26,13 +26,16 @@ class StepMeter {
   /// The step is one iteration of the benchmark, which must use manual time. Returns its milliseconds.
   double time_step(benchmark::State& state, FunctionRef<void()> step);
   /// Adds the 99th percentile, the worst step, the same for ordinary and for checkpoint steps with the mean processor
-  /// time of each kind, and the peak memory to the benchmark's row.
+  /// time of each kind, and the peak memory to the benchmark's row. The 99th percentile of the step thread's processor
+  /// time, and how much of the slowest steps it did not run, tell a step that works long from one that waits.
   void report(benchmark::State& state);
   /// Adds the mean cost of each entity of the load, and the peak memory for each player.
   void report_load(benchmark::State& state, double entities, double players);
 
  private:
   std::vector<double> milliseconds_;
+  /// Of the step's own thread, in the order of the steps.
+  std::vector<double> processor_milliseconds_;
   std::vector<double> ordinary_milliseconds_;
   std::vector<double> checkpoint_milliseconds_;
   std::vector<double> ordinary_processor_milliseconds_;
