@@ -1,6 +1,7 @@
 #include "support/threads/work_crew.hpp"
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,31 @@ TEST(WorkCrew, SharesABatchOutAmongItsThreads) {
   EXPECT_NE(threads[0], threads[1]);
   EXPECT_NE(threads[1], threads[2]);
   EXPECT_NE(threads[0], threads[2]);
+}
+
+TEST(WorkCrew, DoesItsOwnWorkOnTheCallingThreadWhileAHelperTakesTheTasks) {
+  WorkCrew crew(1);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::thread::id own_thread;
+  std::atomic<bool> has_task_started = false;
+  // The own work waits for the task, so the batch ends only if a helper took it meanwhile.
+  crew.run_beside(
+      [&] {
+        own_thread = std::this_thread::get_id();
+        while (!has_task_started) std::this_thread::yield();
+      },
+      1, [&](int, int) { has_task_started = true; });
+  EXPECT_EQ(own_thread, caller);
+}
+
+TEST(WorkCrew, EndsEveryTaskBeforeTheOwnWorksFailureComesOut) {
+  for (const int helpers : {0, 1, 3}) {
+    WorkCrew crew(helpers);
+    std::atomic<int> runs = 0;
+    const auto fail = [] { throw std::runtime_error("own work failed"); };
+    EXPECT_THROW(crew.run_beside(fail, 5, [&](int, int) { ++runs; }), std::runtime_error);
+    EXPECT_EQ(runs, 5) << helpers << " helpers";
+  }
 }
 
 }  // namespace

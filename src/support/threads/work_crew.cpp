@@ -1,10 +1,23 @@
 #include "support/threads/work_crew.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include <sched.h>
 
 namespace terravox {
+namespace {
+
+std::exception_ptr failure_of(FunctionRef<void()> work) {
+  try {
+    work();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 WorkCrew::~WorkCrew() {
   {
@@ -26,6 +39,20 @@ void WorkCrew::run(int task_count, FunctionRef<void(int task, int worker)> task)
     for (int index = 0; index < task_count; ++index) task(index, 0);
     return;
   }
+  share(task_count, task, [] {});
+}
+
+void WorkCrew::run_beside(FunctionRef<void()> own, int task_count, FunctionRef<void(int task, int worker)> task) {
+  if (helper_count_ == 0 || task_count == 0) {
+    const std::exception_ptr failure = failure_of(own);
+    for (int index = 0; index < task_count; ++index) task(index, 0);
+    if (failure) std::rethrow_exception(failure);
+    return;
+  }
+  share(task_count, task, own);
+}
+
+void WorkCrew::share(int task_count, FunctionRef<void(int task, int worker)> task, FunctionRef<void()> own) {
   if (threads_.empty()) {
     for (int helper = 1; helper <= helper_count_; ++helper) threads_.emplace_back([this, helper] { work(helper); });
   }
@@ -39,12 +66,15 @@ void WorkCrew::run(int task_count, FunctionRef<void(int task, int worker)> task)
     ++batch_;
   }
   batch_ready_.notify_all();
+  // The helpers hold the tasks, which live in the caller's frame, until the batch ends: it must end whatever happens.
+  const std::exception_ptr failure = failure_of(own);
   take_tasks(0);
 
   std::unique_lock lock(mutex_);
   is_batch_open_ = false;
   batch_done_.wait(lock, [&] { return joined_helpers_ == 0; });
   task_ = nullptr;
+  if (failure) std::rethrow_exception(failure);
 }
 
 void WorkCrew::work(int worker) {

@@ -31,8 +31,13 @@ class WorkCrew {
   /// `worker` is below `worker_count()`, and no two tasks run with the same worker at once, so that each worker may
   /// keep state of its own.
   void run(int task_count, FunctionRef<void(int task, int worker)> task);
+  /// The same, but the calling thread first does `own`, and only then takes what the helpers have left of the tasks:
+  /// for work that must stay on the calling thread, beside tasks that need not. A task may then run while `own` does,
+  /// on a helper, or after it. Every task runs even when `own` throws, which comes out once they have ended.
+  void run_beside(FunctionRef<void()> own, int task_count, FunctionRef<void(int task, int worker)> task);
 
  private:
+  void share(int task_count, FunctionRef<void(int task, int worker)> task, FunctionRef<void()> own);
   void work(int worker);
   void take_tasks(int worker);
 

@@ -1,5 +1,6 @@
 #include "platform/map/blocks/block_archive.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/map/blocks/block_records.hpp"
+#include "platform/map/blocks/contents_prefetch.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
@@ -18,6 +20,9 @@ namespace terravox {
 namespace {
 
 constexpr std::string_view active_entities_key = "active_entities";
+/// The contents that a checkpoint encodes beside the entities come in parts of this many blocks, so that the calling
+/// thread, once its own work is done, takes the parts that a helper which woke late has not begun.
+constexpr std::size_t blocks_per_contents_part = 64;
 /// Three numbers of up to eleven characters and two commas.
 constexpr std::size_t max_key_size = 3 * 11 + 2;
 
@@ -96,18 +101,46 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   if (!block.changes.has_contents()) return;
 
   note_activity(block);
-  if (!contents_batch_) contents_batch_ = std::make_shared<ByteBatch>(last_contents_room_);
-  const std::size_t place = contents_batch_->add([&](ByteWriter& writer) { encode_block_contents(block, writer); });
-  platform_.store.write_later(RecordKind::block_contents, key_of(block.pos), contents_batch_, place);
+  later_contents_.push_back(&block);
   block.changes.clear_contents();
 }
 
-void BlockArchive::finish_later_writes() {
+void BlockArchive::finish_later_writes(EntitySnapshot snapshot) {
   if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
-  // With room to spare: one more byte than the last batch held would copy the whole text as it grew.
-  if (contents_batch_) last_contents_room_ = contents_batch_->byte_count() + contents_batch_->byte_count() / 4;
   nodes_batch_.reset();
-  contents_batch_.reset();
+  if (later_contents_.empty()) {
+    write_active_entities(snapshot);
+    return;
+  }
+
+  const std::size_t count = later_contents_.size();
+  std::vector<std::shared_ptr<ByteBatch>> parts((count + blocks_per_contents_part - 1) / blocks_per_contents_part);
+  for (auto& part : parts) part = std::make_shared<ByteBatch>(last_contents_part_room_);
+  crew_.run_beside([&] { write_active_entities(snapshot); }, static_cast<int>(parts.size()),
+                   [&](int part, int /*worker*/) { encode_later_contents(part, *parts[part]); });
+
+  for (std::size_t index = 0; index < count; ++index) {
+    platform_.store.write_later(RecordKind::block_contents, key_of(later_contents_[index]->pos),
+                                parts[index / blocks_per_contents_part], index % blocks_per_contents_part);
+  }
+  later_contents_.clear();
+  const std::size_t most_bytes = std::ranges::max(parts, {}, &ByteBatch::byte_count)->byte_count();
+  // With room to spare: one more byte than the last part held would copy the whole text as it grew.
+  last_contents_part_room_ = most_bytes + most_bytes / 4;
+}
+
+/// The blocks lie scattered in memory, each with a tree of small allocations, so what the encoding reads is asked for
+/// in two rounds a few blocks ahead.
+void BlockArchive::encode_later_contents(std::size_t part, ByteBatch& batch) const {
+  constexpr std::size_t outline_ahead = 4;
+  constexpr std::size_t detail_ahead = 2;
+  const std::size_t first = part * blocks_per_contents_part;
+  const std::size_t end = std::min(first + blocks_per_contents_part, later_contents_.size());
+  for (std::size_t index = first; index < end; ++index) {
+    if (index + outline_ahead < end) prefetch_contents_outline(*later_contents_[index + outline_ahead]);
+    if (index + detail_ahead < end) prefetch_contents_detail(*later_contents_[index + detail_ahead]);
+    batch.add([&](ByteWriter& writer) { encode_block_contents(*later_contents_[index], writer); });
+  }
 }
 
 void BlockArchive::write_contents(MapBlock& block) {

@@ -11,6 +11,7 @@
 #include "platform/storage/byte_batch.hpp"
 #include "support/function_ref.hpp"
 #include "support/records/bytes.hpp"
+#include "support/threads/work_crew.hpp"
 
 namespace terravox {
 
@@ -28,12 +29,10 @@ class BlockArchive {
 
   /// Writes the records that are marked as changed, and clears the marks.
   void write_changes(MapBlock& block);
-  /// The same, but leaves the encoding of the cells, most of the work, to the store's worker: for a checkpoint, which
-  /// commits at once what it writes. Until then a copy of the cells waits, which is larger than their record. The
-  /// records of all blocks written so go into two batches, which `finish_later_writes` closes before the commit.
+  /// The same, but leaves the encoding of the cells, most of the work, to the store's worker, and that of the contents
+  /// to `finish_later_writes`: for a checkpoint, which commits at once what it writes. Until then a copy of the cells
+  /// waits, which is larger than their record. The records of all blocks written so go into two batches.
   void write_changes_later(MapBlock& block);
-  void finish_later_writes();
-  void erase(BlockPos pos);
 
   /// The entities that were active at the last checkpoint are in no block's record, but all in one of their own. So
   /// each is stored exactly once, however it has moved.
@@ -42,9 +41,17 @@ class BlockArchive {
   using EntitySnapshot = FunctionRef<void(FunctionRef<void(const StoredEntityView&)>)>;
   /// Writes each entity straight into the record: a checkpoint takes thousands of them.
   void write_active_entities(EntitySnapshot snapshot);
+  /// Writes the active entities, and meanwhile, on a helper thread, the contents of the blocks given to
+  /// `write_changes_later`, which must stay as they are until it returns; then closes both batches. The entities'
+  /// records are written by their mods, so they stay on the calling thread, and neither side changes what the other
+  /// reads.
+  void finish_later_writes(EntitySnapshot snapshot);
+  void erase(BlockPos pos);
 
  private:
   void write_contents(MapBlock& block);
+  /// A part of those given to `write_changes_later`, in their order.
+  void encode_later_contents(std::size_t part, ByteBatch& batch) const;
   /// The time of the last activity goes with the contents.
   void note_activity(MapBlock& block) const;
 
@@ -55,10 +62,14 @@ class BlockArchive {
   StoredNames stored_names_;
   /// Open from the first of the writes for the next commit to `finish_later_writes`.
   std::shared_ptr<BlockNodesBatch> nodes_batch_;
-  std::shared_ptr<ByteBatch> contents_batch_;
-  /// Those of the last batches: the blocks that change from one checkpoint to the next are much the same.
+  /// Those whose contents `finish_later_writes` encodes.
+  std::vector<const MapBlock*> later_contents_;
+  /// A checkpoint's single helper, which encodes the contents of the blocks while the entities are written.
+  WorkCrew crew_{WorkCrew::spare_cores(1)};
+  /// Those of the last batch of cells and of the largest part of the last contents: the blocks that change from one
+  /// checkpoint to the next are much the same.
   BlockNodesBatch::Room last_nodes_room_;
-  std::size_t last_contents_room_ = 0;
+  std::size_t last_contents_part_room_ = 0;
   /// That of the last record of the active entities, which is larger than any block's.
   std::size_t last_entities_room_ = 0;
 };

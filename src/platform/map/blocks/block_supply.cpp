@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/map/actions/node_actions.hpp"
-#include "platform/map/blocks/contents_prefetch.hpp"
 #include "platform/map/light/lighting.hpp"
 #include "platform/map/liquids/liquids.hpp"
 #include "platform/map/map.hpp"
@@ -25,12 +24,6 @@ constexpr int default_crowd_limit = 64;
 
 bool touches(BlockPos pos, const NodeArea& area) {
   return !pos.area().clipped_to(area).is_empty();
-}
-
-/// What storing the block reads first: the palette of its cells, and the outline of its contents if they changed.
-void prefetch_parts(const MapBlock& block) {
-  block.cells.prefetch_palette();
-  if (block.changes.has_contents()) prefetch_contents_outline(block);
 }
 
 }  // namespace
@@ -225,11 +218,10 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
 }
 
 /// Light settles first, so that every block it changes is stored with the others. The blocks lie scattered in
-/// memory, so what storing one reads first is asked for a few blocks ahead: the block, and then what it points to.
+/// memory, so what storing one reads first is asked for a few blocks ahead: the block, and then its cells' palette.
 void BlockSupply::save() {
   constexpr std::size_t blocks_ahead = 8;
-  constexpr std::size_t cells_ahead = 4;
-  constexpr std::size_t contents_detail_ahead = 2;
+  constexpr std::size_t palettes_ahead = 4;
   platform_.lighting.settle();
   LoadedBlocks& loaded = platform_.map.loaded_blocks();
   const ChangedBlockList listed = loaded.take_changed();
@@ -240,16 +232,12 @@ void BlockSupply::save() {
   }
   for (std::size_t index = 0, count = changed.size(); index < count; ++index) {
     if (index + blocks_ahead < count) prefetch_memory(changed[index + blocks_ahead], sizeof(MapBlock));
-    if (index + cells_ahead < count) prefetch_parts(*changed[index + cells_ahead]);
-    if (index + contents_detail_ahead < count && changed[index + contents_detail_ahead]->changes.has_contents()) {
-      prefetch_contents_detail(*changed[index + contents_detail_ahead]);
-    }
+    if (index + palettes_ahead < count) changed[index + palettes_ahead]->cells.prefetch_palette();
 
     changed[index]->changes.leave_list();
     archive_.write_changes_later(*changed[index]);
   }
-  archive_.finish_later_writes();
-  archive_.write_active_entities(
+  archive_.finish_later_writes(
       [this](FunctionRef<void(const StoredEntityView&)> take) { platform_.objects.snapshot_entities(take); });
 }
 
