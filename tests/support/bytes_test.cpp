@@ -25,6 +25,21 @@ TEST(Bytes, ComeBackExactly) {
   EXPECT_TRUE(reader.at_end());
 }
 
+TEST(Bytes, AWriterGivenAnOldTextWritesFromItsStartInItsRoom) {
+  ByteWriter first;
+  first.write_text(std::string(1000, 'x'));
+  std::string old = first.take();
+  const char* const room = old.data();
+
+  ByteWriter again(std::move(old));
+  again.write_text("text");
+  const std::string bytes = again.take();
+  EXPECT_EQ(bytes.data(), room);
+  ByteReader reader(bytes);
+  EXPECT_EQ(reader.read_text(), "text");
+  EXPECT_TRUE(reader.at_end());
+}
+
 TEST(Bytes, NumbersPutInPlaceAreThoseWrittenOneByOne) {
   const std::uint64_t numbers[] = {0, 127, 128, std::numeric_limits<std::uint64_t>::max()};
   ByteWriter one_by_one;

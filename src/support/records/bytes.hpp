@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/geometry/vec3.hpp"
 
@@ -41,6 +42,11 @@ class BytePlace {
 /// Builds a binary record: integers as variable-length groups, doubles exactly, texts with their length.
 class ByteWriter {
  public:
+  ByteWriter() = default;
+  /// Writes from the start of the room of a text that it takes, such as one taken from a writer before: memory that
+  /// was written once is not faulted in again.
+  explicit ByteWriter(std::string room) : bytes_(std::move(room)) { bytes_.clear(); }
+
   void write_unsigned(std::uint64_t number);
   void write_signed(std::int64_t number);
   void write_double(double number);

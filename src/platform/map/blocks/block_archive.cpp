@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -169,7 +171,7 @@ std::vector<StoredEntity> BlockArchive::read_active_entities() const {
 /// The record begins with the count of the entities, known only once they are written: the store's worker puts the
 /// two together, so that the step does not copy the whole record once more.
 void BlockArchive::write_active_entities(EntitySnapshot snapshot) {
-  ByteWriter writer;
+  ByteWriter writer(spare_entities_text());
   writer.reserve(last_entities_room_);
   std::uint64_t count = 0;
   snapshot([&](const StoredEntityView& entity) {
@@ -178,9 +180,20 @@ void BlockArchive::write_active_entities(EntitySnapshot snapshot) {
   });
   // With room to spare, as for the contents.
   last_entities_room_ = writer.view().size() + writer.view().size() / 4;
-  auto written = std::make_shared<const std::string>(writer.take());
+  entities_text_ = std::make_shared<std::string>(writer.take());
   platform_.store.write_later(RecordKind::world, active_entities_key,
-                              [count, written] { return encode_entities(count, *written); });
+                              [count, written = std::shared_ptr<const std::string>(entities_text_)] {
+                                return encode_entities(count, *written);
+                              });
+}
+
+/// The text of the last record, once the store has let it go: a new one of a megabyte would fault in each of its pages
+/// again, in the step.
+std::string BlockArchive::spare_entities_text() {
+  if (!entities_text_ || entities_text_.use_count() > 1) return {};
+  // The worker's last read of the text comes before its release of it, which the count above has seen.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return std::move(*std::exchange(entities_text_, nullptr));
 }
 
 }  // namespace terravox

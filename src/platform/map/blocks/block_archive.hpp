@@ -50,6 +50,7 @@ class BlockArchive {
 
  private:
   void write_contents(MapBlock& block);
+  std::string spare_entities_text();
   /// A part of those given to `write_changes_later`, in their order.
   void encode_later_contents(std::size_t part, ByteBatch& batch) const;
   /// The time of the last activity goes with the contents.
@@ -72,6 +73,8 @@ class BlockArchive {
   std::size_t last_contents_part_room_ = 0;
   /// That of the last record of the active entities, which is larger than any block's.
   std::size_t last_entities_room_ = 0;
+  /// The text of the last record of the active entities, shared with the store until it has encoded it.
+  std::shared_ptr<std::string> entities_text_;
 };
 
 }  // namespace terravox
