@@ -23,8 +23,9 @@ namespace {
 
 constexpr std::string_view active_entities_key = "active_entities";
 /// The contents that a checkpoint encodes beside the entities come in parts of this many blocks, so that the calling
-/// thread, once its own work is done, takes the parts that a helper which woke late has not begun.
-constexpr std::size_t blocks_per_contents_part = 64;
+/// thread, once its own work is done, takes the parts that a helper which woke late has not begun, and waits for no
+/// more than a short one.
+constexpr std::size_t blocks_per_contents_part = 16;
 /// Three numbers of up to eleven characters and two commas.
 constexpr std::size_t max_key_size = 3 * 11 + 2;
 
@@ -136,11 +137,13 @@ void BlockArchive::finish_later_writes(EntitySnapshot snapshot) {
 void BlockArchive::encode_later_contents(std::size_t part, ByteBatch& batch) const {
   constexpr std::size_t outline_ahead = 4;
   constexpr std::size_t detail_ahead = 2;
+  const std::size_t count = later_contents_.size();
   const std::size_t first = part * blocks_per_contents_part;
-  const std::size_t end = std::min(first + blocks_per_contents_part, later_contents_.size());
+  const std::size_t end = std::min(first + blocks_per_contents_part, count);
+  // Into the next part too, which this thread most often takes next.
   for (std::size_t index = first; index < end; ++index) {
-    if (index + outline_ahead < end) prefetch_contents_outline(*later_contents_[index + outline_ahead]);
-    if (index + detail_ahead < end) prefetch_contents_detail(*later_contents_[index + detail_ahead]);
+    if (index + outline_ahead < count) prefetch_contents_outline(*later_contents_[index + outline_ahead]);
+    if (index + detail_ahead < count) prefetch_contents_detail(*later_contents_[index + detail_ahead]);
     batch.add([&](ByteWriter& writer) { encode_block_contents(*later_contents_[index], writer); });
   }
 }
