@@ -1,18 +1,29 @@
 #include "platform/storage/commit_queue.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/storage/record_packing.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr std::size_t max_unfinished_commits = 4;
+/// Packing a checkpoint takes the worker several milliseconds. On a machine with no core to spare it shares the
+/// step's, which would wait all that time; so it lets the step go on after each slice of this length.
+constexpr auto packing_slice = std::chrono::milliseconds(1);
 
 RecordChanges packed(const PendingChanges::Entries& changes, RecordPacker& packer) {
   RecordChanges frames;
+  auto slice_start = std::chrono::steady_clock::now();
   for (const auto& [id, record] : changes) {
     std::optional<std::string> frame;
     if (record) record->use_bytes([&](std::string_view bytes) { frame = packer.pack(bytes); });
     frames.insert_or_assign(id, std::move(frame));
+    if (std::chrono::steady_clock::now() - slice_start >= packing_slice) {
+      std::this_thread::yield();
+      slice_start = std::chrono::steady_clock::now();
+    }
   }
   return frames;
 }
