@@ -54,11 +54,13 @@ struct ContentVerdicts {
 
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
 ///
-/// It begins a cache line, which then holds the position, the verdicts and the version of the contents that they are
-/// checked against: all that a walk over many blocks for the periodic actions, or a body's gathering of nodes, reads
-/// of most of them besides their cells.
+/// It begins a cache line, which then holds the position, whether it is active, the verdicts and the version of the
+/// contents that they are checked against: all that a walk over many blocks for the periodic actions, a body's
+/// gathering of nodes, or an entity's turn, which ends by asking whether its block is still active, reads of most of
+/// them besides their cells.
 struct alignas(64) MapBlock {
   BlockPos pos;
+  bool is_active = false;
   /// Bookkeeping that reading the block may update.
   mutable ContentVerdicts verdicts;
   BlockCells cells{NodeCell{}};
@@ -78,7 +80,6 @@ struct alignas(64) MapBlock {
   /// In game seconds; nothing when it has never been active.
   std::optional<double> last_active_at;
 
-  bool is_active = false;
   /// The game time from which it may be unloaded, unless it is active.
   double needed_until = 0;
   /// Whoever changes `cells`, the metadata, the timers or the stored entities marks it here.
