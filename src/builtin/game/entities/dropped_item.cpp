@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "builtin/game/entities/flow_direction.hpp"
@@ -254,7 +255,7 @@ void DroppedItem::merge_with_neighbors(Vec3 position) {
   if (pile_.pile_room_left() == 0) return;
 
   const std::uint64_t revision = game_.items.table().revision();
-  if (searched_in_vain_from_ == position && searched_in_vain_revision_ == revision &&
+  if (has_searched_in_vain_ && searched_in_vain_from_ == position && searched_in_vain_revision_ == revision &&
       game_.objects.last_change_near(position, merge_radius, entity_object_handle()) <= searched_in_vain_at_) {
     return;
   }
@@ -266,7 +267,8 @@ void DroppedItem::merge_with_neighbors(Vec3 position) {
     if (neighbor == entity_object_handle()) continue;
     if (auto* other = neighbor.entity_as<DroppedItem>()) has_merged = try_merge_with(*other) || has_merged;
   }
-  searched_in_vain_from_ = has_merged ? std::nullopt : std::optional(position);
+  has_searched_in_vain_ = !has_merged;
+  searched_in_vain_from_ = position;
   searched_in_vain_at_ = searched_at;
   searched_in_vain_revision_ = revision;
 }

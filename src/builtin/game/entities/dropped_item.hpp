@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,8 +40,6 @@ class DroppedItem final : public Entity {
 
   /// Seconds since it was dropped, or last took in another.
   double age = 0;
-  /// The name of the player who dropped it, if one did.
-  std::string dropped_by;
   /// A pickup has claimed it, so nothing else may have it. It is given up through `release_claim`.
   bool collectioner = false;
   /// Lets others have it again.
@@ -57,17 +54,24 @@ class DroppedItem final : public Entity {
   void fall_slide_or_rest(const NodeFacts& below);
   void merge_with_neighbors(Vec3 position);
 
+  /// It found no way out of a solid node, and does not look again.
+  bool stuck_ = false;
+  /// Whether the last search for piles to merge found none; false while one may be found.
+  bool has_searched_in_vain_ = false;
   Game& game_;
   std::shared_ptr<Rules> rules_;
   ItemPile pile_;
-  /// Where and when the last search for piles to merge found none; nothing while one may be found.
-  std::optional<Vec3> searched_in_vain_from_;
-  std::uint64_t searched_in_vain_at_ = 0;
-  std::uint64_t searched_in_vain_revision_ = 0;
   /// The game time up to which `age` is counted.
   double aged_until_;
-  /// It found no way out of a solid node, and does not look again.
-  bool stuck_ = false;
+  /// When and where that search was made, with the revision of the items that it saw.
+  std::uint64_t searched_in_vain_at_ = 0;
+  std::uint64_t searched_in_vain_revision_ = 0;
+  Vec3 searched_in_vain_from_;
+
+ public:
+  /// The name of the player who dropped it, if one did. It comes last, since only storing the item reads it: what
+  /// every step reads of thousands of items lying about then fits the cache lines that are asked for ahead of a turn.
+  std::string dropped_by;
 };
 
 /// Defines the dropped and the thrown item, and the pickup of dropped items by nearby players.
