@@ -36,15 +36,17 @@ class LoadedBlocks {
   /// the positions has been unloaded since, finding it again costs a comparison.
   struct Remembered {
     BlockPos pos;
+    /// Of the position, kept so that finding the block again needs no hash of it.
+    std::uint32_t share = 0;
     MapBlock* block = nullptr;
     std::uint64_t removals = 0;
   };
 
   /// As `find`, through the memory, which it brings up to date. The lookups that follow for the same block are cheap.
   MapBlock* find(BlockPos pos, Remembered& memory) const {
-    const std::uint64_t removals = removals_[removal_share(pos)];
-    if (!memory.block || pos != memory.pos || memory.removals != removals) [[unlikely]] {
-      memory = {pos, find(pos), removals};
+    if (!memory.block || pos != memory.pos || memory.removals != removals_[memory.share]) [[unlikely]] {
+      const std::uint32_t share = removal_share(pos);
+      memory = {pos, share, find(pos), removals_[share]};
     }
     last_pos_ = pos;
     last_block_ = memory.block;
@@ -72,7 +74,9 @@ class LoadedBlocks {
   /// world does in most steps, leave what is remembered elsewhere valid.
   static constexpr std::size_t removal_shares = 1024;
 
-  static std::size_t removal_share(BlockPos pos) { return scramble(pos.key()) % removal_shares; }
+  static std::uint32_t removal_share(BlockPos pos) {
+    return static_cast<std::uint32_t>(scramble(pos.key()) % removal_shares);
+  }
   [[gnu::pure]] MapBlock* look_up(BlockPos pos) const;
 
   mutable BlockPos last_pos_;
