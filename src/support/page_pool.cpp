@@ -26,62 +26,78 @@ std::size_t whole_pages(std::size_t size) {
   return (std::max<std::size_t>(size, 1) + page - 1) / page * page;
 }
 
-/// Which slots of a region are free, a bit each.
-class FreeSlots {
+}  // namespace
+
+/// Some of a region's slots, a bit each.
+class PagePool::SlotSet {
  public:
-  FreeSlots() { words_.fill(~std::uint64_t{0}); }
-
-  bool contains(std::size_t slot) const { return (words_[slot / bits_per_word] >> (slot % bits_per_word) & 1) != 0; }
-  void insert(std::size_t slot) { words_[slot / bits_per_word] |= std::uint64_t{1} << (slot % bits_per_word); }
-
-  /// The lowest, so that a region fills from its start. There must be one.
-  std::size_t take_lowest() {
-    std::size_t word = 0;
-    while (words_[word] == 0) ++word;
-    const auto bit = static_cast<std::size_t>(std::countr_zero(words_[word]));
-    words_[word] &= words_[word] - 1;
-    return word * bits_per_word + bit;
+  static SlotSet all() {
+    SlotSet slots;
+    slots.words_.fill(~std::uint64_t{0});
+    return slots;
   }
 
-  /// Calls `visit(first, count)` for each run of free slots.
+  bool empty() const { return count() == 0; }
+  std::size_t count() const {
+    std::size_t count = 0;
+    for (const std::uint64_t word : words_) count += static_cast<std::size_t>(std::popcount(word));
+    return count;
+  }
+  bool contains(std::size_t slot) const { return (words_[slot / bits_per_word] >> (slot % bits_per_word) & 1) != 0; }
+
+  void insert(std::size_t slot) { words_[slot / bits_per_word] |= bit_of(slot); }
+  void erase(std::size_t slot) { words_[slot / bits_per_word] &= ~bit_of(slot); }
+  void insert(const SlotSet& other) {
+    for (std::size_t word = 0; word < words_.size(); ++word) words_[word] |= other.words_[word];
+  }
+  void erase(const SlotSet& other) {
+    for (std::size_t word = 0; word < words_.size(); ++word) words_[word] &= ~other.words_[word];
+  }
+
+  /// The lowest, so that a region fills from its start. There must be one.
+  std::size_t lowest() const {
+    std::size_t word = 0;
+    while (words_[word] == 0) ++word;
+    return word * bits_per_word + static_cast<std::size_t>(std::countr_zero(words_[word]));
+  }
+
+  /// Calls `visit(first, count)` for each run of slots in the set.
   template <class Visit>
   void for_each_run(Visit visit) const {
     std::size_t slot = 0;
-    while (slot < PagePool::slots_per_region) {
+    while (slot < slots_per_region) {
       if (!contains(slot)) {
         ++slot;
         continue;
       }
       const std::size_t first = slot;
-      while (slot < PagePool::slots_per_region && contains(slot)) ++slot;
+      while (slot < slots_per_region && contains(slot)) ++slot;
       visit(first, slot - first);
     }
   }
 
  private:
-  std::array<std::uint64_t, PagePool::slots_per_region / bits_per_word> words_;
-};
+  static std::uint64_t bit_of(std::size_t slot) { return std::uint64_t{1} << (slot % bits_per_word); }
 
-}  // namespace
+  std::array<std::uint64_t, slots_per_region / bits_per_word> words_{};
+};
 
 /// A mapping of `slots_per_region` slots.
 struct PagePool::Region {
   std::byte* pages = nullptr;
-  FreeSlots free;
+  /// Those that may be handed out; the kept ones still have their pages.
+  SlotSet free = SlotSet::all();
+  SlotSet kept;
+  /// Those giving their pages back now, outside the lock, which count as in use until they have.
+  SlotSet leaving;
   std::size_t used = 0;
   /// Its neighbours in the list of regions with as many slots in use.
   Region* previous = nullptr;
   Region* next = nullptr;
-  /// While it gives pages back outside the lock, it is in no list, and no slot of it is handed out.
-  bool giving_back = false;
-  /// Its free slots gave their pages back when it was last nearly empty, and it has not filled since.
-  bool trimmed = false;
-
-  bool is_listed() const { return !giving_back && used < slots_per_region; }
 };
 
-PagePool::PagePool(std::size_t slot_size, std::size_t kept_regions)
-    : slot_size_(whole_pages(slot_size)), kept_regions_(kept_regions), region_size_(slot_size_ * slots_per_region) {}
+PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots)
+    : slot_size_(whole_pages(slot_size)), kept_slots_(kept_slots), region_size_(slot_size_ * slots_per_region) {}
 
 PagePool::~PagePool() {
   for (const auto& region : regions_) unmap_pages(region->pages, region_size_);
@@ -93,10 +109,15 @@ void* PagePool::allocate() {
   const std::scoped_lock lock(mutex_);
   Region& region = region_to_allocate_from();
   unlink(region);
-  const std::size_t slot = region.free.take_lowest();
+  // One that has its pages, where there is one, so that it costs no faults.
+  const std::size_t slot = region.kept.empty() ? region.free.lowest() : region.kept.lowest();
+  if (region.kept.contains(slot)) {
+    region.kept.erase(slot);
+    --kept_count_;
+  }
+  region.free.erase(slot);
   ++region.used;
   link(region);
-  if (region.used == slots_per_region) region.trimmed = false;
   return region.pages + slot * slot_size_;
 }
 
@@ -107,12 +128,12 @@ void PagePool::release(void* slot) noexcept {
   const auto index = static_cast<std::size_t>(static_cast<std::byte*>(slot) - region.pages) / slot_size_;
   unlink(region);
   region.free.insert(index);
+  region.kept.insert(index);
   --region.used;
   link(region);
-  if (region.giving_back) return;
-  if (region.used == 0 && empty_regions_ > kept_regions_) return give_back_whole(lock, region);
-  // Only on the way down, so that a region filling up again keeps the pages it has.
-  if (region.used == sparse_slots && !region.trimmed) give_back_free_slots(lock, region);
+  ++kept_count_;
+  // A region's worth beyond the kept ones, so that each batch is worth its calls.
+  if (kept_count_ > kept_slots_ + slots_per_region && giving_back_.empty()) give_back_pages(lock);
 }
 
 PagePool::Region& PagePool::region_to_allocate_from() {
@@ -120,21 +141,15 @@ PagePool::Region& PagePool::region_to_allocate_from() {
   for (std::size_t used = slots_per_region; used-- > 0;) {
     if (in_use_[used]) return *in_use_[used];
   }
-  Region* region = nullptr;
-  if (given_back_.empty()) {
-    region = &take_region();
-  } else {
-    region = given_back_.back();
-    given_back_.pop_back();
-  }
-  link(*region);
-  return *region;
+  Region& region = take_region();
+  link(region);
+  return region;
 }
 
 PagePool::Region& PagePool::take_region() {
-  // Room to note every region as given back, so that releasing allocates nothing.
+  // Room to note every region as giving pages back, so that releasing allocates nothing.
   regions_.reserve(regions_.size() + 1);
-  given_back_.reserve(regions_.size() + 1);
+  giving_back_.reserve(regions_.size() + 1);
   auto region = std::make_unique<Region>();
   region->pages = static_cast<std::byte*>(map_pages(region_size_));
   const auto place = std::upper_bound(
@@ -151,55 +166,60 @@ PagePool::Region& PagePool::region_of(void* slot) noexcept {
 }
 
 void PagePool::link(Region& region) noexcept {
-  if (!region.is_listed()) return;
+  if (region.used == slots_per_region) return;
   Region*& first = in_use_[region.used];
   region.previous = nullptr;
   region.next = first;
   if (first) first->previous = &region;
   first = &region;
-  if (region.used == 0) ++empty_regions_;
 }
 
 void PagePool::unlink(Region& region) noexcept {
-  if (!region.is_listed()) return;
+  if (region.used == slots_per_region) return;
   if (region.previous) {
     region.previous->next = region.next;
   } else {
     in_use_[region.used] = region.next;
   }
   if (region.next) region.next->previous = region.previous;
-  if (region.used == 0) --empty_regions_;
 }
 
-// Each call waits for every processor that ran this process to forget the pages, so other threads go on taking and
-// freeing slots meanwhile. The pages come back as zeros on the next touch; the slots' bytes are unspecified then
-// anyway.
+void PagePool::give_back_pages(std::unique_lock<std::mutex>& lock) noexcept {
+  // From the emptiest regions, whose slots are the last to be handed out again, down to the kept ones.
+  std::size_t leaving = 0;
+  for (std::size_t used = 0; used < slots_per_region && kept_count_ - leaving > kept_slots_; ++used) {
+    for (Region* region = in_use_[used]; region && kept_count_ - leaving > kept_slots_; region = region->next) {
+      if (region->kept.empty()) continue;
+      giving_back_.push_back(region);
+      leaving += region->kept.count();
+    }
+  }
+  for (Region* region : giving_back_) {
+    unlink(*region);
+    region->leaving = std::exchange(region->kept, {});
+    region->free.erase(region->leaving);
+    region->used += region->leaving.count();
+    link(*region);
+  }
+  kept_count_ -= leaving;
 
-void PagePool::give_back_whole(std::unique_lock<std::mutex>& lock, Region& region) noexcept {
-  unlink(region);
-  region.giving_back = true;
+  // Each call waits for every processor that ran this process to forget the pages, so other threads go on taking and
+  // freeing slots meanwhile. The pages come back as zeros on the next touch; the slots' bytes are unspecified then.
   lock.unlock();
-  madvise(region.pages, region_size_, MADV_DONTNEED);
+  for (const Region* region : giving_back_) {
+    region->leaving.for_each_run([&](std::size_t first, std::size_t count) {
+      madvise(region->pages + first * slot_size_, count * slot_size_, MADV_DONTNEED);
+    });
+  }
   lock.lock();
-  region.giving_back = false;
-  region.trimmed = false;
-  given_back_.push_back(&region);
-}
-
-void PagePool::give_back_free_slots(std::unique_lock<std::mutex>& lock, Region& region) noexcept {
-  unlink(region);
-  region.giving_back = true;
-  region.trimmed = true;
-  // Slots freed meanwhile keep their pages.
-  const FreeSlots free = region.free;
-  lock.unlock();
-  free.for_each_run([&](std::size_t first, std::size_t count) {
-    madvise(region.pages + first * slot_size_, count * slot_size_, MADV_DONTNEED);
-  });
-  lock.lock();
-  region.giving_back = false;
-  link(region);
-  if (region.used == 0 && empty_regions_ > kept_regions_) give_back_whole(lock, region);
+  for (Region* region : giving_back_) {
+    unlink(*region);
+    region->free.insert(region->leaving);
+    region->used -= region->leaving.count();
+    region->leaving = {};
+    link(*region);
+  }
+  giving_back_.clear();
 }
 
 }  // namespace terravox

@@ -61,6 +61,7 @@ TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
 class PagePoolRegions : public testing::Test {
  protected:
   static constexpr std::size_t per_region = PagePool::slots_per_region;
+  static constexpr std::size_t kept = 16;
 
   void SetUp() override {
     if (is_address_sanitized) GTEST_SKIP() << "every slot is an allocation of its own";
@@ -80,45 +81,43 @@ class PagePoolRegions : public testing::Test {
     return pages;
   }
 
-  PagePool pool_{page_size, 1};
+  PagePool pool_{page_size, kept};
   std::vector<std::byte*> slots_;
 };
 
-TEST_F(PagePoolRegions, SlotsComeFromTheFullestRegionAndFromAnEmptyOneLast) {
-  release(region(0).subspan(40));
+TEST_F(PagePoolRegions, SlotsComeFromTheFullestRegion) {
+  release(region(0).subspan(100));
   pool_.release(region(1)[5]);
-  release(region(2));
+  release(region(2).first(40));
 
   EXPECT_EQ(pool_.allocate(), region(1)[5]);
-  for (std::byte* slot : region(0).subspan(40)) EXPECT_EQ(pool_.allocate(), slot);
+  for (std::byte* slot : region(0).subspan(100)) EXPECT_EQ(pool_.allocate(), slot);
   EXPECT_EQ(pool_.allocate(), region(2)[0]);
 }
 
-TEST_F(PagePoolRegions, EmptyRegionsBeyondTheKeptOnesAndNearlyEmptyOnesGiveTheirPagesBack) {
-  constexpr std::size_t sparse = PagePool::sparse_slots;
-  // Down to one slot more than a nearly empty region has, every page stays.
-  release(region(0).subspan(sparse + 1));
-  EXPECT_EQ(resident(region(0)), per_region);
-  pool_.release(region(0)[sparse]);
-  EXPECT_EQ(resident(region(0)), sparse);
-  // The slots still in use keep their bytes.
-  for (std::byte* slot : region(0).first(sparse)) ASSERT_EQ(slot[page_size - 1], std::byte{1});
-
-  // The second region is kept once it empties, with what it had left when it was nearly empty; the third goes whole.
-  release(region(1));
+TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWorthLieUnusedBeyondTheKeptOnes) {
+  release(region(1).first(10));
   release(region(2));
-  EXPECT_EQ(resident(region(1)), sparse);
-  EXPECT_EQ(resident(region(2)), 0u);
+  release(region(0).first(kept - 10));
+  // Up to here all keep their pages.
+  EXPECT_EQ(resident(region(2)), per_region);
+  pool_.release(region(0)[kept - 10]);
+  pool_.release(region(0)[kept - 9]);
 
-  // The first fills again, and gives its free pages back again the next time it is nearly empty.
-  for (std::byte* slot : region(0).subspan(sparse)) {
-    ASSERT_EQ(pool_.allocate(), slot);
-    std::memset(slot, 2, page_size);
-  }
-  release(region(0).subspan(sparse + 1));
+  EXPECT_EQ(resident(region(2)), 0u);
+  EXPECT_EQ(resident(region(1).first(10)), 0u);
+  EXPECT_EQ(resident(region(1).subspan(10)), per_region - 10);
   EXPECT_EQ(resident(region(0)), per_region);
-  pool_.release(region(0)[sparse]);
-  EXPECT_EQ(resident(region(0)), sparse);
+  // The slots in use keep their bytes.
+  for (std::byte* slot : region(0).subspan(kept - 8)) ASSERT_EQ(slot[page_size - 1], std::byte{1});
+  for (std::byte* slot : region(1).subspan(10)) ASSERT_EQ(slot[0], std::byte{1});
+
+  // The fullest region hands out a slot that kept its pages, and one that gave them back comes as zeros.
+  EXPECT_EQ(pool_.allocate(), region(0)[0]);
+  for (std::size_t count = 1; count < kept - 8; ++count) pool_.allocate();
+  auto* const given_back = static_cast<std::byte*>(pool_.allocate());
+  EXPECT_EQ(given_back, region(1)[0]);
+  EXPECT_EQ(given_back[0], std::byte{0});
 }
 
 }  // namespace
