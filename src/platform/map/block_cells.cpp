@@ -36,6 +36,16 @@ BlockCells::BlockCells(CellArray cells) : BlockCells(cells.front()) {
   index_mask_ = nodes_per_block - 1;
 }
 
+BlockCells::BlockCells(const BlockCells& other)
+    : contents_version_(other.contents_version_),
+      shared_cells_(other.shared_cells_),
+      cells_(other.cells_),
+      index_mask_(other.index_mask_),
+      contents_(other.contents_),
+      content_changes_(other.content_changes_) {
+  if (other.changed_cells_) changed_cells_ = std::make_unique<ChangedCells>(*other.changed_cells_);
+}
+
 BlockCells& BlockCells::operator=(const BlockCells& other) {
   BlockCells copy(other);
   return *this = std::move(copy);
@@ -64,7 +74,8 @@ void BlockCells::set(int index, NodeCell cell) {
   }
   if (cell.content != old_cell.content) {
     if (add_if_new(contents_, cell.content)) ++contents_version_;
-    changed_cells_[content_changes_ % remembered_changes] = static_cast<std::uint16_t>(index);
+    if (!changed_cells_) changed_cells_ = std::make_unique<ChangedCells>();
+    (*changed_cells_)[content_changes_ % remembered_changes] = static_cast<std::uint16_t>(index);
     ++content_changes_;
   }
   cells_[index] = cell;

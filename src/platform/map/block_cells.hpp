@@ -42,7 +42,8 @@ class BlockCells {
   /// Takes all `nodes_per_block` cells, and keeps only one when they are equal.
   explicit BlockCells(CellArray cells);
 
-  BlockCells(const BlockCells&) = default;
+  /// With the changes it remembers.
+  BlockCells(const BlockCells& other);
   BlockCells(BlockCells&&) = default;
   /// Both move the version of the contents on past its own and the other's, so that it differs from every version
   /// this object had before.
@@ -90,7 +91,7 @@ class BlockCells {
   bool for_each_change_since(std::uint64_t since, std::invocable<int> auto visit) const {
     if (content_changes_ - since > remembered_changes) return false;
     for (std::uint64_t change = since; change < content_changes_; ++change) {
-      visit(int{changed_cells_[change % remembered_changes]});
+      visit(int{(*changed_cells_)[change % remembered_changes]});
     }
     return true;
   }
@@ -103,6 +104,8 @@ class BlockCells {
   }
 
  private:
+  using ChangedCells = std::array<std::uint16_t, remembered_changes>;
+
   BlockCells(CellArray cells, int index_mask);
 
   void expand();
@@ -118,8 +121,9 @@ class BlockCells {
   int index_mask_;
   std::vector<ContentId> contents_;
   std::uint64_t content_changes_ = 0;
-  /// The latest changed cells, each at its change's count modulo their number.
-  std::array<std::uint16_t, remembered_changes> changed_cells_{};
+  /// The latest changed cells, each at its change's count modulo their number. Most blocks never change, so they
+  /// take no room until the first change.
+  std::unique_ptr<ChangedCells> changed_cells_;
 };
 
 }  // namespace terravox

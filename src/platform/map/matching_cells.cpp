@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "support/large_page_memory.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {
@@ -10,30 +9,33 @@ namespace {
 
 /// A row at a time, without a branch, since matches lie scattered among the others. The cells are asked for a few
 /// rows ahead: the block is seldom still in the processor's cache.
-void keep_where(const BlockCells& cells, CellSet& members, auto matches) {
+CellSet keep_where(const BlockCells& cells, auto matches) {
   constexpr int rows_ahead = 8;
   const std::span<const NodeCell> all = cells.cells();
-  for (int row = 0; row < nodes_per_block; row += block_edge) {
-    prefetch_memory(&all[row + rows_ahead * block_edge < nodes_per_block ? row + rows_ahead * block_edge : row]);
+  CellSet::Rows rows;
+  for (int row = 0; row < CellSet::row_count; ++row) {
+    const int first = row * block_edge;
+    prefetch_memory(&all[row + rows_ahead < CellSet::row_count ? first + rows_ahead * block_edge : first]);
     std::uint32_t row_members = 0;
-    for (int x = 0; x < block_edge; ++x) row_members |= (matches(all[row + x].content) ? 1U : 0U) << x;
-    members.set_row(row, static_cast<std::uint16_t>(row_members));
+    for (int x = 0; x < block_edge; ++x) row_members |= (matches(all[first + x].content) ? 1U : 0U) << x;
+    rows[row] = static_cast<std::uint16_t>(row_members);
   }
+  return CellSet(rows);
 }
 
 }  // namespace
 
 const CellSet& MatchingCells::follow(const BlockCells& cells, const NodeMatcher& matcher, std::uint64_t item_revision) {
-  const bool is_current = members_ && item_revision_ == item_revision;
-  if (is_current && content_changes_ == cells.content_changes()) return *members_;
+  const bool is_current = is_found_ && item_revision_ == item_revision;
+  if (is_current && content_changes_ == cells.content_changes()) return members_;
 
-  if (!members_) members_ = std::make_unique<Members>();
   NodeMatcher::Scan scan = matcher.scan();
-  const auto test_again = [&](int index) { members_->assign(index, scan.matches(cells.at(index).content)); };
+  const auto test_again = [&](int index) { members_.assign(index, scan.matches(cells.at(index).content)); };
   if (!is_current || !cells.for_each_change_since(content_changes_, test_again)) find_all(cells, scan);
   content_changes_ = cells.content_changes();
   item_revision_ = item_revision;
-  return *members_;
+  is_found_ = true;
+  return members_;
 }
 
 /// Judging the contents first leaves no id for the walk to judge, and most blocks need no walk.
@@ -47,20 +49,12 @@ void MatchingCells::find_all(const BlockCells& cells, NodeMatcher::Scan& scan) {
   }
 
   if (matching == 0 || matching == cells.contents().size()) {
-    members_->fill(matching != 0);
+    members_ = CellSet(matching != 0);
   } else if (matching == 1) {
-    keep_where(cells, *members_, [last_match](ContentId content) { return content == last_match; });
+    members_ = keep_where(cells, [last_match](ContentId content) { return content == last_match; });
   } else {
-    keep_where(cells, *members_, [&](ContentId content) { return scan.matches(content); });
+    members_ = keep_where(cells, [&](ContentId content) { return scan.matches(content); });
   }
-}
-
-void* MatchingCells::Members::operator new(std::size_t size) {
-  return large_page_memory::allocate(size);
-}
-
-void MatchingCells::Members::operator delete(void* members, std::size_t size) noexcept {
-  large_page_memory::release(members, size);
 }
 
 const CellSet& MatchingCellSets::of(int key, const BlockCells& cells, const NodeMatcher& matcher,

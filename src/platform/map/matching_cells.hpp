@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/items/node_matcher.hpp"
@@ -17,18 +16,12 @@ class MatchingCells {
   const CellSet& follow(const BlockCells& cells, const NodeMatcher& matcher, std::uint64_t item_revision);
 
  private:
-  /// They are read with the block they belong to, which lives on large pages as well.
-  struct Members : CellSet {
-    static void* operator new(std::size_t size);
-    static void operator delete(void* members, std::size_t size) noexcept;
-  };
-
   void find_all(const BlockCells& cells, NodeMatcher::Scan& scan);
 
   std::uint64_t content_changes_ = 0;
   std::uint64_t item_revision_ = 0;
-  /// Null until they are first found.
-  std::unique_ptr<Members> members_;
+  bool is_found_ = false;
+  CellSet members_;
 };
 
 /// A block's matching cells for each of several matchers, each under a key that its user chooses. What tells whether

@@ -45,6 +45,9 @@ TEST(BlockCellsTest, RemembersTheLatestChangedCellsUntilTooManyOrAReplacement) {
   std::vector<int> changed;
   EXPECT_TRUE(cells.for_each_change_since(start, [&](int index) { changed.push_back(index); }));
   EXPECT_EQ(changed, (std::vector<int>{5, 9, 5}));
+  changed.clear();
+  EXPECT_TRUE(BlockCells(cells).for_each_change_since(start, [&](int index) { changed.push_back(index); }));
+  EXPECT_EQ(changed, (std::vector<int>{5, 9, 5}));
 
   const std::uint64_t before_many = cells.content_changes();
   for (std::size_t round = 0; round <= BlockCells::remembered_changes; ++round) {
