@@ -4,6 +4,7 @@
 
 #include "platform/mapgen/canvas_room.hpp"
 #include "platform/mapgen/chunk_builder.hpp"
+#include "support/heap_pages.hpp"
 
 namespace terravox {
 namespace {
@@ -65,9 +66,11 @@ void ChunkWorkers::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
     if (next_order() == orders_.end()) {
-      // Nothing is left to paint, so the room of the canvas leaves memory until more orders come.
+      // Nothing is left to paint, so the room of the canvas leaves memory until more orders come, and so does the
+      // room that the blocks of earlier chunks left in the heaps when they were unloaded.
       lock.unlock();
       free_canvas_room();
+      give_back_free_heap_pages();
       lock.lock();
       if (!order_placed_.wait(lock, stop, [&] { return next_order() != orders_.end(); })) return;
       continue;
