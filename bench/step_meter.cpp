@@ -1,5 +1,6 @@
 #include "bench/step_meter.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 
@@ -37,7 +38,9 @@ double slow_steps_off_processor_share(const std::vector<double>& milliseconds,
     slow_time += milliseconds[step];
     slow_processor_time += processor_milliseconds[step];
   }
-  return slow_time == 0 ? 0 : 1 - slow_processor_time / slow_time;
+  if (slow_time == 0) return 0;
+  // The two clocks tick apart, so steps that never waited may show a little more processor time than time passed.
+  return std::max(0.0, 1 - slow_processor_time / slow_time);
 }
 
 double worst_of(const std::vector<double>& values) {
