@@ -133,7 +133,7 @@ void PagePool::release(void* slot) noexcept {
   link(region);
   ++kept_count_;
   // A region's worth beyond the kept ones, so that each batch is worth its calls.
-  if (kept_count_ > kept_slots_ + slots_per_region && giving_back_.empty()) give_back_pages(lock);
+  if (kept_count_ > kept_slots_ + slots_per_region && !is_giving_back_) give_back_pages(lock);
 }
 
 PagePool::Region& PagePool::region_to_allocate_from() {
@@ -202,24 +202,29 @@ void PagePool::give_back_pages(std::unique_lock<std::mutex>& lock) noexcept {
     link(*region);
   }
   kept_count_ -= leaving;
+  // The batch leaves the member while the lock is let go, since a region taken meanwhile may grow the member's room.
+  is_giving_back_ = true;
+  std::vector<Region*> batch = std::exchange(giving_back_, {});
 
   // Each call waits for every processor that ran this process to forget the pages, so other threads go on taking and
   // freeing slots meanwhile. The pages come back as zeros on the next touch; the slots' bytes are unspecified then.
   lock.unlock();
-  for (const Region* region : giving_back_) {
+  for (const Region* region : batch) {
     region->leaving.for_each_run([&](std::size_t first, std::size_t count) {
       madvise(region->pages + first * slot_size_, count * slot_size_, MADV_DONTNEED);
     });
   }
   lock.lock();
-  for (Region* region : giving_back_) {
+  for (Region* region : batch) {
     unlink(*region);
     region->free.insert(region->leaving);
     region->used -= region->leaving.count();
     region->leaving = {};
     link(*region);
   }
-  giving_back_.clear();
+  batch.clear();
+  if (batch.capacity() > giving_back_.capacity()) giving_back_ = std::move(batch);
+  is_giving_back_ = false;
 }
 
 }  // namespace terravox

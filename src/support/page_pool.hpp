@@ -59,8 +59,9 @@ class PagePool {
   std::array<Region*, slots_per_region> in_use_{};
   /// Freed slots that still have their pages.
   std::size_t kept_count_ = 0;
-  /// The regions whose slots give their pages back now.
+  /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.
   std::vector<Region*> giving_back_;
+  bool is_giving_back_ = false;
 };
 
 }  // namespace terravox
