@@ -14,8 +14,15 @@ class MemoryMedium final : public RecordMedium {
 
   std::optional<std::string> read(const RecordId& id) override {
     const std::scoped_lock lock(mutex_);
-    const std::string* bytes = find_entry(records_, id);
-    return bytes ? std::optional(*bytes) : std::nullopt;
+    return find(id);
+  }
+
+  std::vector<std::optional<std::string>> read_all(std::span<const RecordId> ids) override {
+    const std::scoped_lock lock(mutex_);
+    std::vector<std::optional<std::string>> found;
+    found.reserve(ids.size());
+    for (const RecordId& id : ids) found.push_back(find(id));
+    return found;
   }
 
   NameSet keys(RecordKind kind) override {
@@ -39,6 +46,11 @@ class MemoryMedium final : public RecordMedium {
   }
 
  private:
+  std::optional<std::string> find(const RecordId& id) const {
+    const std::string* bytes = find_entry(records_, id);
+    return bytes ? std::optional(*bytes) : std::nullopt;
+  }
+
   std::mutex mutex_;
   std::map<RecordId, std::string> records_;
 };

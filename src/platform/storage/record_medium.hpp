@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/storage/world_store.hpp"
 #include "support/name_map.hpp"
@@ -32,6 +34,8 @@ class RecordMedium {
   virtual const std::string& medium_name() const = 0;
 
   virtual std::optional<std::string> read(const RecordId& id) = 0;
+  /// Those of `read` for each record in turn. A database answers them in one go, much quicker than one by one.
+  virtual std::vector<std::optional<std::string>> read_all(std::span<const RecordId> ids) = 0;
   virtual NameSet keys(RecordKind kind) = 0;
   /// All of them or none.
   virtual void apply(const RecordChanges& changes) = 0;

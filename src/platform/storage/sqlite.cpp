@@ -56,7 +56,16 @@ std::int64_t SqliteConnection::query_integer(std::string_view sql) {
 }
 
 void SqliteConnection::in_transaction(FunctionRef<void()> work) {
-  execute("BEGIN IMMEDIATE");
+  run_transaction("BEGIN IMMEDIATE", work);
+}
+
+void SqliteConnection::in_read_transaction(FunctionRef<void()> work) {
+  // Deferred: it takes no lock for writing.
+  run_transaction("BEGIN DEFERRED", work);
+}
+
+void SqliteConnection::run_transaction(const std::string& begin, FunctionRef<void()> work) {
+  execute(begin);
   try {
     work();
     execute("COMMIT");

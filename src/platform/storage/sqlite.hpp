@@ -24,6 +24,8 @@ class SqliteConnection {
   std::int64_t query_integer(std::string_view sql);
   /// Commits what the work did, or rolls it back when it throws.
   void in_transaction(FunctionRef<void()> work);
+  /// Runs the reads of `work` on one view of the file, which takes the file's locks once rather than for each read.
+  void in_read_transaction(FunctionRef<void()> work);
 
   /// Throws, saying of the file that it has this problem.
   [[noreturn]] void fail(std::string_view problem) const;
@@ -31,6 +33,7 @@ class SqliteConnection {
  private:
   friend class SqliteStatement;
 
+  void run_transaction(const std::string& begin, FunctionRef<void()> work);
   void check(int result) const;
 
   std::filesystem::path file_;

@@ -120,6 +120,16 @@ class WorldDatabase final : public RecordMedium {
     return bytes;
   }
 
+  std::vector<std::optional<std::string>> read_all(std::span<const RecordId> ids) override {
+    std::vector<std::optional<std::string>> found;
+    if (ids.empty()) return found;
+    found.reserve(ids.size());
+    reader_.in_read_transaction([&] {
+      for (const RecordId& id : ids) found.push_back(read(id));
+    });
+    return found;
+  }
+
   NameSet keys(RecordKind kind) override {
     NameSet found;
     select_keys_.query([&] { found.insert(select_keys_.bytes()); }, static_cast<int>(kind));

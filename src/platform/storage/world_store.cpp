@@ -72,6 +72,44 @@ struct WorldStore::Layers {
       throw;
     }
   }
+
+  /// What the commits under way hold of the record, the newest first; nothing when none of them knows it.
+  std::optional<std::optional<std::string>> in_commits(const RecordId& id,
+                                                       const std::vector<CommitQueue::Unfinished>& commits) {
+    for (auto commit = commits.rbegin(); commit != commits.rend(); ++commit) {
+      if (const auto* written = std::get_if<CommitQueue::Commit>(&*commit)) {
+        if (const auto* change = find_change(**written, id)) return bytes_of(*change);
+      } else if (const auto* frame = find_entry(*std::get<CommitQueue::PackedCommit>(*commit), id)) {
+        return noting_failure([&] { return unpacked(id, *frame); });
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// What `WorldStore::read` gives for each key, with one read of the medium for those that only it may know.
+  std::vector<std::optional<std::string>> read_all(RecordKind kind, std::span<const std::string> keys) {
+    // Taken before the medium is read, as for a single record.
+    const std::vector<CommitQueue::Unfinished> unfinished = commits.unfinished();
+    std::vector<std::optional<std::string>> found(keys.size());
+    std::vector<RecordId> unknown;
+    std::vector<std::size_t> unknown_places;
+    for (std::size_t place = 0; place < keys.size(); ++place) {
+      RecordId id{kind, keys[place]};
+      if (const auto* change = uncommitted.find(id)) {
+        found[place] = bytes_of(*change);
+      } else if (auto bytes = in_commits(id, unfinished)) {
+        found[place] = std::move(*bytes);
+      } else {
+        unknown.push_back(std::move(id));
+        unknown_places.push_back(place);
+      }
+    }
+    const std::vector<std::optional<std::string>> frames = noting_failure([&] { return medium->read_all(unknown); });
+    for (std::size_t index = 0; index < unknown.size(); ++index) {
+      found[unknown_places[index]] = noting_failure([&] { return unpacked(unknown[index], frames[index]); });
+    }
+    return found;
+  }
 };
 
 WorldStore::WorldStore(const std::optional<std::filesystem::path>& world_folder)
@@ -83,14 +121,9 @@ std::optional<std::string> WorldStore::read(RecordKind kind, std::string_view ke
   const RecordId id{kind, std::string(key)};
   if (const auto* change = layers_->uncommitted.find(id)) return bytes_of(*change);
 
+  // Taken before the medium is read: a commit that finishes meanwhile is then seen in one or both.
   const std::vector<CommitQueue::Unfinished> commits = layers_->commits.unfinished();
-  for (auto commit = commits.rbegin(); commit != commits.rend(); ++commit) {
-    if (const auto* written = std::get_if<CommitQueue::Commit>(&*commit)) {
-      if (const auto* change = find_change(**written, id)) return bytes_of(*change);
-    } else if (const auto* frame = find_entry(*std::get<CommitQueue::PackedCommit>(*commit), id)) {
-      return layers_->noting_failure([&] { return layers_->unpacked(id, *frame); });
-    }
-  }
+  if (auto bytes = layers_->in_commits(id, commits)) return std::move(*bytes);
   return layers_->noting_failure([&] { return layers_->unpacked(id, layers_->medium->read(id)); });
 }
 
@@ -98,15 +131,29 @@ bool WorldStore::read_into(RecordKind kind, std::string_view key, FunctionRef<vo
   const std::optional<std::string> bytes = read(kind, key);
   if (!bytes) return false;
 
+  decode_record(kind, key, *bytes, decode);
+  return true;
+}
+
+void WorldStore::read_each_into(RecordKind kind, std::span<const std::string> keys,
+                                FunctionRef<void(std::size_t place, std::string_view bytes)> decode) {
+  const std::vector<std::optional<std::string>> found = layers_->read_all(kind, keys);
+  for (std::size_t place = 0; place < keys.size(); ++place) {
+    if (!found[place]) continue;
+    decode_record(kind, keys[place], *found[place], [&](std::string_view bytes) { decode(place, bytes); });
+  }
+}
+
+void WorldStore::decode_record(RecordKind kind, std::string_view key, const std::string& bytes,
+                               FunctionRef<void(std::string_view)> decode) {
   layers_->noting_failure([&] {
     try {
-      decode(*bytes);
+      decode(bytes);
     } catch (const StorageError& error) {
       throw StorageError(
           fmt::format("{} cannot be read: {}", layers_->describe({kind, std::string(key)}), error.what()));
     }
   });
-  return true;
 }
 
 void WorldStore::write(RecordKind kind, std::string_view key, std::string bytes) {

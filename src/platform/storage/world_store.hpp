@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,6 +46,10 @@ class WorldStore {
   /// Hands the record's bytes to `decode`; false when there is no such record. A `StorageError` of `decode` comes out
   /// naming the record and the database, and stops all later commits as a damaged record does.
   bool read_into(RecordKind kind, std::string_view key, FunctionRef<void(std::string_view)> decode);
+  /// The same as `read_into` for each key in turn, where `decode` is also given the key's place among them. The
+  /// database reads those that it holds in one go, which costs much less than a read of each.
+  void read_each_into(RecordKind kind, std::span<const std::string> keys,
+                      FunctionRef<void(std::size_t place, std::string_view bytes)> decode);
   /// The same for a `decode` that gives the decoded record; nothing when there is no such record.
   template <typename Decode>
   auto read_decoded(RecordKind kind, std::string_view key, const Decode& decode)
@@ -68,6 +73,9 @@ class WorldStore {
 
  private:
   struct Layers;
+
+  void decode_record(RecordKind kind, std::string_view key, const std::string& bytes,
+                     FunctionRef<void(std::string_view)> decode);
 
   std::unique_ptr<Layers> layers_;
 };

@@ -76,6 +76,10 @@ TEST_F(WorldStoreTest, ReadsSeeTheLatestWriteWhereverItHasGotTo) {
       for (const std::string& listed : store.keys(player)) found[listed] = store.read(player, listed).value();
       ASSERT_EQ(found, expected);
       ASSERT_EQ(store.read(player, key).has_value(), expected.contains(key));
+      std::map<std::string, std::string> read_together;
+      store.read_each_into(player, keys,
+                           [&](std::size_t place, std::string_view bytes) { read_together[keys[place]] = bytes; });
+      ASSERT_EQ(read_together, expected);
     }
   }
 }
@@ -190,6 +194,9 @@ TEST_F(WorldStoreTest, ADamagedRecordIsNoticedAndStopsAllCommits) {
     WorldStore store = open();
     const std::string damaged = fmt::format("player \"ann\" in the world database {} is damaged", database.string());
     EXPECT_THAT([&] { store.read(player, "ann"); }, fails_with(damaged.c_str()));
+    const std::string names[] = {"bob", "ann"};
+    EXPECT_THAT([&] { store.read_each_into(player, names, [](std::size_t, std::string_view) {}); },
+                fails_with(damaged.c_str()));
     store.write(player, "ann", "fresh");
     EXPECT_THROW(store.commit(), StorageError);
   }

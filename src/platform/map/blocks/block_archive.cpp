@@ -53,6 +53,13 @@ BlockPos position_of_key(const WorldStore& store, std::string_view key) {
   return {whole.x, whole.y, whole.z};
 }
 
+std::vector<std::string> keys_of(std::span<const BlockPos> positions) {
+  std::vector<std::string> keys;
+  keys.reserve(positions.size());
+  for (const BlockPos pos : positions) keys.push_back(key_of(pos));
+  return keys;
+}
+
 /// False when there is no such record.
 bool read_record(WorldStore& store, RecordKind kind, BlockPos pos, FunctionRef<void(std::string_view)> decode) {
   return store.read_into(kind, key_of(pos), decode);
@@ -62,6 +69,13 @@ bool read_record(WorldStore& store, RecordKind kind, BlockPos pos, FunctionRef<v
 
 bool BlockArchive::has_nodes(BlockPos pos) const {
   return platform_.store.read(RecordKind::block_nodes, key_of(pos)).has_value();
+}
+
+std::vector<bool> BlockArchive::have_nodes(std::span<const BlockPos> positions) const {
+  std::vector<bool> found(positions.size());
+  platform_.store.read_each_into(RecordKind::block_nodes, keys_of(positions),
+                                 [&](std::size_t place, std::string_view) { found[place] = true; });
+  return found;
 }
 
 std::optional<MapBlock> BlockArchive::read(BlockPos pos) const {
@@ -76,6 +90,16 @@ std::optional<MapBlock> BlockArchive::read(BlockPos pos) const {
 void BlockArchive::read_contents(MapBlock& block) const {
   read_record(platform_.store, RecordKind::block_contents, block.pos,
               [&](std::string_view bytes) { decode_block_contents(bytes, block, platform_.item_table); });
+}
+
+void BlockArchive::read_contents(std::span<MapBlock> blocks) const {
+  std::vector<BlockPos> positions;
+  positions.reserve(blocks.size());
+  for (const MapBlock& block : blocks) positions.push_back(block.pos);
+  platform_.store.read_each_into(RecordKind::block_contents, keys_of(positions),
+                                 [&](std::size_t place, std::string_view bytes) {
+                                   decode_block_contents(bytes, blocks[place], platform_.item_table);
+                                 });
 }
 
 std::vector<BlockPos> BlockArchive::positions() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/map/blocks/block_records.hpp"
@@ -22,8 +23,12 @@ class BlockArchive {
   explicit BlockArchive(Platform& platform) : platform_(platform), stored_names_(platform.item_table) {}
 
   bool has_nodes(BlockPos pos) const;
+  /// The same for each position in turn, read in one go: for the blocks of a chunk, which are many.
+  std::vector<bool> have_nodes(std::span<const BlockPos> positions) const;
   std::optional<MapBlock> read(BlockPos pos) const;
   void read_contents(MapBlock& block) const;
+  /// The same for each block, read in one go.
+  void read_contents(std::span<MapBlock> blocks) const;
   /// Every block with a record of either kind, sorted.
   std::vector<BlockPos> positions() const;
 

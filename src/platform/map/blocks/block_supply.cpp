@@ -98,14 +98,12 @@ void BlockSupply::generate_chunk_at(BlockPos pos) {
   platform_.lighting.settle();
 
   std::vector<BlockPos> inserted;
-  auto next_cells = chunk.blocks.begin();
-  for_each_block(chunk.area, [&](BlockPos block) {
-    BlockCells& cells = *next_cells++;
-    if (!touches(block, world_area) || is_generated(block)) return;
-    insert_generated(block, std::move(cells));
-    platform_.liquids.block_loaded(block);
-    inserted.push_back(block);
-  });
+  for (MapBlock& block : take_new_blocks(chunk)) {
+    const BlockPos block_pos = block.pos;
+    unload_after(platform_.map.loaded_blocks().insert(std::move(block)), spare_block_stay);
+    platform_.liquids.block_loaded(block_pos);
+    inserted.push_back(block_pos);
+  }
 
   if (inserted.size() == chunk.blocks.size()) {
     platform_.lighting.join_blocks(chunk.area);
@@ -116,16 +114,35 @@ void BlockSupply::generate_chunk_at(BlockPos pos) {
   platform_.mapgen.announce(chunk.area, chunk.output);
 }
 
-void BlockSupply::insert_generated(BlockPos pos, BlockCells cells) {
-  MapBlock block{
-      .pos = pos,
-      .cells = std::move(cells),
-      .once_only_actions_passed = platform_.node_actions.once_only_action_count(),
-      .is_new = true,
-  };
-  block.changes.mark_nodes();
-  archive_.read_contents(block);
-  unload_after(platform_.map.loaded_blocks().insert(std::move(block)), spare_block_stay);
+/// The store is asked about all the blocks at once, since a read of each would take and let go of its locks.
+std::vector<MapBlock> BlockSupply::take_new_blocks(GeneratedChunk& chunk) const {
+  std::vector<BlockPos> unloaded;
+  std::vector<std::size_t> places;
+  std::size_t place = 0;
+  for_each_block(chunk.area, [&](BlockPos block) {
+    if (touches(block, world_area) && !platform_.map.find_block(block)) {
+      unloaded.push_back(block);
+      places.push_back(place);
+    }
+    ++place;
+  });
+
+  const std::vector<bool> stored = archive_.have_nodes(unloaded);
+  // Made at their final count: a list that grows would copy its blocks, which cannot be copied.
+  std::vector<MapBlock> blocks(static_cast<std::size_t>(std::ranges::count(stored, false)));
+  auto block = blocks.begin();
+  for (std::size_t index = 0; index < unloaded.size(); ++index) {
+    if (stored[index]) continue;
+    *block = MapBlock{
+        .pos = unloaded[index],
+        .cells = std::move(chunk.blocks[places[index]]),
+        .once_only_actions_passed = platform_.node_actions.once_only_action_count(),
+        .is_new = true,
+    };
+    block++->changes.mark_nodes();
+  }
+  archive_.read_contents(blocks);
+  return blocks;
 }
 
 void BlockSupply::retire(MapBlock& block) {

@@ -7,6 +7,7 @@
 
 #include "platform/map/blocks/block_archive.hpp"
 #include "platform/map/blocks/departures.hpp"
+#include "platform/mapgen/generated_chunk.hpp"
 #include "support/function_ref.hpp"
 
 namespace terravox {
@@ -50,7 +51,8 @@ class BlockSupply {
   /// Each chunk that the area touches, with the part of the area within it.
   void for_each_chunk(const NodeArea& area, FunctionRef<void(const NodeArea& chunk, const NodeArea& part)> visit) const;
   void generate_chunk_at(BlockPos pos);
-  void insert_generated(BlockPos pos, BlockCells cells);
+  /// The chunk's blocks within the world that were not generated before, with their cells and stored contents.
+  std::vector<MapBlock> take_new_blocks(GeneratedChunk& chunk) const;
   void edit_stored_entities(BlockPos pos, const std::function<void(std::vector<StoredEntity>&)>& edit);
 
   Platform& platform_;
