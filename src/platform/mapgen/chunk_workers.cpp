@@ -1,6 +1,7 @@
 #include "platform/mapgen/chunk_workers.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/mapgen/canvas_room.hpp"
 #include "platform/mapgen/chunk_builder.hpp"
@@ -33,7 +34,7 @@ void ChunkWorkers::order(std::shared_ptr<const GenerationPlan> plan, const NodeA
 void ChunkWorkers::withdraw(const NodeArea& area) {
   const std::scoped_lock lock(mutex_);
   const auto found = std::ranges::find(orders_, area, &Order::area);
-  if (found != orders_.end() && --found->wanted == 0) orders_.erase(found);
+  if (found != orders_.end() && --found->wanted == 0) drop(found);
 }
 
 std::optional<GeneratedChunk> ChunkWorkers::collect(const GenerationPlan& plan, const NodeArea& area) {
@@ -54,8 +55,14 @@ bool ChunkWorkers::make_room() {
   if (orders_.size() < max_orders) return true;
   if (!orders_.back().result.valid()) return false;
 
-  orders_.pop_front();
+  drop(orders_.begin());
   return true;
+}
+
+void ChunkWorkers::drop(std::deque<Order>::iterator order) {
+  dropped_.push_back(std::move(*order));
+  orders_.erase(order);
+  order_placed_.notify_one();
 }
 
 void ChunkWorkers::work(const std::stop_token& stop) {
@@ -65,6 +72,13 @@ void ChunkWorkers::work(const std::stop_token& stop) {
 
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
+    if (!dropped_.empty()) {
+      std::vector<Order> dropped = std::exchange(dropped_, {});
+      lock.unlock();
+      dropped.clear();
+      lock.lock();
+      continue;
+    }
     if (next_order() == orders_.end()) {
       // Nothing is left to paint, so the room of the canvas leaves memory until more orders come, and so does the
       // room that the blocks of earlier chunks left in the heaps when they were unloaded.
@@ -72,7 +86,8 @@ void ChunkWorkers::work(const std::stop_token& stop) {
       free_canvas_room();
       give_back_free_heap_pages();
       lock.lock();
-      if (!order_placed_.wait(lock, stop, [&] { return next_order() != orders_.end(); })) return;
+      const auto has_work = [&] { return next_order() != orders_.end() || !dropped_.empty(); };
+      if (!order_placed_.wait(lock, stop, has_work)) return;
       continue;
     }
     Order& order = *next_order();

@@ -38,12 +38,17 @@ class ChunkWorkers {
   };
 
   bool make_room();
+  /// Leaves the order to a worker to let go of.
+  void drop(std::deque<Order>::iterator order);
   void work(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any order_placed_;
   /// Oldest first.
   std::deque<Order> orders_;
+  /// Orders that nobody wants. A chunk holds the cells of a hundred blocks, whose pages go back to the system as they
+  /// are freed, which takes milliseconds: a worker frees them rather than the caller, who is in the middle of a step.
+  std::vector<Order> dropped_;
   /// Last, so that they have ended before the rest goes.
   std::vector<std::jthread> threads_;
 };
