@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "platform/map/block_pos.hpp"
@@ -18,6 +19,8 @@ class KeptBlocks {
  private:
   BlockLoader* blocks_;
   std::set<BlockPos> kept_;
+  /// That of the last position kept: a build goes along rows and columns, mostly within one block at a time.
+  std::optional<BlockPos> last_;
 };
 
 }  // namespace terravox
