@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "bench/bench_game.hpp"
 #include "bench/step_meter.hpp"
@@ -26,21 +28,23 @@ void travel(benchmark::State& state) {
   client.go_to(start);
 
   const Villages& villages = *bench.mod<Villages>();
-  double village_worst_milliseconds = 0;
+  // Each village's step on its own, since the worst of them alone hides how much the others vary.
+  std::vector<double> village_milliseconds;
   int travelled = 0;
   for ([[maybe_unused]] auto iteration : state) {
     client.player().obj_place_at(start + Vec3{1, 0, 0} * ++travelled);
     const std::size_t villages_before = villages.centres().size();
     const double milliseconds = meter.time_step(state, [&] { bench.game().server.step(); });
-    if (villages.centres().size() > villages_before) {
-      village_worst_milliseconds = std::max(village_worst_milliseconds, milliseconds);
-    }
+    if (villages.centres().size() > villages_before) village_milliseconds.push_back(milliseconds);
     std::this_thread::sleep_for(pause_between_steps);
     if (travelled % (distance / 4) == 0) state.counters[fmt::format("MB_at_{:05}", travelled)] = resident_megabytes();
   }
   meter.report(state);
   state.counters["villages"] = static_cast<double>(villages.centres().size());
-  state.counters["village_worst_ms"] = village_worst_milliseconds;
+  state.counters["village_worst_ms"] = village_milliseconds.empty() ? 0 : std::ranges::max(village_milliseconds);
+  for (std::size_t village = 0; village < village_milliseconds.size(); ++village) {
+    state.counters[fmt::format("village_{}_ms", village + 1)] = village_milliseconds[village];
+  }
 }
 
 BENCHMARK(travel)->Iterations(distance)->UseManualTime()->Unit(benchmark::kMillisecond);
