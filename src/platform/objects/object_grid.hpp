@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <tsl/robin_map.h>
@@ -27,7 +28,11 @@ struct GridChanges {
 ///
 /// Each cell keeps when an object last came, went or changed in it, so that a search that found nothing need not be
 /// made again while its cells have not changed. A grid that does not `stamps_moves` counts only comings and goings.
-template <int edge_bits, GridLink ObjectRecord::*link, bool stamps_moves>
+///
+/// A grid that `knows_neighbours` keeps in each cell which of the 26 around it hold an object, so that a search around
+/// a resident finds the empty ones among them without a lookup. That pays where searches around residents are many and
+/// cells come and go seldom, as with the bodies that look for each other in every stride.
+template <int edge_bits, GridLink ObjectRecord::*link, bool stamps_moves, bool knows_neighbours = false>
 class ObjectGrid {
  public:
   static NodePos cell_of(Vec3 position) {
@@ -40,6 +45,9 @@ class ObjectGrid {
   void insert(ObjectRecord& object, std::uint64_t now) {
     const NodePos pos = cell_of(object.position);
     const std::uint32_t slot = slot_of(pos);
+    if constexpr (knows_neighbours) {
+      if (cells_[slot].count == 0) link_neighbours(pos, slot);
+    }
     Cell& cell = cells_[slot];
     object.*link = {.cell = pos, .slot = slot, .next = cell.first};
     if (cell.first) (cell.first->*link).previous = &object;
@@ -117,7 +125,49 @@ class ObjectGrid {
     ObjectRecord* first = nullptr;
     std::uint64_t changed_at = 0;
     int count = 0;
+    /// A bit for each cell around this one that holds an object, by `neighbour_bit`.
+    std::uint32_t occupied_around = 0;
   };
+
+  /// The bit of a cell within one cell of another along every axis, by its offset from that one; nothing for the cell
+  /// itself and for those further away.
+  static std::optional<std::uint32_t> neighbour_bit(NodePos offset) {
+    const auto is_near = [](int coordinate) { return coordinate >= -1 && coordinate <= 1; };
+    if (!is_near(offset.x) || !is_near(offset.y) || !is_near(offset.z) || offset == NodePos{}) return std::nullopt;
+    return std::uint32_t{1} << ((offset.x + 1) + 3 * (offset.y + 1) + 9 * (offset.z + 1));
+  }
+
+  /// Visits the cells around one that hold an object, with the offset of each.
+  void for_each_neighbour(NodePos pos, std::invocable<Cell&, NodePos> auto visit) {
+    NodeArea::around({}, 1).for_each([&](NodePos offset) {
+      if (offset == NodePos{}) return;
+      const auto found = slots_.find(position_key(pos + offset));
+      if (found != slots_.end()) visit(cells_[found->second], offset);
+    });
+  }
+
+  /// A cell that has just taken its first object, and the cells around it, learn of each other.
+  void link_neighbours(NodePos pos, std::uint32_t slot) {
+    std::uint32_t occupied = 0;
+    for_each_neighbour(pos, [&](Cell& neighbour, NodePos offset) {
+      occupied |= *neighbour_bit(offset);
+      neighbour.occupied_around |= *neighbour_bit(-offset);
+    });
+    cells_[slot].occupied_around = occupied;
+  }
+
+  /// False for a cell around the resident's that holds nothing.
+  bool may_be_occupied(NodePos pos, const ObjectRecord& resident) const {
+    const GridLink& home = resident.*link;
+    const std::optional<std::uint32_t> bit = neighbour_bit(pos - home.cell);
+    return !bit || (cells_[home.slot].occupied_around & *bit) != 0;
+  }
+
+  /// A cell that has just lost its last object.
+  void unlink_neighbours(NodePos pos) {
+    for_each_neighbour(pos,
+                       [](Cell& neighbour, NodePos offset) { neighbour.occupied_around &= ~*neighbour_bit(-offset); });
+  }
 
   struct KeyHash {
     std::size_t operator()(std::uint64_t key) const { return scramble(key); }
@@ -126,6 +176,9 @@ class ObjectGrid {
   /// Null for a cell that holds nothing.
   const Cell* find_cell(NodePos pos, const ObjectRecord* resident) const {
     if (resident && pos == (resident->*link).cell) return &cells_[(resident->*link).slot];
+    if constexpr (knows_neighbours) {
+      if (resident && !may_be_occupied(pos, *resident)) return nullptr;
+    }
     const auto found = slots_.find(position_key(pos));
     return found == slots_.end() ? nullptr : &cells_[found->second];
   }
@@ -147,6 +200,7 @@ class ObjectGrid {
 
   void free_slot(const GridLink& place) {
     slots_.erase(position_key(place.cell));
+    if constexpr (knows_neighbours) unlink_neighbours(place.cell);
     free_slots_.push_back(place.slot);
   }
 

@@ -105,7 +105,7 @@ class ObjectTable {
   using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true>;
   using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
   /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
-  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true>;
+  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true, true>;
 
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();

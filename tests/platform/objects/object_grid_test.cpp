@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/geometry/position_text.hpp"
+#include "support/random.hpp"
 
 namespace terravox {
 namespace {
@@ -36,6 +37,45 @@ TEST(ObjectGridTest, CountsTheObjectsOfACellAsTheyComeMoveAndGo) {
   EXPECT_EQ(counted({0, 0, 0}), 2);
   EXPECT_EQ(counted({1, 0, 0}), 1);
   EXPECT_EQ(counted({-1, 0, 0}), 0);
+}
+
+/// A search around a resident skips the empty cells around it by what its cell knows of them; it must find what a
+/// search without a resident finds, while cells fill and empty on every side.
+TEST(ObjectGridTest, ASearchAroundAResidentFindsWhatAPlainSearchFinds) {
+  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true, true>;
+  BodyGrid grid;
+  SeededRandom random(7);
+  const auto somewhere = [&] {
+    const auto coordinate = [&] { return random.random_int_between(-10, 10) + 0.25; };
+    return Vec3{coordinate(), coordinate(), coordinate()};
+  };
+  std::vector<std::unique_ptr<ObjectRecord>> objects(40);
+  for (auto& object : objects) {
+    object = std::make_unique<ObjectRecord>();
+    object->position = somewhere();
+    grid.insert(*object, 0);
+  }
+  const auto visited = [&](const NodeArea& cells, const ObjectRecord* resident) {
+    std::vector<const ObjectRecord*> found;
+    grid.for_each_in(cells, resident, [&](const ObjectRecord& object) { found.push_back(&object); });
+    return found;
+  };
+
+  for (std::uint64_t now = 1; now <= 2000; ++now) {
+    ObjectRecord& moved = *objects[random.random_int_between(0, std::ssize(objects) - 1)];
+    if (random.one_in(4)) {
+      grid.erase(moved, now);
+      moved.position = somewhere();
+      grid.insert(moved, now);
+    } else {
+      moved.position = somewhere();
+      grid.update(moved, now);
+    }
+    const ObjectRecord& resident = *objects[random.random_int_between(0, std::ssize(objects) - 1)];
+    const NodeArea cells = NodeArea::around(BodyGrid::cell_of(resident.position), random.random_int_between(0, 2));
+    ASSERT_EQ(visited(cells, &resident), visited(cells, nullptr)) << now;
+    ASSERT_EQ(grid.changes_in(cells, &resident), grid.changes_in(cells, nullptr)) << now;
+  }
 }
 
 }  // namespace
