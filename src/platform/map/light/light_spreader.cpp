@@ -63,57 +63,49 @@ void LightSpreader::settle() {
   }
 }
 
-/// After darkenings walked side by side, the cells that shine are known by their blocks. When the crew does not share
-/// their walk, this spreader numbers them and walks them as if nothing had been handed.
+/// After darkenings walked side by side, the cells that shine are known by their blocks.
 void LightSpreader::walk_handed_shining() {
   std::vector<CellCursor> handed;
   handed.swap(handed_shining_);
   region_blocks_.clear();
   for (const CellCursor cursor : handed) region_blocks_.push_back(cursor.block->pos);
   const LightRegions regions(region_blocks_);
-  if (regions.region_count() > 1 && crew_->decide_to_share()) {
+  if (regions.region_count() > 1) {
     walk_side_by_side(&LightSpreader::shining_, std::span<const CellCursor>(handed), regions,
                       &LightSpreader::brighten_neighbors);
   } else {
     for (const CellCursor cursor : handed) shining_.push_back(blocks_.enter(cursor));
-    walk_in_turn(&LightSpreader::shining_, held_shining_, regions, &LightSpreader::brighten_neighbors);
+    for (std::size_t next = 0; next < shining_.size(); ++next) brighten_neighbors(shining_[next]);
+    shining_.clear();
   }
   // Brightening leaves nothing to hand on, so the buffer goes back with its room for the next round.
   handed.clear();
   handed.swap(handed_shining_);
 }
 
+/// The queue grows while it is walked; what a region's walk adds stays in that region.
 template <typename Entry>
 void LightSpreader::walk_by_region(std::vector<Entry> LightSpreader::*queue, std::vector<Entry>& held,
                                    void (LightSpreader::*walk)(Entry)) {
-  if ((this->*queue).size() <= 1) return walk_whole(queue, walk);
+  std::vector<Entry>& entries = this->*queue;
+  const auto walk_queue = [&] {
+    for (std::size_t next = 0; next < entries.size(); ++next) (this->*walk)(entries[next]);
+    entries.clear();
+  };
+  if (entries.size() <= 1) return walk_queue();
+
   region_blocks_.clear();
-  for (const Entry& entry : this->*queue) region_blocks_.push_back(blocks_.block_pos(place_of(entry)));
+  for (const Entry& entry : entries) region_blocks_.push_back(blocks_.block_pos(place_of(entry)));
   const LightRegions regions(region_blocks_);
-  if (regions.region_count() > 1 && crew_ && crew_->decide_to_share()) return hand_to_walkers(queue, regions, walk);
-  walk_in_turn(queue, held, regions, walk);
-}
+  if (regions.region_count() == 1) return walk_queue();
+  if (crew_) return hand_to_walkers(queue, regions, walk);
 
-/// The queue grows while it is walked.
-template <typename Entry>
-void LightSpreader::walk_whole(std::vector<Entry> LightSpreader::*queue, void (LightSpreader::*walk)(Entry)) {
-  std::vector<Entry>& entries = this->*queue;
-  for (std::size_t next = 0; next < entries.size(); ++next) (this->*walk)(entries[next]);
-  entries.clear();
-}
-
-/// Each region to its end before the next; what a region's walk adds stays in that region.
-template <typename Entry>
-void LightSpreader::walk_in_turn(std::vector<Entry> LightSpreader::*queue, std::vector<Entry>& held,
-                                 const LightRegions& regions, void (LightSpreader::*walk)(Entry)) {
-  if (regions.region_count() <= 1) return walk_whole(queue, walk);
   // Copied rather than swapped, so that each buffer keeps its room for the next round.
-  std::vector<Entry>& entries = this->*queue;
   held.assign(entries.begin(), entries.end());
   entries.clear();
   for (int region = 0; region < regions.region_count(); ++region) {
     for (const int entry : regions.entries_of(region)) entries.push_back(held[entry]);
-    walk_whole(queue, walk);
+    walk_queue();
   }
   held.clear();
 }

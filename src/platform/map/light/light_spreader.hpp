@@ -68,11 +68,6 @@ class LightSpreader {
   template <typename Entry>
   void walk_by_region(std::vector<Entry> LightSpreader::*queue, std::vector<Entry>& held,
                       void (LightSpreader::*walk)(Entry));
-  template <typename Entry>
-  void walk_whole(std::vector<Entry> LightSpreader::*queue, void (LightSpreader::*walk)(Entry));
-  template <typename Entry>
-  void walk_in_turn(std::vector<Entry> LightSpreader::*queue, std::vector<Entry>& held, const LightRegions& regions,
-                    void (LightSpreader::*walk)(Entry));
   void walk_handed_shining();
   template <typename Entry>
   void hand_to_walkers(std::vector<Entry> LightSpreader::*queue, const LightRegions& regions,
