@@ -90,6 +90,12 @@ class Map {
     const MapBlock* block = find_block(BlockPos::of(pos));
     return block ? settled_cell(*block, cell_index(pos)) : NodeCell{};
   }
+  /// As `read_cell` reads it, for a walk that has found the block already.
+  NodeCell settled_cell(const MapBlock& block, int index) const {
+    if (platform_.lighting.has_unsettled_changes()) [[unlikely]]
+      settle_light_for(block.cells.at(index));
+    return block.cells.at(index);
+  }
 
   Node node_of(NodeCell cell) const { return {&items_.type_of(cell.content), cell.param1, cell.param2}; }
 
@@ -122,11 +128,6 @@ class Map {
     friend bool operator==(const Removal&, const Removal&) = default;
   };
 
-  NodeCell settled_cell(const MapBlock& block, int index) const {
-    if (platform_.lighting.has_unsettled_changes()) [[unlikely]]
-      settle_light_for(block.cells.at(index));
-    return block.cells.at(index);
-  }
   void settle_light_for(NodeCell cell) const;
 
   bool can_write(NodePos pos, Node node) const;

@@ -6,6 +6,7 @@
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/block_cells.hpp"
 #include "platform/map/cell_set.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 
@@ -30,6 +31,8 @@ class MatchingCellSets {
  public:
   /// For the cells as they are now: the next call for the same key may change it.
   const CellSet& of(int key, const BlockCells& cells, const NodeMatcher& matcher, std::uint64_t item_revision);
+  /// Asks the processor for what a call of `of` reads besides the rows, ahead of it.
+  void prefetch() const { prefetch_memory(kept_.data(), kept_.size() * sizeof(kept_.front())); }
 
  private:
   std::vector<std::pair<int, MatchingCells>> kept_;

@@ -153,13 +153,18 @@ bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, 
 void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chance) {
   const MapBlock* block = platform_.map.find_block(pos);
   if (!block) return;
+  // The kept cells lie apart from the block; they come while the picks are drawn.
+  block->matching_cells.prefetch();
 
   const std::vector<NodePos> picks = pick_nodes(*block, rule, chance);
+  if (picks.empty()) return;
   if (rule.neighbors && picks.size() >= min_picks_for_block_test &&
       !surroundings_may_hold(platform_.map, pos, *rule.neighbors)) {
     return;
   }
-  // The cells are asked for all at once; the blocks' kept cells answer for their neighbours.
+  // The cells are asked for all at once; the blocks' kept cells answer for their neighbours, and most picks lie
+  // wholly within their own block.
+  if (rule.neighbors) matching_cells(*block, rule.neighbors_key, *rule.neighbors).prefetch();
   for (const NodePos pick : picks) block->cells.prefetch_cell(cell_index(pick));
   for (const NodePos pick : picks) run_at(rule, pick);
 }

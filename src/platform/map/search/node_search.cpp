@@ -21,15 +21,27 @@ bool has_member_around(const CellSet& matching, const NodeArea& part, NodePos ce
   return false;
 }
 
-/// Block by block, passing over those that hold no match.
+bool contents_may_match(const MapBlock& block, NodeMatcher::Scan& scan) {
+  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return scan.matches(content); });
+}
+
+/// Block by block, passing over those that hold no match. Each block is looked up once for all its cells: `visit`
+/// only reads, so the blocks and the item table stay as they are.
 void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& matcher,
                     std::invocable<NodePos> auto visit) {
   if (area.is_empty()) return;
 
-  for_each_block(area, [&](BlockPos block) {
-    if (!map.block_may_hold(block, matcher)) return;
-    area.clipped_to(block.area()).for_each([&](NodePos pos) {
-      if (matcher.matches(map.read_cell(pos).content)) visit(pos);
+  NodeMatcher::Scan scan = matcher.scan();
+  for_each_block(area, [&](BlockPos pos) {
+    const NodeArea part = area.clipped_to(pos.area());
+    const MapBlock* block = map.find_block(pos);
+    if (!block) {
+      if (scan.matches(CONTENT_ID_UNLOADED)) part.for_each(visit);
+      return;
+    }
+    if (!contents_may_match(*block, scan)) return;
+    part.for_each([&](NodePos near) {
+      if (scan.matches(map.settled_cell(*block, cell_index(near)).content)) visit(near);
     });
   });
 }
@@ -57,9 +69,8 @@ std::optional<NodePos> nearest_in_cube(const Map& map, NodePos center, int radiu
 
 bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
   NodeMatcher::Scan scan = matcher.scan();
-  const auto matches = [&](ContentId content) { return scan.matches(content); };
   const MapBlock* block = find_block(pos);
-  return block ? std::ranges::any_of(block->cells.contents(), matches) : matches(CONTENT_ID_UNLOADED);
+  return block ? contents_may_match(*block, scan) : scan.matches(CONTENT_ID_UNLOADED);
 }
 
 bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const {
