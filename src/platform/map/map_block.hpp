@@ -29,6 +29,8 @@ struct NodeData {
 struct ArmedTimer {
   double timeout = 0;
   double started_at = 0;
+  /// The serial of its entry in the queue of due timers, which is 0 or another's while it has none.
+  std::uint64_t queued_as = 0;
 
   double due_at() const { return started_at + timeout; }
 };

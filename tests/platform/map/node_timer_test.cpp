@@ -70,6 +70,25 @@ TEST_F(NodeTimerTest, DoesNotFireOnceAnEarlierHandlerOfTheStepHasStoppedIt) {
   EXPECT_EQ(rings.size(), 1U);
 }
 
+TEST_F(NodeTimerTest, FiresOnceAndOnlyInAnActiveBlockThoughTheBlockWentIdleAndActiveMeanwhile) {
+  timer.timer_arm(2);
+  for (int round = 0; round < 5; ++round) {
+    world.game().blocks.release_block(here);
+    world.step();
+    ASSERT_FALSE(world.game().blocks.is_active(BlockPos::of(here)));
+    world.game().blocks.keep_block_loaded(here);
+    world.step();
+  }
+  world.game().blocks.release_block(here);
+  world.run_for(2s);
+  ASSERT_TRUE(timer);
+  EXPECT_THAT(rings, IsEmpty());
+
+  world.game().blocks.keep_block_loaded(here);
+  world.run_for(1s);
+  EXPECT_THAT(rings, ElementsAre(DoubleNear(2.55, 1e-6)));
+}
+
 TEST_F(NodeTimerTest, WaitsWhileItsBlockIsAwayAndCountsThatTime) {
   timer.timer_arm(2);
   world.game().blocks.release_block(here);

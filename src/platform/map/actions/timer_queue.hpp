@@ -1,8 +1,8 @@
 #pragma once
 
-#include <set>
-#include <utility>
+#include <cstdint>
 
+#include "platform/map/actions/timer_heap.hpp"
 #include "platform/map/map_block.hpp"
 #include "platform/platform.hpp"
 
@@ -18,21 +18,25 @@ class TimerQueue {
   void arm(NodePos pos, double timeout, double elapsed);
   void disarm(NodePos pos);
 
-  void block_activated(const MapBlock& block);
-  void block_deactivated(const MapBlock& block);
+  /// A block that goes idle needs no call: its timers' entries go stale, and those of its next activation are new.
+  void block_activated(MapBlock& block);
 
   /// Each timer fires at most once in a call, however short its timeout.
   void fire_due();
   void fire_due_in(BlockPos pos);
 
  private:
-  using Entry = std::pair<double, NodePos>;
-
   bool is_due(double due_at) const;
+  void queue(ArmedTimer& timer, NodePos pos);
+  /// Whether the entry stands for the timer there, as armed now in an active block.
+  bool is_current(const QueuedTimer& entry) const;
+  void prefetch_data_outline(NodePos pos) const;
+  void prefetch_data_detail(NodePos pos) const;
   void fire_if_due(NodePos pos);
 
   Platform& platform_;
-  std::set<Entry> queue_;
+  TimerHeap heap_;
+  std::uint64_t last_serial_ = 0;
 };
 
 }  // namespace terravox

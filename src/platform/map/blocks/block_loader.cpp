@@ -246,7 +246,6 @@ void BlockLoader::deactivate(MapBlock& block) {
   --active_count_;
   block.last_active_at = platform_.clock.game_seconds();
   block.changes.mark_contents();
-  platform_.map.timers().block_deactivated(block);
   platform_.node_actions.block_deactivated(block);
   supply_->retire(block);
 }
