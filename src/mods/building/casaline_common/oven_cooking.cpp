@@ -92,7 +92,7 @@ class OvenRun {
 
 /// The oven never uses this number but keeps it set. The cooking times need no such care, as every run writes them.
 void start_source_total_time(const NodeMetadata& meta) {
-  if (meta.meta_read_text(source_total_time_key).empty()) meta.meta_put_number(source_total_time_key, 0);
+  if (!meta.meta_has(source_total_time_key)) meta.meta_put_number(source_total_time_key, 0);
 }
 
 }  // namespace

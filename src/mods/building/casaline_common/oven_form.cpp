@@ -23,22 +23,31 @@ FormMarkup make_output_side(const OvenDef& oven) {
       .form_list_ring(loc_viewer, "main");
 }
 
+/// Of a cold oven, only the background.
+FormMarkup fire_gauge(std::string_view fire_bg, std::string_view fire_fg, int fuel_percent) {
+  const std::string fire =
+      fuel_percent > 0 ? fmt::format("{}^[lowpart:{}:{}", fire_bg, 100 - fuel_percent, fire_fg) : cold_fire;
+  return FormMarkup().form_image(furnace_fire_gauge, fire);
+}
+
+FormMarkup arrow_gauge(int fuel_percent) {
+  return FormMarkup().form_image(
+      furnace_arrow_gauge,
+      fmt::format("default_arrow_bg.png^[lowpart:{}:default_arrow_fg.png^[transformR270", fuel_percent));
+}
+
 }  // namespace
 
 OvenForm::OvenForm(const FormMarkup& gui, const OvenDef& oven, std::string_view title)
-    : input_side_(furnace_input_side(gui, oven_picture, title)),
-      output_side_(make_output_side(oven)),
-      fire_fg_(oven.fire_fg),
-      fire_bg_(oven.fire_bg) {}
+    : form_(
+          furnace_input_side(gui, oven_picture, title),
+          [fire_bg = std::string(oven.fire_bg), fire_fg = std::string(oven.fire_fg)](int fuel_percent) {
+            return fire_gauge(fire_bg, fire_fg, fuel_percent);
+          },
+          arrow_gauge, make_output_side(oven)) {}
 
 FormMarkup OvenForm::with_fire(int fuel_percent) const {
-  const std::string fire =
-      fuel_percent > 0 ? fmt::format("{}^[lowpart:{}:{}", fire_bg_, 100 - fuel_percent, fire_fg_) : cold_fire;
-  const std::string arrow =
-      fmt::format("default_arrow_bg.png^[lowpart:{}:default_arrow_fg.png^[transformR270", fuel_percent);
-  FormMarkup form = input_side_;
-  form.form_image(furnace_fire_gauge, fire).form_image(furnace_arrow_gauge, arrow).append(output_side_);
-  return form;
+  return form_.with_gauges(fuel_percent, fuel_percent);
 }
 
 }  // namespace terravox

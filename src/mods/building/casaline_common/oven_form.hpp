@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "mods/building/casaline_common/oven_def.hpp"
+#include "mods/world/default/furnace/gauged_form.hpp"
 #include "platform/forms/form_markup.hpp"
 
 namespace terravox {
@@ -16,10 +17,7 @@ class OvenForm {
   FormMarkup with_fire(int fuel_percent) const;
 
  private:
-  FormMarkup input_side_;
-  FormMarkup output_side_;
-  std::string fire_fg_;
-  std::string fire_bg_;
+  GaugedForm form_;
 };
 
 }  // namespace terravox

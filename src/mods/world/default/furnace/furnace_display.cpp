@@ -22,6 +22,14 @@ std::string gauge_texture(std::string_view picture, int percent) {
   return fmt::format("{0}_bg.png^[lowpart:{1}:{0}_fg.png", picture, percent);
 }
 
+FormMarkup fire_gauge(int percent) {
+  return FormMarkup().form_image(furnace_fire_gauge, gauge_texture("default_furnace_fire", percent));
+}
+
+FormMarkup arrow_gauge(int percent) {
+  return FormMarkup().form_image(furnace_arrow_gauge, gauge_texture("default_arrow", percent) + turned_to_the_right);
+}
+
 std::string percent_text(int percent) {
   return std::to_string(percent) + '%';
 }
@@ -37,34 +45,35 @@ FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string
 
 FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translate)
     : translate_(translate),
-      active_input_side_(furnace_input_side(gui, "default:furnace_active", translate("Furnace"))),
-      output_side_(make_output_side()),
+      active_form_(furnace_input_side(gui, "default:furnace_active", translate("Furnace")), fire_gauge, arrow_gauge,
+                   make_output_side()),
       inactive_form_(furnace_input_side(gui, "default:furnace", translate("Furnace"))
                          .form_image(furnace_fire_gauge, "default_furnace_fire_bg.png")
                          .form_image(furnace_arrow_gauge, fmt::format("default_arrow_bg.png{}", turned_to_the_right))
-                         .append(output_side_)) {}
+                         .append(make_output_side())),
+      active_title_(translate("Furnace active")),
+      inactive_title_(translate("Furnace inactive")),
+      not_cookable_(translate("Not cookable")),
+      empty_(translate("Empty")),
+      output_full_("100% " + translate("output full")) {}
 
 FormMarkup FurnaceDisplay::get_furnace_active_formspec(int fuel_percent, int item_percent) const {
-  FormMarkup form = active_input_side_;
-  form.form_image(furnace_fire_gauge, gauge_texture("default_furnace_fire", fuel_percent))
-      .form_image(furnace_arrow_gauge, gauge_texture("default_arrow", item_percent) + turned_to_the_right)
-      .append(output_side_);
-  return form;
+  return active_form_.with_gauges(fuel_percent, item_percent);
 }
 
 std::string FurnaceDisplay::describe(const FurnaceStatus& status) const {
-  return translate_(status.fuel_percent ? "Furnace active" : "Furnace inactive") + '\n' +
+  return (status.fuel_percent ? active_title_ : inactive_title_) + '\n' +
          translate_("Item: @1; Fuel: @2", describe_item(status), describe_fuel(status));
 }
 
 std::string FurnaceDisplay::describe_item(const FurnaceStatus& status) const {
-  if (!status.item_percent) return translate_(status.has_source ? "Not cookable" : "Empty");
-  return status.is_output_full ? "100% " + translate_("output full") : percent_text(*status.item_percent);
+  if (!status.item_percent) return status.has_source ? not_cookable_ : empty_;
+  return status.is_output_full ? output_full_ : percent_text(*status.item_percent);
 }
 
 std::string FurnaceDisplay::describe_fuel(const FurnaceStatus& status) const {
   if (status.fuel_percent) return percent_text(*status.fuel_percent);
-  return status.has_fuel ? percent_text(0) : translate_("Empty");
+  return status.has_fuel ? percent_text(0) : empty_;
 }
 
 }  // namespace terravox

@@ -4,6 +4,7 @@
 
 #include "builtin/tongulib/translator.hpp"
 #include "mods/world/default/furnace/furnace_fire.hpp"
+#include "mods/world/default/furnace/gauged_form.hpp"
 #include "platform/forms/form_markup.hpp"
 
 namespace terravox {
@@ -17,7 +18,7 @@ inline constexpr FormRect furnace_arrow_gauge{4, 1.5, 1, 1};
 FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string_view title);
 
 /// What players see of a furnace: its form and its hover text. Every burning furnace asks for both each second, so
-/// the parts that never change are built once.
+/// the parts that never change are built and translated once.
 class FurnaceDisplay {
  public:
   /// `gui` is the standard container window.
@@ -33,9 +34,13 @@ class FurnaceDisplay {
   std::string describe_fuel(const FurnaceStatus& status) const;
 
   const Translator& translate_;
-  FormMarkup active_input_side_;
-  FormMarkup output_side_;
+  GaugedForm active_form_;
   FormMarkup inactive_form_;
+  std::string active_title_;
+  std::string inactive_title_;
+  std::string not_cookable_;
+  std::string empty_;
+  std::string output_full_;
 };
 
 }  // namespace terravox
