@@ -30,7 +30,7 @@ class TimerHeap {
   std::size_t size() const { return soon_.size() + later_.size(); }
 
   void push(const QueuedTimer& timer);
-  /// The soonest entry, if it is due at `until`. The times asked for never go back.
+  /// The soonest entry, if it is due at `until`.
   std::optional<QueuedTimer> pop_due(double until);
 
   /// Keeps only the entries that still stand for a timer, if they have grown enough to be worth the walk.
