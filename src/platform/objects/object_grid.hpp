@@ -8,6 +8,7 @@
 
 #include <tsl/robin_map.h>
 
+#include "platform/objects/change_stamps.hpp"
 #include "platform/objects/object_record.hpp"
 #include "support/geometry/node_area.hpp"
 #include "support/random.hpp"
@@ -32,7 +33,11 @@ struct GridChanges {
 /// A grid that `knows_neighbours` keeps in each cell which of the 26 around it hold an object, so that a search around
 /// a resident finds the empty ones among them without a lookup. That pays where searches around residents are many and
 /// cells come and go seldom, as with the bodies that look for each other in every stride.
-template <int edge_bits, GridLink ObjectRecord::*link, bool stamps_moves, bool knows_neighbours = false>
+///
+/// A grid that `stamps_by_cell` also keeps its changes in a small table by the cells' places, so that asking whether
+/// cells changed after a count seldom looks them up: dropped items lying still ask that in every step.
+template <int edge_bits, GridLink ObjectRecord::*link, bool stamps_moves, bool knows_neighbours = false,
+          bool stamps_by_cell = false>
 class ObjectGrid {
  public:
   static NodePos cell_of(Vec3 position) {
@@ -54,6 +59,10 @@ class ObjectGrid {
     cell.first = &object;
     ++cell.count;
     cell.changed_at = now;
+    if constexpr (stamps_by_cell) {
+      cell_stamps_.make_room_for(cells_.size(), now);
+      cell_stamps_.stamp(pos, now);
+    }
   }
 
   void erase(ObjectRecord& object, std::uint64_t now) {
@@ -67,6 +76,7 @@ class ObjectGrid {
     }
     --cell.count;
     cell.changed_at = now;
+    if constexpr (stamps_by_cell) cell_stamps_.stamp(place.cell, now);
     if (!cell.first) free_slot(place);
   }
 
@@ -81,11 +91,21 @@ class ObjectGrid {
   }
 
   /// After something about the object that searches look at has changed.
-  void touch(const ObjectRecord& object, std::uint64_t now) { cells_[(object.*link).slot].changed_at = now; }
+  void touch(const ObjectRecord& object, std::uint64_t now) {
+    cells_[(object.*link).slot].changed_at = now;
+    if constexpr (stamps_by_cell) cell_stamps_.stamp((object.*link).cell, now);
+  }
 
-  /// The latest change in any of the cells; 0 when they are empty. The cell of the resident, if given, costs no lookup.
-  std::uint64_t last_change_in(const NodeArea& cells, const ObjectRecord* resident) const {
-    return changes_in(cells, resident).latest;
+  /// Whether an object came, went or changed in any of the cells after the count `since`. Only a cell whose entry
+  /// among the stamps is later is looked up.
+  bool has_changed_since(const NodeArea& cells, std::uint64_t since) const requires stamps_by_cell {
+    bool has_changed = false;
+    cells.for_each([&](NodePos pos) {
+      if (has_changed || cell_stamps_.is_unchanged_since(pos, since)) return;
+      const Cell* cell = find_cell(pos, nullptr);
+      has_changed = cell && cell->changed_at > since;
+    });
+    return has_changed;
   }
 
   /// The cell of the resident, if given, costs no lookup.
@@ -207,6 +227,8 @@ class ObjectGrid {
   tsl::robin_map<std::uint64_t, std::uint32_t, KeyHash> slots_;
   std::vector<Cell> cells_;
   std::vector<std::uint32_t> free_slots_;
+  /// Empty unless the grid `stamps_by_cell`.
+  ChangeStamps cell_stamps_;
 };
 
 }  // namespace terravox

@@ -118,9 +118,9 @@ void ObjectTable::note_parent(const ObjectRecord& object) {
 }
 
 /// Beyond the fine cells, the answer is only an upper bound.
-std::uint64_t ObjectTable::last_change_around(const Box& region, const ObjectRecord* resident) const {
+bool ObjectTable::has_changed_around(const Box& region, std::uint64_t since) const {
   const NodeArea cells = FineGrid::cells_of(region);
-  return cells.volume() <= max_fine_cells ? fine_grid_.last_change_in(cells, resident) : changes_;
+  return cells.volume() <= max_fine_cells ? fine_grid_.has_changed_since(cells, since) : changes_ > since;
 }
 
 std::int64_t ObjectTable::search_cost(const Box& region) const {

@@ -90,8 +90,9 @@ class ObjectTable {
 
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
   std::uint64_t change_count() const { return changes_; }
-  /// The count at the latest of those changes among the objects that `for_each_around` would visit for the region.
-  std::uint64_t last_change_around(const Box& region, const ObjectRecord* resident) const;
+  /// Whether any of those changes came after the count `since` among the objects that `for_each_around` would visit
+  /// for the region.
+  bool has_changed_around(const Box& region, std::uint64_t since) const;
   /// Something about the object that searches around it look at has changed.
   void note_change(const ObjectRecord& object) { fine_grid_.touch(object, ++changes_); }
 
@@ -102,7 +103,7 @@ class ObjectTable {
   static constexpr int max_fine_cells = 27;
   static constexpr int max_body_cells = 27;
 
-  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true>;
+  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true, false, true>;
   using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
   /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
   using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true, true>;

@@ -157,8 +157,8 @@ std::uint64_t Objects::object_change_count() const {
   return table_->change_count();
 }
 
-std::uint64_t Objects::last_change_near(Vec3 center, double radius, ObjectHandle resident) const {
-  return radius >= 0 ? table_->last_change_around(search_region(center, radius), table_->find(resident.id())) : 0;
+bool Objects::has_changed_near(Vec3 center, double radius, std::uint64_t since) const {
+  return radius >= 0 && table_->has_changed_around(search_region(center, radius), since);
 }
 
 std::vector<Entity*> Objects::live_entity_tables() const {

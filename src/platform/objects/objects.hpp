@@ -58,12 +58,11 @@ class Objects {
     std::erase_if(found, [](const ObjectHandle& object) { return !object.entity_as<EntityClass>(); });
     return found;
   }
-  /// Grows with every change to the objects that `last_change_near` tells of.
+  /// Grows with every change to the objects that `has_changed_near` tells of.
   std::uint64_t object_change_count() const;
-  /// The count at the latest change to what `nearby_objects` would look at: an object came, went or moved there, or
-  /// was marked changed. A search that found nothing need not be made again while this stays below its count.
-  /// A resident, an object that lies near the centre, makes the answer cheaper.
-  std::uint64_t last_change_near(Vec3 center, double radius, ObjectHandle resident = {}) const;
+  /// Whether what `nearby_objects` would look at changed after the count `since`: an object came, went or moved there,
+  /// or was marked changed. A search that found nothing need not be made again until it has.
+  bool has_changed_near(Vec3 center, double radius, std::uint64_t since) const;
   std::vector<Entity*> live_entity_tables() const;
   ObjectHandle find_by_serial(std::uint32_t serial) const;
 

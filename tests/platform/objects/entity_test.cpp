@@ -146,10 +146,9 @@ TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
   const ObjectHandle resident = spawn(here);
   const ObjectHandle stranger = spawn({-30, 0, 0});
   const auto is_told_here = [&](auto change) {
-    const std::uint64_t before = objects().last_change_near(here, 0.5);
+    const std::uint64_t before = objects().object_change_count();
     change();
-    EXPECT_LE(objects().last_change_near(here, 0.5), objects().object_change_count());
-    return objects().last_change_near(here, 0.5) > before;
+    return objects().has_changed_near(here, 0.5, before);
   };
   EXPECT_FALSE(is_told_here([&] { stranger.obj_place_at({-20, 0, 0}); }));
   EXPECT_FALSE(is_told_here([&] { spawn({-20, 0, 3}); }));
@@ -159,6 +158,18 @@ TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
   EXPECT_TRUE(is_told_here([&] { stranger.obj_place_at(here); }));
   EXPECT_TRUE(is_told_here([&] { spawn(here); }));
   EXPECT_TRUE(is_told_here([&] { resident.obj_despawn(); }));
+}
+
+TEST_F(EntityTest, AChangeNearAPlaceIsToldStillAfterManyCellsFarAwayFilled) {
+  const Vec3 here{5, 0, 0};
+  const ObjectHandle resident = spawn(here);
+  const std::uint64_t before = objects().object_change_count();
+  resident.obj_mark_changed();
+  const std::uint64_t after_the_change = objects().object_change_count();
+  for (int cell = 0; cell < 600; ++cell) spawn({-100.0 - 4 * (cell % 30), 0, 4.0 * (cell / 30)});
+
+  EXPECT_TRUE(objects().has_changed_near(here, 0.5, before));
+  EXPECT_FALSE(objects().has_changed_near(here, 0.5, after_the_change));
 }
 
 TEST_F(EntityTest, AnEntityWaitsInItsBlockWhileNobodyIsNear) {

@@ -256,7 +256,9 @@ void DroppedItem::merge_with_neighbors(Vec3 position) {
 
   const std::uint64_t revision = game_.items.table().revision();
   if (has_searched_in_vain_ && searched_in_vain_from_ == position && searched_in_vain_revision_ == revision &&
-      game_.objects.last_change_near(position, merge_radius, entity_object_handle()) <= searched_in_vain_at_) {
+      !game_.objects.has_changed_near(position, merge_radius, searched_in_vain_at_)) {
+    // The same search now would find nothing either, so the next question need only reach back to here.
+    searched_in_vain_at_ = game_.objects.object_change_count();
     return;
   }
 
