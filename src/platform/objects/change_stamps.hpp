@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/geometry/node_pos.hpp"
+#include "support/prefetch.hpp"
 #include "support/random.hpp"
 
 namespace terravox {
@@ -22,6 +23,10 @@ class ChangeStamps {
   /// False also when the entry only says that another cell of the same entry changed.
   bool is_unchanged_since(NodePos cell, std::uint64_t since) const {
     return !groups_.empty() && entry_of(cell) <= since;
+  }
+
+  void prefetch(NodePos cell) const {
+    if (!groups_.empty()) prefetch_memory(&entry_of(cell));
   }
 
   /// Keeps four entries for each cell, so that a cell seldom shares one with a cell in which something has just moved.

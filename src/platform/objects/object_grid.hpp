@@ -134,6 +134,11 @@ class ObjectGrid {
     for_each_in(cells, nullptr, visit);
   }
 
+  /// Asks for the stamps of the object's cell and of those that share its group, which `has_changed_since` reads.
+  void prefetch_stamps(const ObjectRecord& object) const requires stamps_by_cell {
+    cell_stamps_.prefetch((object.*link).cell);
+  }
+
   /// Without reading their records.
   int count_in(NodePos pos) const {
     const Cell* cell = find_cell(pos, nullptr);

@@ -93,6 +93,8 @@ class ObjectTable {
   /// Whether any of those changes came after the count `since` among the objects that `for_each_around` would visit
   /// for the region.
   bool has_changed_around(const Box& region, std::uint64_t since) const;
+  /// Asks for what `has_changed_around` reads first for a region around the object.
+  void prefetch_changes_near(const ObjectRecord& object) const { fine_grid_.prefetch_stamps(object); }
   /// Something about the object that searches around it look at has changed.
   void note_change(const ObjectRecord& object) { fine_grid_.touch(object, ++changes_); }
 

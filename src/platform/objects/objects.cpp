@@ -284,7 +284,7 @@ StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static
 /// Objects that a handler adds wait for the next step.
 void Objects::step(double seconds) {
   const std::vector<ObjectRecord*>& objects = table_->in_order();
-  TurnPrefetcher prefetcher(platform_.map, objects);
+  TurnPrefetcher prefetcher(platform_.map, *table_, objects);
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     prefetcher.before_turn(index);
     take_turn(*objects[index], seconds);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/map/map.hpp"
+#include "platform/objects/object_table.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {
@@ -44,8 +45,8 @@ void ask_for_motion(const ObjectRecord& object) {
 }  // namespace
 
 /// The first turns have nothing before them to wait behind: their links are all followed at once.
-TurnPrefetcher::TurnPrefetcher(const Map& map, const std::vector<ObjectRecord*>& turns)
-    : map_(map), turns_(turns), turn_count_(turns.size()) {
+TurnPrefetcher::TurnPrefetcher(const Map& map, const ObjectTable& table, const std::vector<ObjectRecord*>& turns)
+    : map_(map), table_(table), turns_(turns), turn_count_(turns.size()) {
   static_assert(patches_ahead - nodes_ahead < objects_in_flight && nodes_ahead > 0);
   for (std::size_t index = 0; index < records_ahead; ++index) ask_for_record(index);
   for (std::size_t index = 0; index < patches_ahead; ++index) list_patches(index);
@@ -65,12 +66,13 @@ void TurnPrefetcher::ask_for_record(std::size_t index) const {
 }
 
 /// The object's own block it knows already, mostly: that one is asked for at once, the others' places in the table of
-/// blocks.
+/// blocks. So are the stamps of its cell of the grid, which a pile lying still reads in every turn.
 void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
   prefetch_memory(object.entity.get(), entity_bytes_in_use);
   if (object.velocity != Vec3{}) ask_for_motion(object);
+  table_.prefetch_changes_near(object);
 
   const NodePos node = nearest_node(object.position);
   const BlockPos home = BlockPos::of(node);

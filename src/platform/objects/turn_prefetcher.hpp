@@ -9,13 +9,15 @@
 
 namespace terravox {
 
+class ObjectTable;
+
 /// Thousands of objects and the nodes around them do not fit the processor's cache. This asks for what the turns will
 /// read a few turns before each begins, one link of the chain from a record to its nodes at a time: each link is
 /// followed only once the turns between have given the link before it time to come. It has no effect on play.
 class TurnPrefetcher {
  public:
   /// The turns of one step, oldest first. The list may grow while they are taken.
-  TurnPrefetcher(const Map& map, const std::vector<ObjectRecord*>& turns);
+  TurnPrefetcher(const Map& map, const ObjectTable& table, const std::vector<ObjectRecord*>& turns);
 
   /// Before the turn at that index of the list.
   void before_turn(std::size_t index);
@@ -44,6 +46,7 @@ class TurnPrefetcher {
   void ask_for_nodes(std::size_t index);
 
   const Map& map_;
+  const ObjectTable& table_;
   const std::vector<ObjectRecord*>& turns_;
   /// Those added during the step have no turn in it.
   std::size_t turn_count_;
