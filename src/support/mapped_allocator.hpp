@@ -4,8 +4,13 @@
 
 namespace terravox {
 
+/// The size of the processor's large pages, each of which its table of pages covers with one entry.
+constexpr std::size_t large_page_size = std::size_t{2} << 20;
+
 /// A mapping of its own for `size` bytes, at least one: throws `std::bad_alloc` when there is none.
 void* map_pages(std::size_t size);
+/// The same, beginning at a multiple of `alignment`, which is a power of two and a multiple of the page size.
+void* map_aligned_pages(std::size_t size, std::size_t alignment);
 void unmap_pages(void* pages, std::size_t size) noexcept;
 
 /// Gives every allocation a mapping of its own, which goes back to the system as soon as it is freed: for a few large

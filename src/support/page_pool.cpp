@@ -96,8 +96,11 @@ struct PagePool::Region {
   Region* next = nullptr;
 };
 
-PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots)
-    : slot_size_(whole_pages(slot_size)), kept_slots_(kept_slots), region_size_(slot_size_ * slots_per_region) {}
+PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions)
+    : slot_size_(whole_pages(slot_size)),
+      kept_slots_(kept_slots),
+      region_size_(slot_size_ * slots_per_region),
+      large_page_regions_(large_page_regions) {}
 
 PagePool::~PagePool() {
   for (const auto& region : regions_) unmap_pages(region->pages, region_size_);
@@ -133,7 +136,7 @@ void PagePool::release(void* slot) noexcept {
   link(region);
   ++kept_count_;
   // A region's worth beyond the kept ones, so that each batch is worth its calls.
-  if (kept_count_ > kept_slots_ + slots_per_region && !is_giving_back_) give_back_pages(lock);
+  if (has_pages_to_give_back(region) && !is_giving_back_) give_back_pages(lock);
 }
 
 PagePool::Region& PagePool::region_to_allocate_from() {
@@ -151,11 +154,28 @@ PagePool::Region& PagePool::take_region() {
   regions_.reserve(regions_.size() + 1);
   giving_back_.reserve(regions_.size() + 1);
   auto region = std::make_unique<Region>();
-  region->pages = static_cast<std::byte*>(map_pages(region_size_));
+  // Aligned, so that a region may fill whole large pages later.
+  region->pages = static_cast<std::byte*>(map_aligned_pages(region_size_, large_page_size));
+  if (on_large_pages_) madvise(region->pages, region_size_, MADV_HUGEPAGE);
   const auto place = std::upper_bound(
       regions_.begin(), regions_.end(), region->pages,
       [](const std::byte* pages, const auto& other) { return std::less<const std::byte*>()(pages, other->pages); });
-  return **regions_.insert(place, std::move(region));
+  Region& taken = **regions_.insert(place, std::move(region));
+  if (!on_large_pages_ && regions_.size() >= large_page_regions_) move_onto_large_pages();
+  return taken;
+}
+
+void PagePool::move_onto_large_pages() noexcept {
+  // Only a hint: where the system keeps no large pages, the regions stay ordinary memory. It gathers the pages of the
+  // regions in use into large ones in the background, and fills those of the slots given back.
+  for (const auto& region : regions_) madvise(region->pages, region_size_, MADV_HUGEPAGE);
+  on_large_pages_ = true;
+}
+
+bool PagePool::has_pages_to_give_back(const Region& released_from) const noexcept {
+  if (kept_count_ <= kept_slots_ + slots_per_region) return false;
+  // On large pages only a region with every slot free gives its pages back, so the look is worth it as one empties.
+  return !on_large_pages_ || released_from.used == 0;
 }
 
 PagePool::Region& PagePool::region_of(void* slot) noexcept {
@@ -186,8 +206,9 @@ void PagePool::unlink(Region& region) noexcept {
 
 void PagePool::give_back_pages(std::unique_lock<std::mutex>& lock) noexcept {
   // From the emptiest regions, whose slots are the last to be handed out again, down to the kept ones.
+  const std::size_t emptiest_to_give_back = on_large_pages_ ? 1 : slots_per_region;
   std::size_t leaving = 0;
-  for (std::size_t used = 0; used < slots_per_region && kept_count_ - leaving > kept_slots_; ++used) {
+  for (std::size_t used = 0; used < emptiest_to_give_back && kept_count_ - leaving > kept_slots_; ++used) {
     for (Region* region = in_use_[used]; region && kept_count_ - leaving > kept_slots_; region = region->next) {
       if (region->kept.empty()) continue;
       giving_back_.push_back(region);
@@ -196,7 +217,9 @@ void PagePool::give_back_pages(std::unique_lock<std::mutex>& lock) noexcept {
   }
   for (Region* region : giving_back_) {
     unlink(*region);
-    region->leaving = std::exchange(region->kept, {});
+    // A whole region on large pages, since the free slots that were never kept may have pages there too.
+    region->leaving = on_large_pages_ ? region->free : region->kept;
+    region->kept = {};
     region->free.erase(region->leaving);
     region->used += region->leaving.count();
     link(*region);

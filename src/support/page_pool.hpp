@@ -17,15 +17,21 @@ namespace terravox {
 /// A few freed slots keep their pages for the next arrays, since most are taken again soon. Beyond them the pages go
 /// back in batches, outside the pool's lock, a call for each run of free slots rather than for each slot. Slots come
 /// from the fullest region, and pages go back from the emptiest, so that slots in use gather in few regions and the
-/// freed ones in others. Safe from any thread.
+/// freed ones in others.
+///
+/// A pool that has come to hold many regions moves them onto large pages, since the processor's table of small pages
+/// then covers too little of them and each lookup walks the page tables. From then on a region's pages go back only
+/// when all its slots are free, and then whole: giving back part of a large page breaks it up, and the system would
+/// soon gather the rest into one again and fill the holes. Safe from any thread.
 class PagePool {
  public:
   /// How many slots a region holds.
   static constexpr std::size_t slots_per_region = 128;
 
   /// `slot_size` is rounded up to whole pages. At most `kept_slots` freed slots keep their pages for long: pages go
-  /// back once a region's worth more lie unused.
-  PagePool(std::size_t slot_size, std::size_t kept_slots);
+  /// back once a region's worth more lie unused. The regions go onto large pages once there are
+  /// `large_page_regions`.
+  PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions);
   ~PagePool();
   PagePool(const PagePool&) = delete;
   PagePool& operator=(const PagePool&) = delete;
@@ -46,11 +52,14 @@ class PagePool {
   Region& region_of(void* slot) noexcept;
   void link(Region& region) noexcept;
   void unlink(Region& region) noexcept;
+  void move_onto_large_pages() noexcept;
+  bool has_pages_to_give_back(const Region& released_from) const noexcept;
   void give_back_pages(std::unique_lock<std::mutex>& lock) noexcept;
 
   const std::size_t slot_size_;
   const std::size_t kept_slots_;
   const std::size_t region_size_;
+  const std::size_t large_page_regions_;
 
   std::mutex mutex_;
   /// Every region, by address.
@@ -59,6 +68,8 @@ class PagePool {
   std::array<Region*, slots_per_region> in_use_{};
   /// Freed slots that still have their pages.
   std::size_t kept_count_ = 0;
+  /// Whether the regions are on large pages, and so give their pages back only whole.
+  bool on_large_pages_ = false;
   /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.
   std::vector<Region*> giving_back_;
   bool is_giving_back_ = false;

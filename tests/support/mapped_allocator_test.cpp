@@ -1,5 +1,7 @@
 #include "support/mapped_allocator.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -23,6 +25,20 @@ TEST(MappedAllocator, AVectorKeepsItsValuesAsItGrowsAndItsMemoryLeavesWhenFreed)
   unsigned char resident = 0;
   // The system answers that nothing is mapped there any more.
   EXPECT_NE(mincore(pages, page_size, &resident), 0);
+}
+
+TEST(MappedAllocator, AlignedPagesBeginAtTheAlignmentAndAreMappedNoFurther) {
+  const auto page_size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  for (const std::size_t size : {std::size_t{1}, 3 * page_size, large_page_size}) {
+    auto* const pages = static_cast<std::byte*>(map_aligned_pages(size, large_page_size));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pages) % large_page_size, 0u) << size;
+    std::fill_n(pages, size, std::byte{1});
+    const std::size_t whole_pages = (size + page_size - 1) / page_size * page_size;
+    unsigned char resident = 0;
+    EXPECT_NE(mincore(pages - page_size, page_size, &resident), 0) << size;
+    EXPECT_NE(mincore(pages + whole_pages, page_size, &resident), 0) << size;
+    unmap_pages(pages, size);
+  }
 }
 
 }  // namespace

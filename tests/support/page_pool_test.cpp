@@ -31,7 +31,7 @@ std::size_t resident_pages(void* slot, std::size_t size) {
 }
 
 TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
-  PagePool pool(3 * page_size - 100, 1);
+  PagePool pool(3 * page_size - 100, 1, 2);
   ASSERT_EQ(pool.slot_size(), 3 * page_size);
 
   std::vector<Slot> slots;
@@ -57,8 +57,10 @@ TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
   for (const Slot& slot : slots) pool.release(slot.memory);
 }
 
-/// Three regions of one-page slots, all in use and written to.
-class PagePoolRegions : public testing::Test {
+/// Three regions of one-page slots, all in use and written to, in a pool that goes onto large pages once it holds
+/// `large_page_regions`.
+template <std::size_t large_page_regions>
+class PagePoolRegionsOf : public testing::Test {
  protected:
   static constexpr std::size_t per_region = PagePool::slots_per_region;
   static constexpr std::size_t kept = 16;
@@ -81,9 +83,12 @@ class PagePoolRegions : public testing::Test {
     return pages;
   }
 
-  PagePool pool_{page_size, kept};
+  PagePool pool_{page_size, kept, large_page_regions};
   std::vector<std::byte*> slots_;
 };
+
+using PagePoolRegions = PagePoolRegionsOf<4>;
+using PagePoolRegionsOnLargePages = PagePoolRegionsOf<3>;
 
 TEST_F(PagePoolRegions, SlotsComeFromTheFullestRegion) {
   release(region(0).subspan(100));
@@ -117,6 +122,26 @@ TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWor
   for (std::size_t count = 1; count < kept - 8; ++count) pool_.allocate();
   auto* const given_back = static_cast<std::byte*>(pool_.allocate());
   EXPECT_EQ(given_back, region(1)[0]);
+  EXPECT_EQ(given_back[0], std::byte{0});
+}
+
+TEST_F(PagePoolRegionsOnLargePages, PagesGoBackOnlyFromRegionsWithEverySlotFreeAndThenWhole) {
+  release(region(1).first(100));
+  release(region(0).first(60));
+  release(region(2).first(per_region - 1));
+  // Far beyond the kept ones, but no region is empty.
+  EXPECT_EQ(resident(region(1)), per_region);
+  EXPECT_EQ(resident(region(2)), per_region);
+  pool_.release(region(2).back());
+
+  EXPECT_EQ(resident(region(2)), 0u);
+  EXPECT_EQ(resident(region(1)), per_region);
+  EXPECT_EQ(resident(region(0)), per_region);
+  // Slots still come from the fullest region, and the empty one's come as zeros after.
+  for (std::byte* slot : region(0).first(60)) EXPECT_EQ(pool_.allocate(), slot);
+  for (std::byte* slot : region(1).first(100)) EXPECT_EQ(pool_.allocate(), slot);
+  auto* const given_back = static_cast<std::byte*>(pool_.allocate());
+  EXPECT_EQ(given_back, region(2)[0]);
   EXPECT_EQ(given_back[0], std::byte{0});
 }
 
