@@ -136,7 +136,8 @@ void PagePool::release(void* slot) noexcept {
   link(region);
   ++kept_count_;
   // A region's worth beyond the kept ones, so that each batch is worth its calls.
-  if (has_pages_to_give_back(region) && !is_giving_back_) give_back_pages(lock);
+  // On large pages a region keeps them: see the class.
+  if (kept_count_ > kept_slots_ + slots_per_region && !on_large_pages_ && !is_giving_back_) give_back_pages(lock);
 }
 
 PagePool::Region& PagePool::region_to_allocate_from() {
@@ -167,15 +168,9 @@ PagePool::Region& PagePool::take_region() {
 
 void PagePool::move_onto_large_pages() noexcept {
   // Only a hint: where the system keeps no large pages, the regions stay ordinary memory. It gathers the pages of the
-  // regions in use into large ones in the background, and fills those of the slots given back.
+  // regions in use into large ones in the background, filling those of the slots given back before.
   for (const auto& region : regions_) madvise(region->pages, region_size_, MADV_HUGEPAGE);
   on_large_pages_ = true;
-}
-
-bool PagePool::has_pages_to_give_back(const Region& released_from) const noexcept {
-  if (kept_count_ <= kept_slots_ + slots_per_region) return false;
-  // On large pages only a region with every slot free gives its pages back, so the look is worth it as one empties.
-  return !on_large_pages_ || released_from.used == 0;
 }
 
 PagePool::Region& PagePool::region_of(void* slot) noexcept {
@@ -206,9 +201,8 @@ void PagePool::unlink(Region& region) noexcept {
 
 void PagePool::give_back_pages(std::unique_lock<std::mutex>& lock) noexcept {
   // From the emptiest regions, whose slots are the last to be handed out again, down to the kept ones.
-  const std::size_t emptiest_to_give_back = on_large_pages_ ? 1 : slots_per_region;
   std::size_t leaving = 0;
-  for (std::size_t used = 0; used < emptiest_to_give_back && kept_count_ - leaving > kept_slots_; ++used) {
+  for (std::size_t used = 0; used < slots_per_region && kept_count_ - leaving > kept_slots_; ++used) {
     for (Region* region = in_use_[used]; region && kept_count_ - leaving > kept_slots_; region = region->next) {
       if (region->kept.empty()) continue;
       giving_back_.push_back(region);
@@ -217,9 +211,7 @@ void PagePool::give_back_pages(std::unique_lock<std::mutex>& lock) noexcept {
   }
   for (Region* region : giving_back_) {
     unlink(*region);
-    // A whole region on large pages, since the free slots that were never kept may have pages there too.
-    region->leaving = on_large_pages_ ? region->free : region->kept;
-    region->kept = {};
+    region->leaving = std::exchange(region->kept, {});
     region->free.erase(region->leaving);
     region->used += region->leaving.count();
     link(*region);

@@ -20,9 +20,10 @@ namespace terravox {
 /// freed ones in others.
 ///
 /// A pool that has come to hold many regions moves them onto large pages, since the processor's table of small pages
-/// then covers too little of them and each lookup walks the page tables. From then on a region's pages go back only
-/// when all its slots are free, and then whole: giving back part of a large page breaks it up, and the system would
-/// soon gather the rest into one again and fill the holes. Safe from any thread.
+/// then covers too little of them and each lookup walks the page tables. From then on the regions keep their pages:
+/// giving back part of a large page breaks it up, and the system would soon gather the rest into one again and fill
+/// the holes, while giving back a whole one costs clearing a fresh one, all of the cache's worth, when it is used
+/// again. A world that large has players enough that the memory costs each of them little. Safe from any thread.
 class PagePool {
  public:
   /// How many slots a region holds.
@@ -53,7 +54,6 @@ class PagePool {
   void link(Region& region) noexcept;
   void unlink(Region& region) noexcept;
   void move_onto_large_pages() noexcept;
-  bool has_pages_to_give_back(const Region& released_from) const noexcept;
   void give_back_pages(std::unique_lock<std::mutex>& lock) noexcept;
 
   const std::size_t slot_size_;
@@ -68,7 +68,7 @@ class PagePool {
   std::array<Region*, slots_per_region> in_use_{};
   /// Freed slots that still have their pages.
   std::size_t kept_count_ = 0;
-  /// Whether the regions are on large pages, and so give their pages back only whole.
+  /// Whether the regions are on large pages, and so keep their pages.
   bool on_large_pages_ = false;
   /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.
   std::vector<Region*> giving_back_;

@@ -125,24 +125,18 @@ TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWor
   EXPECT_EQ(given_back[0], std::byte{0});
 }
 
-TEST_F(PagePoolRegionsOnLargePages, PagesGoBackOnlyFromRegionsWithEverySlotFreeAndThenWhole) {
+TEST_F(PagePoolRegionsOnLargePages, RegionsKeepTheirPagesEvenWhenEmpty) {
   release(region(1).first(100));
+  release(region(2));
   release(region(0).first(60));
-  release(region(2).first(per_region - 1));
-  // Far beyond the kept ones, but no region is empty.
+
+  EXPECT_EQ(resident(region(0)), per_region);
   EXPECT_EQ(resident(region(1)), per_region);
   EXPECT_EQ(resident(region(2)), per_region);
-  pool_.release(region(2).back());
-
-  EXPECT_EQ(resident(region(2)), 0u);
-  EXPECT_EQ(resident(region(1)), per_region);
-  EXPECT_EQ(resident(region(0)), per_region);
-  // Slots still come from the fullest region, and the empty one's come as zeros after.
+  // Slots still come from the fullest region.
   for (std::byte* slot : region(0).first(60)) EXPECT_EQ(pool_.allocate(), slot);
   for (std::byte* slot : region(1).first(100)) EXPECT_EQ(pool_.allocate(), slot);
-  auto* const given_back = static_cast<std::byte*>(pool_.allocate());
-  EXPECT_EQ(given_back, region(2)[0]);
-  EXPECT_EQ(given_back[0], std::byte{0});
+  EXPECT_EQ(pool_.allocate(), region(2)[0]);
 }
 
 }  // namespace

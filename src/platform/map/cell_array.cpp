@@ -5,11 +5,11 @@ namespace {
 
 /// Freed arrays of cells that keep their pages, enough for the blocks that a few steps load and unload.
 constexpr std::size_t kept_cell_arrays = 256;
-/// 64 MB of cells. The processor's second table of pages covers 8 MB of small pages, so it misses all along, but a
-/// walk of the page tables stays cheap while they are in the core's cache: each region needs a page of them, 128 KB
-/// for these, a quarter of that cache. Beyond, the walks go further out, and a world that large has players enough
-/// that memory kept whole in its regions costs each of them little.
-constexpr std::size_t large_page_cell_regions = 32;
+/// 128 MB of cells, which a world of 25 players stays well below at 33 regions, giving back its freed arrays one by
+/// one, while one of 100 players holds 100. The processor's second table of pages covers only 8 MB of small pages, so
+/// it misses in either, but a walk of the page tables stays cheap while they are in the core's cache: each region
+/// needs a page of them, 256 KB for these, half of that cache. Beyond, the walks go further out.
+constexpr std::size_t large_page_cell_regions = 64;
 
 }  // namespace
 
