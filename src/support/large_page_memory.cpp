@@ -8,12 +8,12 @@
 #include <sys/mman.h>
 
 #include "support/address_sanitizer.hpp"
+#include "support/mapped_allocator.hpp"
 
 namespace terravox::large_page_memory {
 namespace {
 
 constexpr std::size_t cache_line = 64;
-constexpr std::size_t large_page = std::size_t{2} << 20;
 /// Beyond this a record spans many pages whichever way it is kept.
 constexpr std::size_t largest_slot = 4096;
 constexpr std::size_t size_classes = largest_slot / cache_line;
@@ -51,12 +51,12 @@ class Pool {
 
   /// What is left of the region before stays unused: at most one slot of the largest size.
   void take_region() {
-    void* region = std::aligned_alloc(large_page, large_page);
+    void* region = std::aligned_alloc(large_page_size, large_page_size);
     if (!region) throw std::bad_alloc();
     // Only a hint: where the system keeps no large pages, the region is ordinary memory.
-    madvise(region, large_page, MADV_HUGEPAGE);
+    madvise(region, large_page_size, MADV_HUGEPAGE);
     region_next_ = static_cast<std::byte*>(region);
-    region_left_ = large_page;
+    region_left_ = large_page_size;
   }
 
   std::mutex mutex_;

@@ -1,8 +1,11 @@
 #include "support/page_pool.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +31,20 @@ std::size_t resident_pages(void* slot, std::size_t size) {
   std::size_t resident = 0;
   for (const unsigned char page : pages) resident += page & 1;
   return resident;
+}
+
+/// Whether the mapping that holds `address` is advised onto large pages, as the system lists its flags.
+bool advised_onto_large_pages(const void* address) {
+  const auto place = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream mappings("/proc/self/smaps");
+  bool holds_it = false;
+  for (std::string line; std::getline(mappings, line);) {
+    unsigned long begin = 0;
+    unsigned long end = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx", &begin, &end) == 2) holds_it = begin <= place && place < end;
+    if (holds_it && line.starts_with("VmFlags:")) return line.find(" hg") != std::string::npos;
+  }
+  return false;
 }
 
 TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
@@ -123,6 +140,16 @@ TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWor
   auto* const given_back = static_cast<std::byte*>(pool_.allocate());
   EXPECT_EQ(given_back, region(1)[0]);
   EXPECT_EQ(given_back[0], std::byte{0});
+}
+
+TEST_F(PagePoolRegions, AllRegionsGoOntoLargePagesOnceThePoolHoldsEnoughAndSoDoLaterOnes) {
+  for (std::size_t index = 0; index < 3; ++index) EXPECT_FALSE(advised_onto_large_pages(region(index)[0])) << index;
+
+  const void* const fourth = pool_.allocate();
+  for (std::size_t index = 0; index < 3; ++index) EXPECT_TRUE(advised_onto_large_pages(region(index)[0])) << index;
+  EXPECT_TRUE(advised_onto_large_pages(fourth));
+  for (std::size_t count = 1; count < per_region; ++count) pool_.allocate();
+  EXPECT_TRUE(advised_onto_large_pages(pool_.allocate()));
 }
 
 TEST_F(PagePoolRegionsOnLargePages, RegionsKeepTheirPagesEvenWhenEmpty) {
