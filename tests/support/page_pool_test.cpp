@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
@@ -143,6 +144,8 @@ TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWor
 }
 
 TEST_F(PagePoolRegions, AllRegionsGoOntoLargePagesOnceThePoolHoldsEnoughAndSoDoLaterOnes) {
+  // Without them the system takes no advice about large pages and marks no mapping.
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no large pages here";
   for (std::size_t index = 0; index < 3; ++index) EXPECT_FALSE(advised_onto_large_pages(region(index)[0])) << index;
 
   const void* const fourth = pool_.allocate();
