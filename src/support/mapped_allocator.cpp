@@ -24,7 +24,7 @@ void* map_aligned_pages(std::size_t size, std::size_t alignment) {
   const std::size_t before = (alignment - reinterpret_cast<std::uintptr_t>(room) % alignment) % alignment;
   std::byte* const pages = room + before;
   if (before > 0) unmap_pages(room, before);
-  if (before < alignment) unmap_pages(pages + whole_pages, alignment - before);
+  unmap_pages(pages + whole_pages, alignment - before);
   return pages;
 }
 

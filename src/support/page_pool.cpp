@@ -137,7 +137,8 @@ void PagePool::release(void* slot) noexcept {
   ++kept_count_;
   // A region's worth beyond the kept ones, so that each batch is worth its calls.
   // On large pages a region keeps them: see the class.
-  if (kept_count_ > kept_slots_ + slots_per_region && !on_large_pages_ && !is_giving_back_) give_back_pages(lock);
+  if (kept_count_ > kept_slots_ + slots_per_region && large_pages_ != LargePages::on && !is_giving_back_)
+    give_back_pages(lock);
 }
 
 PagePool::Region& PagePool::region_to_allocate_from() {
@@ -157,20 +158,21 @@ PagePool::Region& PagePool::take_region() {
   auto region = std::make_unique<Region>();
   // Aligned, so that a region may fill whole large pages later.
   region->pages = static_cast<std::byte*>(map_aligned_pages(region_size_, large_page_size));
-  if (on_large_pages_) madvise(region->pages, region_size_, MADV_HUGEPAGE);
+  if (large_pages_ == LargePages::on) madvise(region->pages, region_size_, MADV_HUGEPAGE);
   const auto place = std::upper_bound(
       regions_.begin(), regions_.end(), region->pages,
       [](const std::byte* pages, const auto& other) { return std::less<const std::byte*>()(pages, other->pages); });
   Region& taken = **regions_.insert(place, std::move(region));
-  if (!on_large_pages_ && regions_.size() >= large_page_regions_) move_onto_large_pages();
+  if (large_pages_ == LargePages::not_yet && regions_.size() >= large_page_regions_) move_onto_large_pages();
   return taken;
 }
 
+/// The system gathers the pages of the regions in use into large ones in the background, filling those of the slots
+/// given back before. One that keeps no large pages refuses the advice, and the pool goes on giving pages back.
 void PagePool::move_onto_large_pages() noexcept {
-  // Only a hint: where the system keeps no large pages, the regions stay ordinary memory. It gathers the pages of the
-  // regions in use into large ones in the background, filling those of the slots given back before.
-  for (const auto& region : regions_) madvise(region->pages, region_size_, MADV_HUGEPAGE);
-  on_large_pages_ = true;
+  const bool is_refused = std::ranges::any_of(
+      regions_, [this](const auto& region) { return madvise(region->pages, region_size_, MADV_HUGEPAGE) != 0; });
+  large_pages_ = is_refused ? LargePages::refused : LargePages::on;
 }
 
 PagePool::Region& PagePool::region_of(void* slot) noexcept {

@@ -12,7 +12,8 @@ namespace terravox {
 /// Memory for many arrays of one size that come and go by the thousand, such as the cells of the loaded blocks. Each
 /// slot is whole pages of its own, carved from regions of many slots, and the pages of freed slots go back to the
 /// system: a world that has shrunk then no longer holds the memory of its largest moment, as it would in the ordinary
-/// heap, where a freed array sits between others that stay.
+/// heap, where a freed array sits between others that stay; unless it grew so large that its regions went onto large
+/// pages (below).
 ///
 /// A few freed slots keep their pages for the next arrays, since most are taken again soon. Beyond them the pages go
 /// back in batches, outside the pool's lock, a call for each run of free slots rather than for each slot. Slots come
@@ -22,8 +23,9 @@ namespace terravox {
 /// A pool that has come to hold many regions moves them onto large pages, since the processor's table of small pages
 /// then covers too little of them and each lookup walks the page tables. From then on the regions keep their pages:
 /// giving back part of a large page breaks it up, and the system would soon gather the rest into one again and fill
-/// the holes, while giving back a whole one costs clearing a fresh one, all of the cache's worth, when it is used
-/// again. A world that large has players enough that the memory costs each of them little. Safe from any thread.
+/// the holes, while giving back a whole one means clearing 2 MB afresh, more than the processor's cache holds, when it
+/// is used again. A world that large has players enough that the memory costs each of them little. Safe from any
+/// thread.
 class PagePool {
  public:
   /// How many slots a region holds.
@@ -68,8 +70,9 @@ class PagePool {
   std::array<Region*, slots_per_region> in_use_{};
   /// Freed slots that still have their pages.
   std::size_t kept_count_ = 0;
-  /// Whether the regions are on large pages, and so keep their pages.
-  bool on_large_pages_ = false;
+  /// Whether the regions have moved onto large pages, and so keep their pages, or the system refused them.
+  enum class LargePages { not_yet, on, refused };
+  LargePages large_pages_ = LargePages::not_yet;
   /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.
   std::vector<Region*> giving_back_;
   bool is_giving_back_ = false;

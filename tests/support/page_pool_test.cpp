@@ -105,7 +105,9 @@ class PagePoolRegionsOf : public testing::Test {
   std::vector<std::byte*> slots_;
 };
 
+/// Its fourth region moves the pool onto large pages.
 using PagePoolRegions = PagePoolRegionsOf<4>;
+/// On large pages once the fixture has taken its three regions.
 using PagePoolRegionsOnLargePages = PagePoolRegionsOf<3>;
 
 TEST_F(PagePoolRegions, SlotsComeFromTheFullestRegion) {

@@ -5,10 +5,10 @@ namespace {
 
 /// Freed arrays of cells that keep their pages, enough for the blocks that a few steps load and unload.
 constexpr std::size_t kept_cell_arrays = 256;
-/// 128 MB of cells. A world of 25 players holds 33 regions at its peak, and so still gives its freed arrays back one
-/// by one; one of 100 players holds 100. Either way the processor's second table of pages, which covers 8 MB of small
-/// pages, misses, but a miss costs little while the page tables that it walks stay in the core's own cache of 512 KB:
-/// each region takes a page of them, 256 KB at this count. Beyond it the walks reach further out.
+/// 128 MB of cells. A world of 25 players holds 33 regions at its peak, and so still gives the pages of its freed
+/// arrays back; one of 100 players holds 100. Either way a processor's table of small pages, a few MB of them on the
+/// machines we measure, misses, but a miss costs little while the page tables that it walks stay in the core's own
+/// cache, 512 KB there: each region takes a page of them, 256 KB at this count. Beyond it the walks reach further out.
 constexpr std::size_t large_page_cell_regions = 64;
 
 }  // namespace
