@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -33,6 +34,10 @@ class NodeMatcher {
     bool matches(ContentId content) {
       if (content < size_ && verdicts_[content] != unknown) return verdicts_[content] == yes;
       return judge(content);
+    }
+    /// Whether any of the contents matches, such as the list of those a block holds.
+    bool matches_any(std::span<const ContentId> contents) {
+      return std::ranges::any_of(contents, [this](ContentId content) { return matches(content); });
     }
 
    private:

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "platform/map/block_pos.hpp"
-#include "support/prefetch.hpp"
 
 namespace terravox {
 
@@ -40,9 +39,6 @@ class CellSet {
     if ((kept_[word] & bit) != 0) return rows_[kept_before_[word] + std::popcount(kept_[word] & (bit - 1))];
     return (whole_[word] & bit) != 0 ? whole_row : 0;
   }
-
-  /// Asks the processor for the kept rows, ahead of tests that are likely to read them.
-  void prefetch() const { prefetch_memory(rows_.get(), capacity_ * sizeof(std::uint16_t)); }
 
   /// In the order of their indices.
   void for_each(std::invocable<int> auto visit) const {

@@ -11,7 +11,6 @@ namespace {
 
 /// Every kind of oven shows this one's picture.
 constexpr char oven_picture[] = "casaline:oven";
-constexpr char cold_fire[] = "default_furnace_fire_bg.png";
 
 FormMarkup make_output_side(const OvenDef& oven) {
   constexpr double picture_size = 1.2;
@@ -26,14 +25,8 @@ FormMarkup make_output_side(const OvenDef& oven) {
 /// Of a cold oven, only the background.
 FormMarkup fire_gauge(std::string_view fire_bg, std::string_view fire_fg, int fuel_percent) {
   const std::string fire =
-      fuel_percent > 0 ? fmt::format("{}^[lowpart:{}:{}", fire_bg, 100 - fuel_percent, fire_fg) : cold_fire;
+      fuel_percent > 0 ? fmt::format("{}^[lowpart:{}:{}", fire_bg, 100 - fuel_percent, fire_fg) : furnace_cold_fire;
   return FormMarkup().form_image(furnace_fire_gauge, fire);
-}
-
-FormMarkup arrow_gauge(int fuel_percent) {
-  return FormMarkup().form_image(
-      furnace_arrow_gauge,
-      fmt::format("default_arrow_bg.png^[lowpart:{}:default_arrow_fg.png^[transformR270", fuel_percent));
 }
 
 }  // namespace
@@ -44,7 +37,7 @@ OvenForm::OvenForm(const FormMarkup& gui, const OvenDef& oven, std::string_view 
           [fire_bg = std::string(oven.fire_bg), fire_fg = std::string(oven.fire_fg)](int fuel_percent) {
             return fire_gauge(fire_bg, fire_fg, fuel_percent);
           },
-          arrow_gauge, make_output_side(oven)) {}
+          furnace_arrow_at, make_output_side(oven)) {}
 
 FormMarkup OvenForm::with_fire(int fuel_percent) const {
   return form_.with_gauges(fuel_percent, fuel_percent);

@@ -31,10 +31,6 @@ constexpr std::size_t block_lead = 16;
 /// The rules beyond these test the contents at every turn.
 constexpr std::size_t verdict_bits = 64;
 
-bool contents_match(const MapBlock& block, NodeMatcher::Scan& scan) {
-  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return scan.matches(content); });
-}
-
 /// The block itself is the likeliest to hold one, so it is asked first.
 bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matcher) {
   bool may_hold = map.block_may_hold(pos, matcher);
@@ -138,14 +134,14 @@ void PeriodicActionRunner::list_due(const Rule& rule) {
 
 /// The answer depends only on the contents and on the item table, so it is kept in the block until either changes.
 bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const {
-  if (!rule.verdict_bit) return contents_match(block, scan);
+  if (!rule.verdict_bit) return scan.matches_any(block.cells.contents());
 
   ContentVerdicts& verdicts = block.verdicts;
   verdicts.bring_up_to(block.cells.contents_version(), platform_.item_table.revision());
   const std::uint64_t bit = std::uint64_t{1} << *rule.verdict_bit;
   if ((verdicts.judged & bit) == 0) {
     verdicts.judged |= bit;
-    if (contents_match(block, scan)) verdicts.held |= bit;
+    if (scan.matches_any(block.cells.contents())) verdicts.held |= bit;
   }
   return (verdicts.held & bit) != 0;
 }
@@ -162,9 +158,7 @@ void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chan
       !surroundings_may_hold(platform_.map, pos, *rule.neighbors)) {
     return;
   }
-  // The cells are asked for all at once; the blocks' kept cells answer for their neighbours, and most picks lie
-  // wholly within their own block.
-  if (rule.neighbors) matching_cells(*block, rule.neighbors_key, *rule.neighbors).prefetch();
+  // The cells are asked for all at once; the blocks' kept cells answer for their neighbours.
   for (const NodePos pick : picks) block->cells.prefetch_cell(cell_index(pick));
   for (const NodePos pick : picks) run_at(rule, pick);
 }

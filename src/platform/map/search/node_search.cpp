@@ -21,10 +21,6 @@ bool has_member_around(const CellSet& matching, const NodeArea& part, NodePos ce
   return false;
 }
 
-bool contents_may_match(const MapBlock& block, NodeMatcher::Scan& scan) {
-  return std::ranges::any_of(block.cells.contents(), [&](ContentId content) { return scan.matches(content); });
-}
-
 /// Block by block, passing over those that hold no match. Each block is looked up once for all its cells: `visit`
 /// only reads, so the blocks and the item table stay as they are.
 void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& matcher,
@@ -39,7 +35,7 @@ void for_each_match(const Map& map, const NodeArea& area, const NodeMatcher& mat
       if (scan.matches(CONTENT_ID_UNLOADED)) part.for_each(visit);
       return;
     }
-    if (!contents_may_match(*block, scan)) return;
+    if (!scan.matches_any(block->cells.contents())) return;
     part.for_each([&](NodePos near) {
       if (scan.matches(map.settled_cell(*block, cell_index(near)).content)) visit(near);
     });
@@ -70,7 +66,7 @@ std::optional<NodePos> nearest_in_cube(const Map& map, NodePos center, int radiu
 bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
   NodeMatcher::Scan scan = matcher.scan();
   const MapBlock* block = find_block(pos);
-  return block ? contents_may_match(*block, scan) : scan.matches(CONTENT_ID_UNLOADED);
+  return block ? scan.matches_any(block->cells.contents()) : scan.matches(CONTENT_ID_UNLOADED);
 }
 
 bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const {

@@ -26,15 +26,15 @@ FormMarkup fire_gauge(int percent) {
   return FormMarkup().form_image(furnace_fire_gauge, gauge_texture("default_furnace_fire", percent));
 }
 
-FormMarkup arrow_gauge(int percent) {
-  return FormMarkup().form_image(furnace_arrow_gauge, gauge_texture("default_arrow", percent) + turned_to_the_right);
-}
-
 std::string percent_text(int percent) {
   return std::to_string(percent) + '%';
 }
 
 }  // namespace
+
+FormMarkup furnace_arrow_at(int percent) {
+  return FormMarkup().form_image(furnace_arrow_gauge, gauge_texture("default_arrow", percent) + turned_to_the_right);
+}
 
 FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string_view title) {
   return gui.form_item_image({0, -0.1, 1, 1}, icon)
@@ -45,16 +45,16 @@ FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string
 
 FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translate)
     : translate_(translate),
-      active_form_(furnace_input_side(gui, "default:furnace_active", translate("Furnace")), fire_gauge, arrow_gauge,
-                   make_output_side()),
+      active_form_(furnace_input_side(gui, "default:furnace_active", translate("Furnace")), fire_gauge,
+                   furnace_arrow_at, make_output_side()),
       inactive_form_(furnace_input_side(gui, "default:furnace", translate("Furnace"))
-                         .form_image(furnace_fire_gauge, "default_furnace_fire_bg.png")
+                         .form_image(furnace_fire_gauge, furnace_cold_fire)
                          .form_image(furnace_arrow_gauge, fmt::format("default_arrow_bg.png{}", turned_to_the_right))
                          .append(make_output_side())),
       active_title_(translate("Furnace active")),
       inactive_title_(translate("Furnace inactive")),
       not_cookable_(translate("Not cookable")),
-      empty_(translate("Empty")),
+      empty_text_(translate("Empty")),
       output_full_("100% " + translate("output full")) {}
 
 FormMarkup FurnaceDisplay::get_furnace_active_formspec(int fuel_percent, int item_percent) const {
@@ -67,13 +67,13 @@ std::string FurnaceDisplay::describe(const FurnaceStatus& status) const {
 }
 
 std::string FurnaceDisplay::describe_item(const FurnaceStatus& status) const {
-  if (!status.item_percent) return status.has_source ? not_cookable_ : empty_;
+  if (!status.item_percent) return status.has_source ? not_cookable_ : empty_text_;
   return status.is_output_full ? output_full_ : percent_text(*status.item_percent);
 }
 
 std::string FurnaceDisplay::describe_fuel(const FurnaceStatus& status) const {
   if (status.fuel_percent) return percent_text(*status.fuel_percent);
-  return status.has_fuel ? percent_text(0) : empty_;
+  return status.has_fuel ? percent_text(0) : empty_text_;
 }
 
 }  // namespace terravox

@@ -12,6 +12,11 @@ namespace terravox {
 /// Where a furnace's form shows the fuel that is left and how far the item has cooked.
 inline constexpr FormRect furnace_fire_gauge{3, 1.5, 1, 1};
 inline constexpr FormRect furnace_arrow_gauge{4, 1.5, 1, 1};
+/// The fire gauge of a furnace that does not burn.
+inline constexpr char furnace_cold_fire[] = "default_furnace_fire_bg.png";
+
+/// The arrow gauge with that share of it filled, as every kind of furnace shows how far its item has cooked.
+FormMarkup furnace_arrow_at(int percent);
 
 /// The left of a furnace's form: the picture of the node, its title, and the source and fuel slots on their cells.
 /// `gui` is the standard container window. Every kind of furnace lays it out alike.
@@ -39,7 +44,7 @@ class FurnaceDisplay {
   std::string active_title_;
   std::string inactive_title_;
   std::string not_cookable_;
-  std::string empty_;
+  std::string empty_text_;
   std::string output_full_;
 };
 
