@@ -29,7 +29,8 @@ struct NodeData {
 struct ArmedTimer {
   double timeout = 0;
   double started_at = 0;
-  /// The serial of its entry in the queue of due timers, which is 0 or another's while it has none.
+  /// The serial of its entry in the queue of due timers: 0 while it has none, or, in an idle block, that of an entry
+  /// which the queue passes over since the block is idle.
   std::uint64_t queued_as = 0;
 
   double due_at() const { return started_at + timeout; }

@@ -18,6 +18,7 @@ namespace terravox {
 /// of each group of 2 by 2 by 2 cells lie in one cache line, so that the cells around a place take a line or two.
 class ChangeStamps {
  public:
+  /// After `make_room_for`, which every cell's first stamp follows.
   void stamp(NodePos cell, std::uint64_t now) { entry_of(cell) = now; }
 
   /// False also when the entry only says that another cell of the same entry changed.

@@ -96,8 +96,8 @@ class ObjectGrid {
     if constexpr (stamps_by_cell) cell_stamps_.stamp((object.*link).cell, now);
   }
 
-  /// Whether an object came, went or changed in any of the cells after the count `since`. Only a cell whose entry
-  /// among the stamps is later is looked up.
+  /// Whether an object came, went or changed in any of the cells after the count `since`, told of the cells that still
+  /// hold an object: one left empty is not. Only a cell whose entry among the stamps is later is looked up.
   bool has_changed_since(const NodeArea& cells, std::uint64_t since) const requires stamps_by_cell {
     bool has_changed = false;
     cells.for_each([&](NodePos pos) {

@@ -117,7 +117,7 @@ void ObjectTable::note_parent(const ObjectRecord& object) {
   if (object.is_listed_body) body_grid_.touch(object, ++changes_);
 }
 
-/// Beyond the fine cells, the answer is only an upper bound.
+/// Beyond the fine cells, a change anywhere counts.
 bool ObjectTable::has_changed_around(const Box& region, std::uint64_t since) const {
   const NodeArea cells = FineGrid::cells_of(region);
   return cells.volume() <= max_fine_cells ? fine_grid_.has_changed_since(cells, since) : changes_ > since;

@@ -61,7 +61,8 @@ class Objects {
   /// Grows with every change to the objects that `has_changed_near` tells of.
   std::uint64_t object_change_count() const;
   /// Whether what `nearby_objects` would look at changed after the count `since`: an object came, went or moved there,
-  /// or was marked changed. A search that found nothing need not be made again until it has.
+  /// or was marked changed, where objects still are. A search that found nothing need not be made again until it has:
+  /// no place that objects left holds anything to find.
   bool has_changed_near(Vec3 center, double radius, std::uint64_t since) const;
   std::vector<Entity*> live_entity_tables() const;
   ObjectHandle find_by_serial(std::uint32_t serial) const;

@@ -7,7 +7,7 @@ namespace terravox {
 namespace {
 
 /// How far beyond the time asked for the heap holds every entry. It is renewed once half of that has passed, so the
-/// later entries are walked once in so many seconds.
+/// later entries are walked once every 4 s.
 constexpr double heap_reach_seconds = 8;
 /// Below this, stale entries are cheaper to keep than to sweep.
 constexpr std::size_t least_size_to_sweep = 1024;

@@ -22,7 +22,7 @@ constexpr std::size_t outline_ahead = 2;
 constexpr std::size_t detail_ahead = 1;
 
 /// Takes the timer out of its block, which then has changed.
-void remove(MapBlock& block, FlatMap<int, ArmedTimer>::iterator entry) {
+void remove_timer(MapBlock& block, FlatMap<int, ArmedTimer>::iterator entry) {
   block.timers.erase(entry);
   block.changes.mark_contents();
 }
@@ -58,7 +58,7 @@ void TimerQueue::disarm(NodePos pos) {
   if (!block) return;
 
   const auto entry = block->timers.find(cell_index(pos));
-  if (entry != block->timers.end()) remove(*block, entry);
+  if (entry != block->timers.end()) remove_timer(*block, entry);
 }
 
 void TimerQueue::block_activated(MapBlock& block) {
@@ -124,7 +124,7 @@ void TimerQueue::fire_if_due(NodePos pos) {
 
   const double timeout = entry->second.timeout;
   const double seconds = std::max(elapsed(entry->second), timeout);
-  remove(*block, entry);
+  remove_timer(*block, entry);
 
   const NodeTypeDef* definition = platform_.map.read_node(pos).definition();
   if (!definition || !definition->handle_node_timer) return;
