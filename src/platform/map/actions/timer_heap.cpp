@@ -1,6 +1,7 @@
 #include "platform/map/actions/timer_heap.hpp"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 namespace terravox {
@@ -51,12 +52,12 @@ void TimerHeap::sweep_if_grown(FunctionRef<bool(const QueuedTimer&)> is_current)
 void TimerHeap::reach_beyond(double until) {
   horizon_ = until + heap_reach_seconds;
   const auto within_reach =
-      std::ranges::partition(later_, [&](const QueuedTimer& timer) { return timer.due_at >= horizon_; });
-  for (const QueuedTimer& timer : within_reach) {
+      std::partition(later_.begin(), later_.end(), [&](const QueuedTimer& timer) { return timer.due_at >= horizon_; });
+  for (const QueuedTimer& timer : std::span(within_reach, later_.end())) {
     soon_.push_back(timer);
     std::ranges::push_heap(soon_, is_later);
   }
-  later_.erase(within_reach.begin(), within_reach.end());
+  later_.erase(within_reach, later_.end());
 }
 
 }  // namespace terravox
