@@ -24,20 +24,23 @@ struct GridChanges {
   friend bool operator==(const GridChanges&, const GridChanges&) = default;
 };
 
+/// What an `ObjectGrid` keeps beyond its cells' objects, each for the searches that pay for it.
+struct GridBookkeeping {
+  /// Each cell keeps when an object last came, went or changed in it, so that a search that found nothing need not
+  /// be made again while its cells have not changed. Without this a cell counts only comings and goings.
+  bool stamps_moves = false;
+  /// Each cell keeps which of the 26 around it hold an object, so that a search around a resident finds the empty ones
+  /// among them without a lookup. That pays where searches around residents are many and cells come and go seldom, as
+  /// with the bodies that look for each other in every stride.
+  bool knows_neighbours = false;
+  /// The changes are kept also in a small table by the cells' places, so that asking whether cells changed after a
+  /// count seldom looks them up: dropped items lying still ask that in every step.
+  bool stamps_by_cell = false;
+};
+
 /// Objects by position, in cubic cells whose edge is 2 to the power of `edge_bits` nodes. A cell's objects are chained
 /// through their own `link`, so moving between cells allocates nothing.
-///
-/// Each cell keeps when an object last came, went or changed in it, so that a search that found nothing need not be
-/// made again while its cells have not changed. A grid that does not `stamps_moves` counts only comings and goings.
-///
-/// A grid that `knows_neighbours` keeps in each cell which of the 26 around it hold an object, so that a search around
-/// a resident finds the empty ones among them without a lookup. That pays where searches around residents are many and
-/// cells come and go seldom, as with the bodies that look for each other in every stride.
-///
-/// A grid that `stamps_by_cell` also keeps its changes in a small table by the cells' places, so that asking whether
-/// cells changed after a count seldom looks them up: dropped items lying still ask that in every step.
-template <int edge_bits, GridLink ObjectRecord::*link, bool stamps_moves, bool knows_neighbours = false,
-          bool stamps_by_cell = false>
+template <int edge_bits, GridLink ObjectRecord::*link, GridBookkeeping bookkeeping = GridBookkeeping{}>
 class ObjectGrid {
  public:
   static NodePos cell_of(Vec3 position) {
@@ -50,7 +53,7 @@ class ObjectGrid {
   void insert(ObjectRecord& object, std::uint64_t now) {
     const NodePos pos = cell_of(object.position);
     const std::uint32_t slot = slot_of(pos);
-    if constexpr (knows_neighbours) {
+    if constexpr (bookkeeping.knows_neighbours) {
       if (cells_[slot].count == 0) link_neighbours(pos, slot);
     }
     Cell& cell = cells_[slot];
@@ -59,7 +62,7 @@ class ObjectGrid {
     cell.first = &object;
     ++cell.count;
     cell.changed_at = now;
-    if constexpr (stamps_by_cell) {
+    if constexpr (bookkeeping.stamps_by_cell) {
       cell_stamps_.make_room_for(cells_.size(), now);
       cell_stamps_.stamp(pos, now);
     }
@@ -76,7 +79,7 @@ class ObjectGrid {
     }
     --cell.count;
     cell.changed_at = now;
-    if constexpr (stamps_by_cell) cell_stamps_.stamp(place.cell, now);
+    if constexpr (bookkeeping.stamps_by_cell) cell_stamps_.stamp(place.cell, now);
     if (!cell.first) free_slot(place);
   }
 
@@ -85,7 +88,7 @@ class ObjectGrid {
     if (cell_of(object.position) != (object.*link).cell) {
       erase(object, now);
       insert(object, now);
-    } else if constexpr (stamps_moves) {
+    } else if constexpr (bookkeeping.stamps_moves) {
       touch(object, now);
     }
   }
@@ -93,12 +96,12 @@ class ObjectGrid {
   /// After something about the object that searches look at has changed.
   void touch(const ObjectRecord& object, std::uint64_t now) {
     cells_[(object.*link).slot].changed_at = now;
-    if constexpr (stamps_by_cell) cell_stamps_.stamp((object.*link).cell, now);
+    if constexpr (bookkeeping.stamps_by_cell) cell_stamps_.stamp((object.*link).cell, now);
   }
 
   /// Whether an object came, went or changed in any of the cells after the count `since`, told of the cells that still
   /// hold an object: one left empty is not. Only a cell whose entry among the stamps is later is looked up.
-  bool has_changed_since(const NodeArea& cells, std::uint64_t since) const requires stamps_by_cell {
+  bool has_changed_since(const NodeArea& cells, std::uint64_t since) const requires(bookkeeping.stamps_by_cell) {
     bool has_changed = false;
     cells.for_each([&](NodePos pos) {
       if (has_changed || cell_stamps_.is_unchanged_since(pos, since)) return;
@@ -135,7 +138,7 @@ class ObjectGrid {
   }
 
   /// Asks for the stamps of the object's cell and of those that share its group, which `has_changed_since` reads.
-  void prefetch_stamps(const ObjectRecord& object) const requires stamps_by_cell {
+  void prefetch_stamps(const ObjectRecord& object) const requires(bookkeeping.stamps_by_cell) {
     cell_stamps_.prefetch((object.*link).cell);
   }
 
@@ -201,7 +204,7 @@ class ObjectGrid {
   /// Null for a cell that holds nothing.
   const Cell* find_cell(NodePos pos, const ObjectRecord* resident) const {
     if (resident && pos == (resident->*link).cell) return &cells_[(resident->*link).slot];
-    if constexpr (knows_neighbours) {
+    if constexpr (bookkeeping.knows_neighbours) {
       if (resident && !may_be_occupied(pos, *resident)) return nullptr;
     }
     const auto found = slots_.find(position_key(pos));
@@ -225,14 +228,14 @@ class ObjectGrid {
 
   void free_slot(const GridLink& place) {
     slots_.erase(position_key(place.cell));
-    if constexpr (knows_neighbours) unlink_neighbours(place.cell);
+    if constexpr (bookkeeping.knows_neighbours) unlink_neighbours(place.cell);
     free_slots_.push_back(place.slot);
   }
 
   tsl::robin_map<std::uint64_t, std::uint32_t, KeyHash> slots_;
   std::vector<Cell> cells_;
   std::vector<std::uint32_t> free_slots_;
-  /// Empty unless the grid `stamps_by_cell`.
+  /// Empty unless the grid `stamps_by_cell` among its bookkeeping.
   ChangeStamps cell_stamps_;
 };
 

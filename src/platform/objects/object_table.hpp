@@ -105,10 +105,12 @@ class ObjectTable {
   static constexpr int max_fine_cells = 27;
   static constexpr int max_body_cells = 27;
 
-  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link, true, false, true>;
-  using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link, false>;
+  using FineGrid =
+      ObjectGrid<2, &ObjectRecord::fine_link, GridBookkeeping{.stamps_moves = true, .stamps_by_cell = true}>;
+  using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link>;
   /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
-  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true, true>;
+  using BodyGrid =
+      ObjectGrid<2, &ObjectRecord::body_link, GridBookkeeping{.stamps_moves = true, .knows_neighbours = true}>;
 
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();

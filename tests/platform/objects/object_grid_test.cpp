@@ -11,7 +11,7 @@
 namespace terravox {
 namespace {
 
-using Grid = ObjectGrid<4, &ObjectRecord::block_link, false>;
+using Grid = ObjectGrid<4, &ObjectRecord::block_link>;
 
 /// The counts must agree with the chains, whichever way the objects come, move and go.
 TEST(ObjectGridTest, CountsTheObjectsOfACellAsTheyComeMoveAndGo) {
@@ -42,7 +42,8 @@ TEST(ObjectGridTest, CountsTheObjectsOfACellAsTheyComeMoveAndGo) {
 /// A search around a resident skips the empty cells around it by what its cell knows of them; it must find what a
 /// search without a resident finds, while cells fill and empty on every side.
 TEST(ObjectGridTest, ASearchAroundAResidentFindsWhatAPlainSearchFinds) {
-  using BodyGrid = ObjectGrid<2, &ObjectRecord::body_link, true, true>;
+  using BodyGrid =
+      ObjectGrid<2, &ObjectRecord::body_link, GridBookkeeping{.stamps_moves = true, .knows_neighbours = true}>;
   BodyGrid grid;
   SeededRandom random(7);
   const auto somewhere = [&] {
