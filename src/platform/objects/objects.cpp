@@ -142,8 +142,11 @@ bool Objects::nearby_players(Vec3 center, double radius, std::size_t candidates,
   constexpr double farthest_search = 1024;
   if (!(radius >= 0 && radius <= farthest_search)) return false;
 
+  // A cell costs a lookup, and the grid's cells hold every object, most of them not players; a player tested in turn
+  // costs a look at its position, which stays in the cache from test to test.
+  constexpr std::int64_t players_worth_a_cell = 8;
   const Box region = search_region(center, radius);
-  if (table_->search_cost(region) >= static_cast<std::int64_t>(candidates)) return false;
+  if (table_->search_cost(region) * players_worth_a_cell >= static_cast<std::int64_t>(candidates)) return false;
 
   const double reach = radius + contact_tolerance;
   table_->for_each_around(region, [&](const ObjectRecord& object) {

@@ -69,16 +69,18 @@ TEST_F(MessagesTest, EffectsReachThoseWhoAreNearOrNamed) {
 }
 
 TEST_F(MessagesTest, InACrowdASoundReachesOnlyThoseWithinItsDistance) {
+  // Enough players side by side that the cells around the sound are searched rather than every player tested.
+  constexpr int crowd_size = 80;
   std::vector<TestPlayer*> crowd;
-  for (int index = 0; index < 40; ++index) {
+  for (int index = 0; index < crowd_size; ++index) {
     crowd.push_back(&world.join(fmt::format("walker{}", index)));
-    crowd.back()->go({3 * index, 0, 0});
+    crowd.back()->go({index, 0, 0});
   }
   const Vec3 middle = crowd[10]->handle().obj_position();
-  game().effects.play_sound({"click"}, {.at_position = middle, .hear_distance = 3});
+  game().effects.play_sound({"click"}, {.at_position = middle, .hear_distance = 1});
 
   std::vector<int> hearers;
-  for (int index = 0; index < 40; ++index) {
+  for (int index = 0; index < crowd_size; ++index) {
     if (crowd[index]->heard("click")) hearers.push_back(index);
   }
   EXPECT_THAT(hearers, ElementsAre(9, 10, 11));
