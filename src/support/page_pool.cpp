@@ -96,11 +96,13 @@ struct PagePool::Region {
   Region* next = nullptr;
 };
 
-PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions)
+PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions,
+                   bool takes_large_page_advice)
     : slot_size_(whole_pages(slot_size)),
       kept_slots_(kept_slots),
       region_size_(slot_size_ * slots_per_region),
-      large_page_regions_(large_page_regions) {}
+      large_page_regions_(large_page_regions),
+      large_pages_(takes_large_page_advice ? LargePages::not_yet : LargePages::refused) {}
 
 PagePool::~PagePool() {
   for (const auto& region : regions_) unmap_pages(region->pages, region_size_);

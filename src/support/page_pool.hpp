@@ -21,7 +21,8 @@ namespace terravox {
 /// freed ones in others.
 ///
 /// A pool that has come to hold many regions moves them onto large pages, since the processor's table of small pages
-/// then covers too little of them and each lookup walks the page tables. From then on the regions keep their pages:
+/// then covers too little of them and each lookup walks the page tables; but only where the system acts on that
+/// advice, since one set never to use large pages takes it without a word. From then on the regions keep their pages:
 /// giving back part of a large page breaks it up, and the system would soon gather the rest into one again and fill
 /// the holes, while giving back a whole one means clearing 2 MB afresh, more than the processor's cache holds, when it
 /// is used again. A world that large has players enough that the memory costs each of them little. Safe from any
@@ -33,8 +34,9 @@ class PagePool {
 
   /// `slot_size` is rounded up to whole pages. At most `kept_slots` freed slots keep their pages for long: pages go
   /// back once a region's worth more lie unused. The regions go onto large pages once there are
-  /// `large_page_regions`.
-  PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions);
+  /// `large_page_regions`, if `takes_large_page_advice`: whether the system acts on it, as
+  /// `system_takes_large_page_advice` tells.
+  PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions, bool takes_large_page_advice);
   ~PagePool();
   PagePool(const PagePool&) = delete;
   PagePool& operator=(const PagePool&) = delete;
@@ -70,7 +72,8 @@ class PagePool {
   std::array<Region*, slots_per_region> in_use_{};
   /// Freed slots that still have their pages.
   std::size_t kept_count_ = 0;
-  /// Whether the regions have moved onto large pages, and so keep their pages, or the system refused them.
+  /// Whether the regions have moved onto large pages, and so keep their pages, or the system refused them or never
+  /// acts on the advice.
   enum class LargePages { not_yet, on, refused };
   LargePages large_pages_ = LargePages::not_yet;
   /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "support/address_sanitizer.hpp"
+#include "support/large_page_setting.hpp"
 
 namespace terravox {
 namespace {
@@ -49,7 +50,7 @@ bool advised_onto_large_pages(const void* address) {
 }
 
 TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
-  PagePool pool(3 * page_size - 100, 1, 2);
+  PagePool pool(3 * page_size - 100, 1, 2, system_takes_large_page_advice());
   ASSERT_EQ(pool.slot_size(), 3 * page_size);
 
   std::vector<Slot> slots;
@@ -76,8 +77,8 @@ TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
 }
 
 /// Three regions of one-page slots, all in use and written to, in a pool that goes onto large pages once it holds
-/// `large_page_regions`.
-template <std::size_t large_page_regions>
+/// `large_page_regions`, where it is told that the system `takes_advice`.
+template <std::size_t large_page_regions, bool takes_advice = true>
 class PagePoolRegionsOf : public testing::Test {
  protected:
   static constexpr std::size_t per_region = PagePool::slots_per_region;
@@ -101,7 +102,7 @@ class PagePoolRegionsOf : public testing::Test {
     return pages;
   }
 
-  PagePool pool_{page_size, kept, large_page_regions};
+  PagePool pool_{page_size, kept, large_page_regions, takes_advice};
   std::vector<std::byte*> slots_;
 };
 
@@ -109,6 +110,8 @@ class PagePoolRegionsOf : public testing::Test {
 using PagePoolRegions = PagePoolRegionsOf<4>;
 /// On large pages once the fixture has taken its three regions.
 using PagePoolRegionsOnLargePages = PagePoolRegionsOf<3>;
+/// As many regions, on a system set never to use large pages.
+using PagePoolRegionsNeverOnLargePages = PagePoolRegionsOf<3, false>;
 
 TEST_F(PagePoolRegions, SlotsComeFromTheFullestRegion) {
   release(region(0).subspan(100));
@@ -169,6 +172,17 @@ TEST_F(PagePoolRegionsOnLargePages, RegionsKeepTheirPagesEvenWhenEmpty) {
   for (std::byte* slot : region(0).first(60)) EXPECT_EQ(pool_.allocate(), slot);
   for (std::byte* slot : region(1).first(100)) EXPECT_EQ(pool_.allocate(), slot);
   EXPECT_EQ(pool_.allocate(), region(2)[0]);
+}
+
+TEST_F(PagePoolRegionsNeverOnLargePages, RegionsStayOffLargePagesAndGiveTheirPagesBack) {
+  const void* const fourth = pool_.allocate();
+  release(region(2));
+  release(region(0).first(kept + 1));
+
+  for (std::size_t index = 0; index < 3; ++index) EXPECT_FALSE(advised_onto_large_pages(region(index)[0])) << index;
+  EXPECT_FALSE(advised_onto_large_pages(fourth));
+  EXPECT_EQ(resident(region(2)), 0u);
+  EXPECT_EQ(resident(region(1)), per_region);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/map/cell_array.hpp"
 
+#include "support/large_page_setting.hpp"
+
 namespace terravox {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr std::size_t large_page_cell_regions = 64;
 
 /// Never destroyed, so that blocks freed while the process ends still find it.
 PagePool& block_cell_pages() {
-  static PagePool* const pool =
-      new PagePool(nodes_per_block * sizeof(NodeCell), kept_cell_arrays, large_page_cell_regions);
+  static PagePool* const pool = new PagePool(nodes_per_block * sizeof(NodeCell), kept_cell_arrays,
+                                             large_page_cell_regions, system_takes_large_page_advice());
   return *pool;
 }
 
