@@ -36,6 +36,9 @@ struct ObjectRecord {
   Presence presence = Presence::gone;
   /// Whether `body_link` holds it: `ObjectTable` lists the solid bodies apart, until they are gone.
   bool is_listed_body = false;
+  /// Whether `player_link` holds it: `ObjectTable` lists the players apart, until they leave. It fills what lay unused
+  /// before the position, so that every move can test it without reading further into the record.
+  bool is_listed_player = false;
   /// Changed only through `ObjectTable`, which keeps the grids in step with it.
   Vec3 position = nowhere;
   GridLink fine_link;
@@ -60,6 +63,7 @@ struct ObjectRecord {
   Animation animation;
   /// Last, so that what every turn reads keeps its place at the front.
   GridLink body_link;
+  GridLink player_link;
 
   /// Every turn reads a record, and thousands lie scattered: they live on large pages, each beginning a cache line.
   static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }

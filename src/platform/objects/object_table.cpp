@@ -25,6 +25,13 @@ ObjectRecord& ObjectTable::add(Vec3 position, const ObjectProperties& properties
   return object;
 }
 
+ObjectRecord& ObjectTable::add_player(Vec3 position, const ObjectProperties& properties) {
+  ObjectRecord& player = add(position, properties);
+  player.is_listed_player = true;
+  player_grid_.insert(player, changes_);
+  return player;
+}
+
 std::uint32_t ObjectTable::take_free_slot() {
   if (free_slots_.empty()) {
     slots_.emplace_back();
@@ -40,6 +47,7 @@ void ObjectTable::remove(ObjectRecord& object) {
   fine_grid_.erase(object, ++changes_);
   block_grid_.erase(object, changes_);
   if (std::exchange(object.is_listed_body, false)) body_grid_.erase(object, changes_);
+  if (std::exchange(object.is_listed_player, false)) player_grid_.erase(object, changes_);
   removed_slots_.push_back(object.handle.id().slot);
 }
 
@@ -82,6 +90,7 @@ void ObjectTable::move(ObjectRecord& object, Vec3 position) {
     fine_grid_.update(object, ++changes_);
     block_grid_.update(object, changes_);
     if (object.is_listed_body) body_grid_.update(object, changes_);
+    if (object.is_listed_player) player_grid_.update(object, changes_);
   }
   for (ObjectRecord* child : object.children) move_to_seat(*child);
 }
@@ -121,11 +130,6 @@ void ObjectTable::note_parent(const ObjectRecord& object) {
 bool ObjectTable::has_changed_around(const Box& region, std::uint64_t since) const {
   const NodeArea cells = FineGrid::cells_of(region);
   return cells.volume() <= max_fine_cells ? fine_grid_.has_changed_since(cells, since) : changes_ > since;
-}
-
-std::int64_t ObjectTable::search_cost(const Box& region) const {
-  if (const NodeArea cells = FineGrid::cells_of(region); cells.volume() <= max_fine_cells) return cells.volume();
-  return std::min(BlockGrid::cells_of(region).volume(), static_cast<std::int64_t>(in_order_.size()));
 }
 
 int ObjectTable::count_in_block(BlockPos block) const {

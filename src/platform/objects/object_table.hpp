@@ -16,6 +16,8 @@ class ObjectTable {
   explicit ObjectTable(Platform& platform) : platform_(platform) {}
 
   ObjectRecord& add(Vec3 position, const ObjectProperties& properties);
+  /// The same for a player's body, which also joins the players' grid.
+  ObjectRecord& add_player(Vec3 position, const ObjectProperties& properties);
   /// Takes it out of every query. Its memory stays until `free_removed`.
   void remove(ObjectRecord& object);
   void free_removed();
@@ -58,8 +60,13 @@ class ObjectTable {
     }
   }
 
-  /// How many cells, or records when it walks them all, `for_each_around` reads for the region.
-  std::int64_t search_cost(const Box& region) const;
+  /// Visits, in no useful order, the players whose position is in the region and some that are near it, with those
+  /// that are leaving in this step.
+  void for_each_player_around(const Box& region, std::invocable<const ObjectRecord&> auto visit) const {
+    player_grid_.for_each_in(PlayerGrid::cells_of(region), visit);
+  }
+  /// How many cells of the players' grid `for_each_player_around` looks up for the region.
+  static std::int64_t player_cells_around(const Box& region) { return PlayerGrid::cells_of(region).volume(); }
 
   /// Visits, in no useful order, the live solid bodies whose position is in the region and some that are near it.
   /// The cell of the resident, if given, costs no lookup.
@@ -111,6 +118,10 @@ class ObjectTable {
   /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
   using BodyGrid =
       ObjectGrid<2, &ObjectRecord::body_link, GridBookkeeping{.stamps_moves = true, .knows_neighbours = true}>;
+  /// Only the players, for the sounds and particles that reach those near their source, which would otherwise pass
+  /// over every mob and item in the cells around. A sound carries 16 to 64 nodes, so cells of 64 nodes a side put its
+  /// reach in 1 to 27 of them, fewer than the players of a busy server, while players far apart seldom share a cell.
+  using PlayerGrid = ObjectGrid<6, &ObjectRecord::player_link>;
 
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();
@@ -128,6 +139,7 @@ class ObjectTable {
   FineGrid fine_grid_;
   BlockGrid block_grid_;
   BodyGrid body_grid_;
+  PlayerGrid player_grid_;
   Box largest_body_;
 };
 

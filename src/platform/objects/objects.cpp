@@ -74,7 +74,7 @@ ObjectRecord& Objects::create_entity(const EntityTypeDef& type, Vec3 position) {
 }
 
 ObjectHandle Objects::add_player_body(Vec3 position, const ObjectProperties& properties) {
-  return table_->add(position, properties).handle;
+  return table_->add_player(position, properties).handle;
 }
 
 void Objects::remove_player_body(ObjectHandle body) {
@@ -142,16 +142,14 @@ bool Objects::nearby_players(Vec3 center, double radius, std::size_t candidates,
   constexpr double farthest_search = 1024;
   if (!(radius >= 0 && radius <= farthest_search)) return false;
 
-  // A cell costs a lookup, and the grid's cells hold every object, most of them not players; a player tested in turn
-  // costs a look at its position, which stays in the cache from test to test.
-  constexpr std::int64_t players_worth_a_cell = 8;
+  // A cell costs a lookup, and a player tested in turn a look at its position: the grid pays where it has fewer cells.
   const Box region = search_region(center, radius);
-  if (table_->search_cost(region) * players_worth_a_cell >= static_cast<std::int64_t>(candidates)) return false;
+  if (ObjectTable::player_cells_around(region) >= static_cast<std::int64_t>(candidates)) return false;
 
   const double reach = radius + contact_tolerance;
-  table_->for_each_around(region, [&](const ObjectRecord& object) {
-    const Vec3 offset = object.position - center;
-    if (!object.entity && vector::dot(offset, offset) <= reach * reach) found.push_back(object.handle);
+  table_->for_each_player_around(region, [&](const ObjectRecord& player) {
+    const Vec3 offset = player.position - center;
+    if (vector::dot(offset, offset) <= reach * reach) found.push_back(player.handle);
   });
   return true;
 }

@@ -87,6 +87,26 @@ TEST_F(MessagesTest, InACrowdASoundReachesOnlyThoseWithinItsDistance) {
   EXPECT_FALSE(ann.heard("click") || bob.heard("click"));
 }
 
+TEST_F(MessagesTest, ASoundReachesThoseWhoCameNearSinceTheLastOne) {
+  // Enough players far off that the cells around the sound are searched rather than every player tested.
+  for (int index = 0; index < 10; ++index) world.join(fmt::format("far{}", index)).go({1000, 0, 100 * index});
+  const Vec3 source{200, 0, 0};
+  const auto play = [&](const std::string& name) {
+    game().effects.play_sound({name}, {.at_position = source, .hear_distance = 10});
+  };
+
+  bob.go({205, 0, 0});
+  play("walked");
+  ann.handle().obj_attach_to(bob.handle());
+  bob.go({-300, 0, 0});
+  play("carried_off");
+  bob.go({195, 0, 0});
+  play("carried_back");
+
+  EXPECT_FALSE(ann.heard("walked") || ann.heard("carried_off") || bob.heard("carried_off"));
+  EXPECT_TRUE(bob.heard("walked") && bob.heard("carried_back") && ann.heard("carried_back"));
+}
+
 TEST_F(MessagesTest, AClientSeesTheLoadedWorldAndDrawsItsOwnParticles) {
   const NodePos ground{0, -1, 0};
   EXPECT_EQ(ann.client().read_node_if_loaded(ground)->name(), game().map.read_node(ground).name());
