@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/items/inventories/inventory.hpp"
+#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/players/client_event.hpp"
 #include "platform/players/client_hooks.hpp"
 #include "platform/players/open_form.hpp"
@@ -69,6 +70,12 @@ struct HazardTimers {
   double seconds_breathing = 0;
 };
 
+/// The blocks of a player's feet and head, kept so that the reads of each step find them without a search.
+struct BodyBlocks {
+  LoadedBlocks::Remembered feet;
+  LoadedBlocks::Remembered head;
+};
+
 /// All that the platform holds on an online player beside the body. Only this folder looks inside.
 struct OnlinePlayer {
   OnlinePlayer(Platform& platform, const std::string& name, PlayerHandle handle, std::uint64_t arrival,
@@ -95,6 +102,7 @@ struct OnlinePlayer {
   PlayerControls controls;
   MovementFactors movement_factors;
   HazardTimers hazard_timers;
+  BodyBlocks body_blocks;
   std::optional<Dig> dig;
   std::optional<double> last_punch_at;
   /// The grid that "craftpreview" was worked out for.

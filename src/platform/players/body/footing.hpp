@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/map/node.hpp"
 #include "platform/objects/object_handle.hpp"
 
@@ -15,6 +16,7 @@ struct Footing {
   bool is_loaded() const { return !around_feet.is_ignore() && !ground.is_ignore(); }
 };
 
-Footing footing_of(const Map& map, ObjectHandle body);
+/// Reads through the memory of the block at the feet.
+Footing footing_of(const Map& map, ObjectHandle body, LoadedBlocks::Remembered& feet_block);
 
 }  // namespace terravox
