@@ -70,8 +70,10 @@ struct HazardTimers {
   double seconds_breathing = 0;
 };
 
-/// The blocks of a player's feet and head, kept so that the reads of each step find them without a search.
+/// The blocks under a player, at the feet and at the head, kept so that the reads of each step find them without a
+/// search. The ground has its own, as a player on the top of a block stands in the block above it.
 struct BodyBlocks {
+  LoadedBlocks::Remembered ground;
   LoadedBlocks::Remembered feet;
   LoadedBlocks::Remembered head;
 };

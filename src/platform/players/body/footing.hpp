@@ -16,7 +16,8 @@ struct Footing {
   bool is_loaded() const { return !around_feet.is_ignore() && !ground.is_ignore(); }
 };
 
-/// Reads through the memory of the block at the feet.
-Footing footing_of(const Map& map, ObjectHandle body, LoadedBlocks::Remembered& feet_block);
+/// Reads through the memories of the blocks at the feet and under them.
+Footing footing_of(const Map& map, ObjectHandle body, LoadedBlocks::Remembered& feet_block,
+                   LoadedBlocks::Remembered& ground_block);
 
 }  // namespace terravox

@@ -46,7 +46,8 @@ void suffer_landing(OnlinePlayer& player) {
   const double excess = player.platform.objects.last_contact(player.handle).landing_speed - safe_landing_speed;
   if (excess <= 0 || player.handle.obj_attachment_parent()) return;
 
-  const Footing footing = footing_of(player.platform.map, player.handle, player.body_blocks.feet);
+  const Footing footing =
+      footing_of(player.platform.map, player.handle, player.body_blocks.feet, player.body_blocks.ground);
   if (footing.around_feet.is_liquid() || !footing.is_loaded()) return;
 
   const double hardness = 1 + footing.ground.rating("fall_damage_add_percent") / 100.0;
