@@ -37,12 +37,6 @@ class Map {
   ~Map();
 
   Node read_node(NodePos pos) const { return node_of(read_cell(pos)); }
-  /// As `read_node`, through a memory of the block that the reader keeps: for one who comes back to the same block
-  /// step after step, with reads of other blocks between.
-  Node read_node(NodePos pos, LoadedBlocks::Remembered& memory) const {
-    const MapBlock* block = find_block(BlockPos::of(pos), memory);
-    return node_of(block ? settled_cell(*block, cell_index(pos)) : NodeCell{});
-  }
   /// A loaded cell beyond the edge of the world still reads "ignore".
   std::optional<Node> read_node_if_loaded(NodePos pos) const;
   /// As `read_node`, but the light byte may lag behind changes whose light has not settled yet. For rules that need

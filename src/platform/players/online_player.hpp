@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/items/inventories/inventory.hpp"
-#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/players/client_event.hpp"
 #include "platform/players/client_hooks.hpp"
 #include "platform/players/open_form.hpp"
@@ -70,14 +69,6 @@ struct HazardTimers {
   double seconds_breathing = 0;
 };
 
-/// The blocks under a player, at the feet and at the head, kept so that the reads of each step find them without a
-/// search. The ground has its own, as a player on the top of a block stands in the block above it.
-struct BodyBlocks {
-  LoadedBlocks::Remembered ground;
-  LoadedBlocks::Remembered feet;
-  LoadedBlocks::Remembered head;
-};
-
 /// All that the platform holds on an online player beside the body. Only this folder looks inside.
 struct OnlinePlayer {
   OnlinePlayer(Platform& platform, const std::string& name, PlayerHandle handle, std::uint64_t arrival,
@@ -104,7 +95,6 @@ struct OnlinePlayer {
   PlayerControls controls;
   MovementFactors movement_factors;
   HazardTimers hazard_timers;
-  BodyBlocks body_blocks;
   std::optional<Dig> dig;
   std::optional<double> last_punch_at;
   /// The grid that "craftpreview" was worked out for.

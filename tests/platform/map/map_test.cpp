@@ -93,22 +93,6 @@ TEST_F(MapTest, UnloadedCellsAndThoseBeyondTheEdgeReadIgnoreAndRefuseWrites) {
   EXPECT_EQ(game.blocks.load_block(BlockPos::of(edge).offset_by({1, 0, 0})), nullptr);
 }
 
-// The block that the memory points to is unloaded and another takes its place, perhaps at the same address.
-TEST_F(MapTest, AReadThroughAMemoryOfTheBlockFindsTheBlockLoadedNow) {
-  LoadedBlocks::Remembered memory;
-  map.write_node(here, "fixture:dirt");
-  EXPECT_EQ(map.read_node(here, memory).name(), "fixture:dirt");
-  EXPECT_EQ(map.read_node(here.above(), memory).name(), map.read_node(here.above()).name());
-
-  map.loaded_blocks().remove(BlockPos::of(here));
-  map.loaded_blocks().insert(MapBlock{.pos = BlockPos::of(here)});
-  map.write_node(here, "fixture:chest");
-  EXPECT_EQ(map.read_node(here, memory).name(), "fixture:chest");
-
-  map.loaded_blocks().remove(BlockPos::of(here));
-  EXPECT_TRUE(map.read_node(here, memory).is_ignore());
-}
-
 TEST_F(MapTest, ThreadsLookingBlocksUpSideBySideFindWhatTheMapFinds) {
   const NodeArea area = NodeArea::around({}, 40);
   std::vector<BlockPos> positions;

@@ -98,8 +98,16 @@ ItemPile ItemPile::with_count(int count) const {
   return pile;
 }
 
+bool ItemPile::stacks_with(const ItemPile& other) const {
+  return type() == other.type() && wear_ == other.wear_ && metadata_ == other.metadata_;
+}
+
 std::string ItemPile::pile_to_text() const {
   return format_item_string(*this);
+}
+
+bool operator==(const ItemPile& a, const ItemPile& b) {
+  return a.count_ == b.count_ && a.stacks_with(b);
 }
 
 }  // namespace terravox

@@ -57,15 +57,13 @@ class ItemPile {
   /// Adds what fits and returns the rest.
   [[nodiscard]] ItemPile pile_add(ItemPile other);
   [[nodiscard]] ItemPile with_count(int count) const;
-  /// The same item, wear and metadata. Inline, as lists are compared slot by slot on every step.
-  bool stacks_with(const ItemPile& other) const {
-    return wear_ == other.wear_ && type() == other.type() && metadata_ == other.metadata_;
-  }
+  /// The same item, wear and metadata.
+  bool stacks_with(const ItemPile& other) const;
 
   /// `name [count [wear ["metadata"]]]` on one line; empty for an empty pile.
   std::string pile_to_text() const;
 
-  friend bool operator==(const ItemPile& a, const ItemPile& b) { return a.count_ == b.count_ && a.stacks_with(b); }
+  friend bool operator==(const ItemPile& a, const ItemPile& b);
 
  private:
   const ItemType* type_ = nullptr;

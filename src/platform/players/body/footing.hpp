@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/map/node.hpp"
 #include "platform/objects/object_handle.hpp"
 
@@ -16,8 +15,6 @@ struct Footing {
   bool is_loaded() const { return !around_feet.is_ignore() && !ground.is_ignore(); }
 };
 
-/// Reads through the memories of the blocks at the feet and under them.
-Footing footing_of(const Map& map, ObjectHandle body, LoadedBlocks::Remembered& feet_block,
-                   LoadedBlocks::Remembered& ground_block);
+Footing footing_of(const Map& map, ObjectHandle body);
 
 }  // namespace terravox

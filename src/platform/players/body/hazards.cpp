@@ -22,8 +22,6 @@ constexpr double breathing_interval = 0.5;
 constexpr double time_tolerance = 1e-6;
 /// Of the feet, the waist and the head.
 constexpr double contact_heights[] = {0.1, 0.9, 1.6};
-/// The contact heights from here up are read through the memory of the head's block.
-constexpr double head_height = 1.5;
 
 /// True each time that the timer has run for another interval.
 bool advance_timer(double& timer, double seconds, double interval) {
@@ -34,8 +32,8 @@ bool advance_timer(double& timer, double seconds, double interval) {
   return true;
 }
 
-const NodeTypeDef* definition_at(OnlinePlayer& player, Vec3 point, LoadedBlocks::Remembered& block) {
-  return player.platform.map.read_node(nearest_node(point), block).definition();
+const NodeTypeDef* definition_at(const OnlinePlayer& player, Vec3 point) {
+  return player.platform.map.read_node(nearest_node(point)).definition();
 }
 
 void hurt(OnlinePlayer& player, int damage, HealthChangeKind kind) {
@@ -46,8 +44,7 @@ void suffer_landing(OnlinePlayer& player) {
   const double excess = player.platform.objects.last_contact(player.handle).landing_speed - safe_landing_speed;
   if (excess <= 0 || player.handle.obj_attachment_parent()) return;
 
-  const Footing footing =
-      footing_of(player.platform.map, player.handle, player.body_blocks.feet, player.body_blocks.ground);
+  const Footing footing = footing_of(player.platform.map, player.handle);
   if (footing.around_feet.is_liquid() || !footing.is_loaded()) return;
 
   const double hardness = 1 + footing.ground.rating("fall_damage_add_percent") / 100.0;
@@ -62,8 +59,7 @@ void suffer_contact(OnlinePlayer& player, double seconds) {
   const Vec3 feet = player.handle.obj_position();
   int damage = 0;
   for (const double height : contact_heights) {
-    LoadedBlocks::Remembered& block = height < head_height ? player.body_blocks.feet : player.body_blocks.head;
-    if (const NodeTypeDef* node = definition_at(player, feet.raised(height), block)) {
+    if (const NodeTypeDef* node = definition_at(player, feet.raised(height))) {
       damage = std::max(damage, node->contact_damage);
     }
   }
@@ -99,7 +95,7 @@ void face_hazards(OnlinePlayer& player, double seconds) {
   suffer_landing(player);
   suffer_contact(player, seconds);
 
-  const NodeTypeDef* around_head = definition_at(player, player.handle.player_eye_position(), player.body_blocks.head);
+  const NodeTypeDef* around_head = definition_at(player, player.handle.player_eye_position());
   if (around_head && around_head->drown_damage > 0) {
     drown(player, seconds, around_head->drown_damage);
   } else {

@@ -129,7 +129,7 @@ void steer_body(OnlinePlayer& player, double seconds) {
   const Situation situation{
       .keys = player.is_dead() ? PlayerControls{} : player.controls,
       .factors = player.movement_factors,
-      .footing = footing_of(player.platform.map, body, player.body_blocks.feet, player.body_blocks.ground),
+      .footing = footing_of(player.platform.map, body),
       .is_on_ground = player.platform.objects.last_contact(body).is_on_ground,
       .yaw = player.yaw,
   };
