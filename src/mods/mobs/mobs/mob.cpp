@@ -26,9 +26,7 @@ constexpr double side_model_rotation = std::numbers::pi / 2;
 }  // namespace
 
 Mob::Mob(Mobs& framework, const MobType& mob_type)
-    : mobs(framework),
-      game(framework.game),
-      type(mob_type),
+    : MobLinks{framework, framework.game, mob_type},
       extension_(mob_type.make_extension ? mob_type.make_extension() : nullptr) {
   standing_in = &mobs.terrain.air;
   standing_on = &mobs.terrain.air;

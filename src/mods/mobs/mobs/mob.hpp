@@ -14,18 +14,22 @@ namespace terravox {
 
 class Mobs;
 
+/// What a mob reaches through at every turn. Kept apart from the record, between it and the entity, so that it lies
+/// on the entity's first cache lines rather than past the long record.
+struct MobLinks {
+  Mobs& mobs;
+  Game& game;
+  const MobType& type;
+};
+
 /// One live creature: its record, its type, and the way from the platform's handlers to the units of the framework.
 /// What a mob does is in those units (movement, senses, targeting and so on), as free functions over a `Mob&`.
 ///
 /// A mob may be removed in the middle of any of them. It stays in memory until the end of the step, so code goes on
 /// and asks `exists` where it matters; a delayed call goes through `run_for_mob_after`.
-class Mob final : public Entity, public MobRecord {
+class Mob final : public Entity, public MobLinks, public MobRecord {
  public:
   Mob(Mobs& framework, const MobType& mob_type);
-
-  Mobs& mobs;
-  Game& game;
-  const MobType& type;
 
   ObjectHandle object() const { return entity_object_handle(); }
   bool exists() const { return static_cast<bool>(object()); }

@@ -139,25 +139,11 @@ struct MobRiding {
   }
 };
 
-/// The run-time state of a mob, with what every step reads first.
+/// The run-time state of a mob, with what every step reads first: it lies next to the entity's own fields, so that a
+/// turn finds it on the lines that the entity begins on. The order of the stored text is that of `saved_fields`.
 struct MobRecord {
   MobState state = MobState::none;
   bool disable_falling = false;
-  /// Steps left of the turn towards `target_yaw`.
-  int delay = 0;
-  double target_yaw = 0;
-  /// Seconds since the last behaviour pass; in an attack, since the last strike.
-  double timer = 0;
-  /// Seconds since the mob last looked at the nodes around it.
-  double node_timer = 0;
-  /// Seconds that a knock-back still holds it.
-  double pause_timer = 0;
-  /// The height at which it last had no vertical speed.
-  double old_y = 0;
-  /// The nodes at and under its feet. They are registered nodes from activation on.
-  const ItemType* standing_in = nullptr;
-  const ItemType* standing_on = nullptr;
-
   bool at_cliff = false;
   bool facing_fence = false;
   bool tamed = false;
@@ -169,6 +155,22 @@ struct MobRecord {
   /// The fuse burns.
   bool v_start = false;
   bool blinkstatus = false;
+  /// Steps left of the turn towards `target_yaw`.
+  int delay = 0;
+  double target_yaw = 0;
+  /// Seconds since the last behaviour pass; in an attack, since the last strike.
+  double timer = 0;
+  /// Seconds since the mob last looked at the nodes around it.
+  double node_timer = 0;
+  /// Seconds that a knock-back still holds it.
+  double pause_timer = 0;
+  double env_damage_timer = 0;
+  /// The height at which it last had no vertical speed.
+  double old_y = 0;
+  /// The nodes at and under its feet. They are registered nodes from activation on.
+  const ItemType* standing_in = nullptr;
+  const ItemType* standing_on = nullptr;
+
   /// How often in a row its way was barred.
   int jump_count = 0;
   int runaway_timer = 0;
@@ -180,7 +182,6 @@ struct MobRecord {
   double health = 0;
   /// The health at the last death check.
   double old_health = 0;
-  double env_damage_timer = 0;
   double time_of_day = 0.5;
   /// An adult's passes since its breeding mood began; a child's growth.
   double hornytimer = 0;
