@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ class Entity {
   /// Asks the processor for the memory that `snapshot_static_data` reads, a few entities before it is called: a
   /// checkpoint takes thousands of them, and each would otherwise wait for its state on every cache line it reads.
   virtual void prefetch_static_data() const {}
+
+  /// How many of its first bytes a turn reads, asked once as it is made: the objects ask the processor for them some
+  /// turns ahead. An entity whose turns read past its first lines keeps those fields at its front and gives more.
+  virtual std::size_t bytes_read_each_turn() const { return usual_bytes_read_each_turn; }
+  static constexpr std::size_t usual_bytes_read_each_turn = 192;
 
   /// What it holds, in a few words for an observer.
   virtual std::string describe_contents() const { return {}; }

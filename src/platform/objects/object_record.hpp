@@ -39,6 +39,9 @@ struct ObjectRecord {
   /// Whether `player_link` holds it: `ObjectTable` lists the players apart, until they leave. It fills what lay unused
   /// before the position, so that every move can test it without reading further into the record.
   bool is_listed_player = false;
+  /// What its entity's turns read, from its start: the entity tells when it is made. It fills room that the front's
+  /// fields leave, so that the prefetcher reads it with the rest.
+  std::uint16_t entity_bytes_in_use = 0;
   /// Changed only through `ObjectTable`, which keeps the grids in step with it.
   Vec3 position = nowhere;
   GridLink fine_link;

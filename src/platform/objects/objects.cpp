@@ -69,6 +69,7 @@ ObjectRecord& Objects::create_entity(const EntityTypeDef& type, Vec3 position) {
   ObjectRecord& object = table_->add(position, type.initial_object_properties);
   entity->object_ = object.handle;
   entity->type_ = &type;
+  object.entity_bytes_in_use = static_cast<std::uint16_t>(entity->bytes_read_each_turn());
   object.entity = std::move(entity);
   return object;
 }

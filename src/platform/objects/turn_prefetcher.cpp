@@ -11,7 +11,6 @@ namespace {
 
 // Each of these begins with what every step reads.
 constexpr std::size_t record_bytes_in_use = 320;
-constexpr std::size_t entity_bytes_in_use = 192;
 constexpr std::size_t block_bytes_in_use = 128;
 
 /// How many turns ahead each link is followed. The gaps are wide enough for one wait on memory each, and no wider,
@@ -70,7 +69,7 @@ void TurnPrefetcher::ask_for_record(std::size_t index) const {
 void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
-  prefetch_memory(object.entity.get(), entity_bytes_in_use);
+  prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
   if (object.velocity != Vec3{}) ask_for_motion(object);
   table_.prefetch_changes_near(object);
 

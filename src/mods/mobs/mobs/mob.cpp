@@ -1,5 +1,6 @@
 #include "mods/mobs/mobs/mob.hpp"
 
+#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -101,6 +102,13 @@ void Mob::prefetch_static_data() const {
   prefetch_memory(static_cast<const MobRecord*>(this), sizeof(MobRecord));
   prefetch_memory(written_look_.kept_bytes(), written_look_.kept_size());
   prefetch_memory(written_riding_.kept_bytes(), written_riding_.kept_size());
+}
+
+/// Through the record's fields of every step and its collision box, which a look around reads.
+std::size_t Mob::bytes_read_each_turn() const {
+  const auto* start = reinterpret_cast<const std::byte*>(static_cast<const Entity*>(this));
+  const auto* end = reinterpret_cast<const std::byte*>(&look.collisionbox + 1);
+  return static_cast<std::size_t>(end - start);
 }
 
 std::string Mob::save_static_data() {

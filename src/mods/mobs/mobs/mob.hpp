@@ -77,6 +77,7 @@ class Mob final : public Entity, public MobLinks, public MobRecord {
   /// The writer's own text, which all mobs share.
   std::string_view write_static_data(std::string& room) const override;
   void prefetch_static_data() const override;
+  std::size_t bytes_read_each_turn() const override;
   /// Also ends whatever the mob is doing.
   std::string save_static_data() override;
   std::string describe_contents() const override;

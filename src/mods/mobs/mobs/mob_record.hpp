@@ -194,9 +194,9 @@ struct MobRecord {
   std::size_t player_iter = 0;
   const MobAnimationSet::Clip* current_animation = nullptr;
 
-  MobOverrides own;
   /// As of its activation. A birth and growing up change only the object.
   MobLook look;
+  MobOverrides own;
   /// Its look as an adult, chosen once.
   MobLook base;
   MobPath path;
