@@ -1,6 +1,7 @@
 #include "mods/mechanisms/voltic/action_queue.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace terravox {
@@ -56,19 +57,37 @@ void ActionQueue::execute(const CircuitAction& action) const {
 }
 
 void ActionQueue::step(double seconds) {
-  std::vector<CircuitAction> taken = std::exchange(actions_, {});
-  std::vector<CircuitAction> due;
-  for (CircuitAction& action : taken) {
+  // The rooms are taken for the step, and given back with their capacity, so that a step allocates nothing of its own.
+  std::vector<CircuitAction> due = std::exchange(due_room_, {});
+  std::vector<std::size_t> order = std::exchange(order_room_, {});
+  take_due(seconds, due);
+
+  order.resize(due.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  // Priority first, then the order of arrival: a total order, so a plain sort gives what a stable one would.
+  std::ranges::sort(order, [&](std::size_t first, std::size_t second) {
+    if (due[first].priority != due[second].priority) return due[first].priority > due[second].priority;
+    return first < second;
+  });
+  for (const std::size_t index : order) execute(due[index]);
+
+  due.clear();
+  due_room_ = std::move(due);
+  order_room_ = std::move(order);
+}
+
+void ActionQueue::take_due(double seconds, std::vector<CircuitAction>& due) {
+  auto kept = actions_.begin();
+  for (CircuitAction& action : actions_) {
     if (action.time > 0) {
       action.time -= seconds;
-      actions_.push_back(std::move(action));
+      if (&*kept != &action) *kept = std::move(action);
+      ++kept;
     } else {
       due.push_back(std::move(action));
     }
   }
-
-  std::ranges::stable_sort(due, std::ranges::greater{}, &CircuitAction::priority);
-  for (const CircuitAction& action : due) execute(action);
+  actions_.erase(kept, actions_.end());
 }
 
 }  // namespace terravox

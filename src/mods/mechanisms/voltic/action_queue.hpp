@@ -62,8 +62,14 @@ class ActionQueue {
   void set_actions(std::vector<CircuitAction> actions) { actions_ = std::move(actions); }
 
  private:
+  /// Moves the actions due at this step, in their order, to `due`, and ages the others where they stand.
+  void take_due(double seconds, std::vector<CircuitAction>& due);
+
   NameMap<QueueFunction> funcs_;
   std::vector<CircuitAction> actions_;
+  /// Kept from step to step for their capacity; empty between steps.
+  std::vector<CircuitAction> due_room_;
+  std::vector<std::size_t> order_room_;
 };
 
 }  // namespace terravox
