@@ -48,6 +48,30 @@ void append_links(CircuitMap& map, std::vector<WalkEntry>& frontier, NodePos fro
   });
 }
 
+/// Whether any of the rules of the node at `neighbour` leads back to `from`.
+bool leads_back(const std::optional<NodeRules>& rules, NodePos neighbour, NodePos from) {
+  bool is_linked = false;
+  if (rules) rules->for_each([&](const CircuitRule& candidate) { is_linked |= neighbour + candidate.offset == from; });
+  return is_linked;
+}
+
+/// On one read of the node at `from + rule`: false, appending nothing, when it is a powered source that sends back
+/// to `from`; otherwise it is queued as `append_links` queues it.
+bool append_links_unless_source(CircuitMap& map, std::vector<WalkEntry>& frontier, NodePos from,
+                                const CircuitRule& rule) {
+  const NodePos pos = from + rule.offset;
+  const std::optional<Node> node = map.get_node_force(pos);
+  if (!node) return true;
+  if (is_receptor_on(*node) && leads_back(get_any_outputrules(*node), pos, from)) return false;
+
+  const std::optional<NodeRules> inputs = get_any_inputrules(*node);
+  if (!inputs) return true;
+  inputs->for_each([&](const CircuitRule& link) {
+    if (pos + link.offset == from) frontier.push_back({pos, link});
+  });
+  return true;
+}
+
 /// A device as it is when its action runs, which may be another twin than when the action was queued.
 struct DeviceAt {
   Node node;
@@ -206,8 +230,7 @@ bool SignalPropagation::turnoff(NodePos pos, const CircuitRule& link) {
     if (is_conductor_on(node, &entry.link)) {
       const NodeRules rules = conductor_get_rules(node);
       for (const CircuitRule& rule : rules.group_of(entry.link)) {
-        if (is_source_along(entry.pos, rule)) return false;
-        append_links(map_, frontier, entry.pos, rule);
+        if (!append_links_unless_source(map_, frontier, entry.pos, rule)) return false;
       }
       if (const auto twin = get_conductor_off(node, &entry.link)) map_.swap_node_force(entry.pos, *twin);
     } else if (get_effector(node)) {
@@ -226,14 +249,6 @@ bool SignalPropagation::turnoff(NodePos pos, const CircuitRule& link) {
     }
   }
   return true;
-}
-
-bool SignalPropagation::is_source_along(NodePos pos, const CircuitRule& rule) {
-  bool is_linked = false;
-  for_each_rule_back(map_, pos, rule, get_any_outputrules, [&](const CircuitRule&) { is_linked = true; });
-  if (!is_linked) return false;
-  const std::optional<Node> neighbour = map_.get_node_force(pos + rule.offset);
-  return neighbour && is_receptor_on(*neighbour);
 }
 
 void SignalPropagation::receptor_on(NodePos pos, const std::optional<RuleList>& rules) {

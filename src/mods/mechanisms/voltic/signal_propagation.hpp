@@ -73,7 +73,6 @@ class SignalPropagation {
   void queue_receptor(NodePos pos, const std::optional<RuleList>& rules, std::string_view func);
   void run_receptor_on(NodePos pos, const RuleList& rules);
   void run_receptor_off(NodePos pos, const RuleList& rules);
-  bool is_source_along(NodePos pos, const CircuitRule& rule);
 
   Game& game_;
   ActionQueue& queue_;
