@@ -83,7 +83,7 @@ void Pistons::piston_on(NodePos pos, Node node) {
   const std::optional<StackMove> move = stacks_.mvps_push(pusher_pos, *front, settings_.max_push, mover);
   if (!move) return;
 
-  write_piston(pos, spec->onname, node.param2);
+  write_piston(pos, spec->onname, node.param2, mover.name);
   game_.map.write_node(pusher_pos, spec->pusher, node.param2);
   play_piston_sound(game_, pos, "piston_extend");
   stacks_.mvps_process_stack(move->stack);
@@ -95,13 +95,14 @@ void Pistons::piston_off(NodePos pos, Node node) {
   const std::optional<NodePos> front = piston_front(node);
   if (!spec || !front) return;
 
-  write_piston(pos, spec->offname, node.param2);
+  // The owner stays through the rewrite, so that one read serves both.
+  const Mover mover{owner_at(pos)};
+  write_piston(pos, spec->offname, node.param2, mover.name);
   piston_remove_pusher(pos, node, !spec->sticky);
   if (!spec->sticky) return;
 
   const NodePos pull_pos = pos + *front * 2;
-  const std::optional<StackMove> move =
-      stacks_.mvps_pull_single(pull_pos, -*front, settings_.max_pull, Mover{owner_at(pos)});
+  const std::optional<StackMove> move = stacks_.mvps_pull_single(pull_pos, -*front, settings_.max_pull, mover);
   if (move) stacks_.mvps_move_objects(pull_pos, *front, move->oldstack, -1);
 }
 
@@ -133,8 +134,7 @@ void Pistons::piston_orientate(NodePos pos, PlayerHandle placer) {
       0, [&game = game_, &circuit = circuit_, pos] { circuit.services.on_placenode(pos, game.map.read_node(pos)); });
 }
 
-void Pistons::write_piston(NodePos pos, std::string_view name, int param2) {
-  const std::string owner = owner_at(pos);
+void Pistons::write_piston(NodePos pos, std::string_view name, int param2, const std::string& owner) {
   game_.map.write_node(pos, name, static_cast<std::uint8_t>(param2));
   if (!owner.empty()) game_.map.node_metadata_at(pos).meta_put_text(owner_key, owner);
 }

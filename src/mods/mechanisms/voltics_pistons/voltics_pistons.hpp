@@ -51,8 +51,8 @@ class Pistons {
   RotateAnswer piston_rotate_pusher(NodePos pos, Node node, ObjectHandle user, RotateMode mode);
 
  private:
-  /// Writes a node of the piston's kind over it, keeping its owner.
-  void write_piston(NodePos pos, std::string_view name, int param2);
+  /// Writes a node of the piston's kind over it, keeping its owner, as read before.
+  void write_piston(NodePos pos, std::string_view name, int param2, const std::string& owner);
   std::string owner_at(NodePos pos) const;
   RotateAnswer turn_to_free_direction(NodePos pos, Node node, NodePos pusher_pos, ObjectHandle user);
 
