@@ -1,3 +1,4 @@
+#include "mods/world/default/books/shelf_form_memo.hpp"
 #include "tests/mods/world/default/device_test.hpp"
 
 namespace terravox {
@@ -131,6 +132,24 @@ TEST_F(BookTest, ABlownUpShelfGivesBackEveryBook) {
   anna.put("default:book 5", shelf, "split");
   EXPECT_THAT(blast(shelf), ElementsAre("default:book 2", "default:book", "default:bookshelf"));
   EXPECT_EQ(world.name_at(shelf), "air");
+}
+
+TEST_F(BookTest, AShelfFormMemoGivesWhatAFreshBuildGives) {
+  constexpr ShelfKind kind{.node = "default:bookshelf", .list = "books", .slot_outline = "outline.png"};
+  ShelfFormMemo memo(kind, "cell.png");
+  std::vector<ItemPile> slots(shelf_slots);
+  const auto expect_fresh = [&](const FormMarkup& window, std::string_view title) {
+    EXPECT_EQ(memo.form_text(window, title, slots), shelf_form(window, kind, title, slots, "cell.png").text());
+  };
+
+  const FormMarkup window;
+  expect_fresh(window, "Shelf");
+  slots[3] = world.game().items.make_item_pile("default:book");
+  expect_fresh(window, "Shelf");
+  slots[3] = ItemPile();
+  expect_fresh(window, "Shelf");
+  expect_fresh(window, "Regal");
+  expect_fresh(FormMarkup().form_label({0, 0}, "other"), "Regal");
 }
 
 }  // namespace

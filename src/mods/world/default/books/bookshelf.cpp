@@ -1,11 +1,14 @@
 #include "mods/world/default/books/bookshelf.hpp"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "builtin/game/interaction/dropping.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "builtin/tongulib/tongulib.hpp"
 #include "mods/world/default/books/book_text.hpp"
+#include "mods/world/default/books/shelf_form_memo.hpp"
 #include "mods/world/default/books/shelf_rules.hpp"
 #include "mods/world/default/containers/container_rules.hpp"
 #include "mods/world/default/default_mod.hpp"
@@ -34,7 +37,7 @@ std::string describe_shelf(const Translator& translate, std::span<const ItemPile
                      translate("Empty Books:"), blank);
 }
 
-void update_bookshelf(Game& game, const FormMarkup& gui, NodePos pos) {
+void update_bookshelf(Game& game, const FormMarkup& gui, ShelfFormMemo& forms, NodePos pos) {
   const NodeMetadata meta = game.map.node_metadata_at(pos);
   const InventoryHandle inventory = meta.meta_node_inventory();
   if (!inventory.inv_has_list(books_list)) inventory.inv_set_list_size(books_list, shelf_slots);
@@ -44,14 +47,13 @@ void update_bookshelf(Game& game, const FormMarkup& gui, NodePos pos) {
   books.resize(shelf_slots);
 
   const Translator& translate = game.tongulib.Sl();
-  meta.meta_put_text(node_form,
-                     shelf_form(gui, bookshelf_kind, translate("Bookshelf"), books, "formspec_cell.png").text());
+  meta.meta_put_text(node_form, forms.form_text(gui, translate("Bookshelf"), books));
   meta.meta_put_text(hover_text, describe_shelf(translate, books));
 }
 
-void construct_bookshelf(Game& game, const FormMarkup& gui, NodePos pos) {
+void construct_bookshelf(Game& game, const FormMarkup& gui, ShelfFormMemo& forms, NodePos pos) {
   size_shelf_lists(game, pos, bookshelf_kind);
-  update_bookshelf(game, gui, pos);
+  update_bookshelf(game, gui, forms, pos);
   mark_layout_version(game, pos, layout_version);
 }
 
@@ -72,9 +74,13 @@ std::vector<ItemPile> blast_bookshelf(Game& game, NodePos pos) {
 }  // namespace
 
 void define_bookshelf(Game& game, const DefaultMod& base) {
-  const auto update = [&base](Game& game, NodePos pos) { update_bookshelf(game, base.gui, pos); };
+  // Every handler that writes the form goes through one memo.
+  const auto forms = std::make_shared<ShelfFormMemo>(bookshelf_kind, "formspec_cell.png");
+  const auto update = [&base, forms](Game& game, NodePos pos) { update_bookshelf(game, base.gui, *forms, pos); };
   NodeTypeDef shelf = shelf_node(bookshelf_kind, "Bookshelf", update);
-  shelf.handle_construct = [&base](Game& game, NodePos pos) { construct_bookshelf(game, base.gui, pos); };
+  shelf.handle_construct = [&base, forms](Game& game, NodePos pos) {
+    construct_bookshelf(game, base.gui, *forms, pos);
+  };
   shelf.check_can_dig = holds_no_books;
   shelf.handle_after_dig = drop_split_books;
   shelf.handle_blast = blast_bookshelf;
