@@ -110,9 +110,9 @@ std::optional<StackMove> MovableStacks::mvps_push_or_pull(NodePos pos, NodePos m
 
   move_nodes(*stack, movedir);
 
-  StackMove move{.stack = *stack, .oldstack = *stack};
+  StackMove move{.stack = *stack, .oldstack = std::move(*stack)};
   std::vector<MovedNode> moved;
-  moved.reserve(stack->size());
+  moved.reserve(move.stack.size());
   for (StackEntry& entry : move.stack) {
     const NodePos old_pos = entry.pos;
     entry.pos = old_pos + movedir;
