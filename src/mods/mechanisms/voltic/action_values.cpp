@@ -1,11 +1,30 @@
 #include "mods/mechanisms/voltic/action_values.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "support/text/numbers.hpp"
 
 namespace terravox {
 namespace {
+
+/// The fields of a table under `keys`, which must be in ascending order, found in one pass over its sorted fields;
+/// nothing for each key that it lacks. Actions are read back at every step, and this is most of their reading.
+template <std::size_t count>
+std::array<const Value*, count> fields_named(const Value& table, const std::array<std::string_view, count>& keys) {
+  static const Value nothing;
+  std::array<const Value*, count> found;
+  found.fill(&nothing);
+  std::size_t next = 0;
+  for (const ValueField& field : table.fields()) {
+    const auto* name = std::get_if<std::string>(&field.key);
+    if (!name) continue;
+    while (next < count && keys[next] < *name) ++next;
+    if (next == count) break;
+    if (keys[next] == *name) found[next++] = &field.value;
+  }
+  return found;
+}
 
 std::optional<int> coordinate(const Value& value) {
   const std::optional<double> number = value.number();
@@ -46,11 +65,12 @@ Value rule_value(const CircuitRule& rule) {
 }
 
 std::optional<CircuitRule> rule_from_value(const Value& value) {
-  const auto x = coordinate(value["x"]);
-  const auto y = coordinate(value["y"]);
-  const auto z = coordinate(value["z"]);
+  const auto [name, x_value, y_value, z_value] = fields_named<4>(value, {"name", "x", "y", "z"});
+  const auto x = coordinate(*x_value);
+  const auto y = coordinate(*y_value);
+  const auto z = coordinate(*z_value);
   if (!x || !y || !z) return std::nullopt;
-  return CircuitRule{{*x, *y, *z}, std::string(value["name"].text().value_or(""))};
+  return CircuitRule{{*x, *y, *z}, std::string(name->text().value_or(""))};
 }
 
 Value rules_value(const RuleList& rules) {
@@ -80,11 +100,12 @@ Value node_value(Node node) {
 }
 
 std::optional<Node> node_from_value(const Value& value, ItemTable& items) {
-  const std::optional<std::string_view> name = value["name"].text();
+  const auto [name_value, param1_value, param2_value] = fields_named<3>(value, {"name", "param1", "param2"});
+  const std::optional<std::string_view> name = name_value->text();
   if (!name || name->size() > max_item_name_bytes) return std::nullopt;
 
-  const auto param1 = byte_from_value(value["param1"].is_nothing() ? Value(0) : value["param1"]);
-  const auto param2 = byte_from_value(value["param2"].is_nothing() ? Value(0) : value["param2"]);
+  const auto param1 = byte_from_value(param1_value->is_nothing() ? Value(0) : *param1_value);
+  const auto param2 = byte_from_value(param2_value->is_nothing() ? Value(0) : *param2_value);
   if (!param1 || !param2) return std::nullopt;
 
   Node node = items.make_node(*name, *param2);
