@@ -14,6 +14,7 @@
 #include "platform/players/players.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/server/settings.hpp"
+#include "support/prefetch.hpp"
 #include "support/text/numbers.hpp"
 
 namespace terravox {
@@ -159,19 +160,32 @@ void BlockLoader::follow_players() {
   const std::vector<BlockPos> left = without(old_centers, centers_);
   const std::vector<BlockPos> entered = without(centers_, old_centers);
 
-  for (const BlockPos center : left) {
-    for_each_block(center.surroundings(active_range_), [&](BlockPos pos) {
-      if (is_active(pos) && !should_be_active(pos)) deactivate(*platform_.map.find_block(pos));
-    });
-  }
+  for (const BlockPos center : left) leave(center);
   for (const BlockPos center : entered) approach(center);
 }
 
+/// Most of the area is still within some player's reach, which the centres tell without reading the blocks. The rest
+/// is asked for from memory before it is read, since a large world keeps few of its blocks in the processor's cache.
+void BlockLoader::leave(BlockPos center) {
+  std::vector<BlockPos> out_of_reach;
+  for_each_block(center.surroundings(active_range_), [&](BlockPos pos) {
+    if (should_be_active(pos)) return;
+    out_of_reach.push_back(pos);
+    prefetch_memory(platform_.map.find_block(pos));
+  });
+  for (const BlockPos pos : out_of_reach) {
+    if (is_active(pos)) deactivate(*platform_.map.find_block(pos));
+  }
+}
+
 /// The blocks that a player could touch are generated at once. Land further off is ordered, and follows a little later.
+/// A block that is active already needs nothing: its stay in memory is renewed when it goes idle.
 void BlockLoader::approach(BlockPos center) {
   const NodeArea within_touch = center.surroundings(1);
   const NodeArea area = center.surroundings(active_range_).clipped_to(world_area);
+  for_each_block(area, [&](BlockPos pos) { prefetch_memory(platform_.map.find_block(pos)); });
   for_each_block(area, [&](BlockPos pos) {
+    if (is_active(pos)) return;
     if (within_touch.contains(pos.origin())) {
       load_block(pos);
     } else if (!supply_->load_stored(pos, used_block_stay) && !awaited_->holds(pos)) {

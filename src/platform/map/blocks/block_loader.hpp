@@ -67,6 +67,7 @@ class BlockLoader {
   };
 
   void follow_players();
+  void leave(BlockPos center);
   void approach(BlockPos center);
   void activate_loaded(const NodeArea& area);
   void take_in_due_chunk();
