@@ -25,6 +25,10 @@ ObjectHandle::operator bool() const {
   return record() != nullptr;
 }
 
+void ObjectHandle::obj_prefetch() const {
+  if (platform_) platform_->objects.table_->prefetch_record(id_);
+}
+
 bool ObjectHandle::obj_is_player() const {
   const ObjectRecord* object = record();
   return object && !object->entity;

@@ -37,6 +37,8 @@ class ObjectHandle {
 
   explicit operator bool() const;
   ObjectId id() const { return id_; }
+  /// A hint that the object will soon be read: its record is asked for from memory meanwhile.
+  void obj_prefetch() const;
   friend bool operator==(const ObjectHandle& a, const ObjectHandle& b) { return a.id_ == b.id_; }
 
   bool obj_is_player() const;

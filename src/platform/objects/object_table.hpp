@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/objects/object_grid.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 
@@ -35,6 +36,12 @@ class ObjectTable {
     if (id.slot >= slots_.size()) return nullptr;
     ObjectRecord* object = slots_[id.slot].get();
     return object && object->handle.id() == id && object->presence != Presence::gone ? object : nullptr;
+  }
+
+  /// Asks for the front of the object's record, where what most readers need of it lies, without waiting for it.
+  void prefetch_record(ObjectId id) const {
+    constexpr std::size_t front_bytes = 256;
+    if (id.slot < slots_.size()) prefetch_memory(slots_[id.slot].get(), front_bytes);
   }
 
   /// Oldest first, with those that were removed in this step. It only grows while handlers run.

@@ -14,11 +14,14 @@
 #include "platform/players/player_forms.hpp"
 #include "platform/players/serving.hpp"
 #include "platform/storage/world_store.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 namespace {
 
 constexpr std::size_t max_name_length = 20;
+/// How far ahead of the one whose turn it is the loops over the players ask for their memory.
+constexpr std::size_t players_ahead = 4;
 
 bool is_name_character(char character) {
   const bool is_letter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
@@ -116,13 +119,19 @@ void Players::node_form_changed(NodePos pos) {
 void Players::step_controls(double seconds) {
   for (const auto& player : departed_) viewed_node_forms_.replace(player->screen.form, std::nullopt);
   departed_.clear();
-  for (const auto& player : online_) steer_body(*player, seconds);
+  for (std::size_t index = 0; index < online_.size(); ++index) {
+    prefetch_player(index + players_ahead);
+    steer_body(*online_[index], seconds);
+  }
 }
 
 void Players::step(double seconds) {
   const bool hazards_apply = damage_is_enabled(platform_);
-  for (const PlayerHandle& handle : online_players()) {
-    OnlinePlayer* player = find_state(handle.id());
+  const std::vector<PlayerHandle> players = online_players();
+  for (std::size_t index = 0; index < players.size(); ++index) {
+    // Handlers may have let players leave, so this only follows the players as they were, and only as a hint.
+    prefetch_player(index + players_ahead);
+    OnlinePlayer* player = find_state(players[index].id());
     if (!player) continue;
 
     serve(*player, [&] {
@@ -140,6 +149,13 @@ void Players::disconnect_all(std::string_view reason) {
   for (const PlayerHandle& handle : online_players()) {
     if (OnlinePlayer* player = find_state(handle.id())) ask_to_leave(*player, reason);
   }
+}
+
+/// A player's state and body lie apart in memory, and a large world keeps few players in the processor's cache.
+void Players::prefetch_player(std::size_t index) const {
+  if (index >= online_.size()) return;
+  prefetch_memory(online_[index].get(), sizeof(OnlinePlayer));
+  handles_[index].obj_prefetch();
 }
 
 OnlinePlayer* Players::find_state(ObjectId player) const {

@@ -73,6 +73,9 @@ class Players {
   void remove(OnlinePlayer& player);
 
  private:
+  /// Asks for the memory of the player at this place in the order of joining, if there is one.
+  void prefetch_player(std::size_t index) const;
+
   Platform& platform_;
   /// These two run in parallel.
   std::vector<std::unique_ptr<OnlinePlayer>> online_;
