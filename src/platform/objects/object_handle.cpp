@@ -25,6 +25,10 @@ ObjectHandle::operator bool() const {
   return record() != nullptr;
 }
 
+void ObjectHandle::obj_prefetch_lookup() const {
+  if (platform_) platform_->objects.table_->prefetch_slot(id_);
+}
+
 void ObjectHandle::obj_prefetch() const {
   if (platform_) platform_->objects.table_->prefetch_record(id_);
 }

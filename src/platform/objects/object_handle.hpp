@@ -37,7 +37,9 @@ class ObjectHandle {
 
   explicit operator bool() const;
   ObjectId id() const { return id_; }
-  /// A hint that the object will soon be read: its record is asked for from memory meanwhile.
+  /// Hints that the object will soon be read, so that its record is asked for from memory meanwhile. The record is
+  /// found through a table: the first hint asks for that, and the second, a little later, for the record itself.
+  void obj_prefetch_lookup() const;
   void obj_prefetch() const;
   friend bool operator==(const ObjectHandle& a, const ObjectHandle& b) { return a.id_ == b.id_; }
 

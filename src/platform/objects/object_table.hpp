@@ -38,7 +38,11 @@ class ObjectTable {
     return object && object->handle.id() == id && object->presence != Presence::gone ? object : nullptr;
   }
 
-  /// Asks for the front of the object's record, where what most readers need of it lies, without waiting for it.
+  /// Asks for the slot through which the object's record is found, without waiting for it.
+  void prefetch_slot(ObjectId id) const {
+    if (id.slot < slots_.size()) prefetch_memory(&slots_[id.slot]);
+  }
+  /// Asks for the front of the object's record, where what most readers need of it lies. It waits for the slot.
   void prefetch_record(ObjectId id) const {
     constexpr std::size_t front_bytes = 256;
     if (id.slot < slots_.size()) prefetch_memory(slots_[id.slot].get(), front_bytes);

@@ -100,13 +100,14 @@ struct OnlinePlayer {
   /// The grid that "craftpreview" was worked out for.
   std::vector<ItemPile> previewed_grid;
 
-  ClientLink client;
-  PlayerScreen screen;
-
   /// How many calls of `serve` are under way.
   int serving_depth = 0;
   /// Set once the player is to leave.
   std::optional<std::string> leave_reason;
+
+  /// What every step reads of a player lies before its screen, which it seldom reads.
+  ClientLink client;
+  PlayerScreen screen;
 
   bool is_dead() const { return handle.obj_health() <= 0; }
 };

@@ -20,8 +20,12 @@ namespace terravox {
 namespace {
 
 constexpr std::size_t max_name_length = 20;
-/// How far ahead of the one whose turn it is the loops over the players ask for their memory.
+/// How far ahead of the one whose turn it is the loops over the players ask for their memory: first for where their
+/// records are found, then for the state and the records.
+constexpr std::size_t lookups_ahead = 8;
 constexpr std::size_t players_ahead = 4;
+/// The part of a player's state that every step reads, up to the end of its link to the client.
+constexpr std::size_t player_front_bytes = 448;
 
 bool is_name_character(char character) {
   const bool is_letter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
@@ -120,7 +124,7 @@ void Players::step_controls(double seconds) {
   for (const auto& player : departed_) viewed_node_forms_.replace(player->screen.form, std::nullopt);
   departed_.clear();
   for (std::size_t index = 0; index < online_.size(); ++index) {
-    prefetch_player(index + players_ahead);
+    prefetch_player(index);
     steer_body(*online_[index], seconds);
   }
 }
@@ -130,7 +134,7 @@ void Players::step(double seconds) {
   const std::vector<PlayerHandle> players = online_players();
   for (std::size_t index = 0; index < players.size(); ++index) {
     // Handlers may have let players leave, so this only follows the players as they were, and only as a hint.
-    prefetch_player(index + players_ahead);
+    prefetch_player(index);
     OnlinePlayer* player = find_state(players[index].id());
     if (!player) continue;
 
@@ -153,9 +157,15 @@ void Players::disconnect_all(std::string_view reason) {
 
 /// A player's state and body lie apart in memory, and a large world keeps few players in the processor's cache.
 void Players::prefetch_player(std::size_t index) const {
-  if (index >= online_.size()) return;
-  prefetch_memory(online_[index].get(), sizeof(OnlinePlayer));
-  handles_[index].obj_prefetch();
+  if (const std::size_t later = index + lookups_ahead; later < handles_.size()) {
+    const PlayerHandle handle = handles_[later];
+    handle.obj_prefetch_lookup();
+    if (handle.id().slot < by_object_slot_.size()) prefetch_memory(&by_object_slot_[handle.id().slot]);
+  }
+  if (const std::size_t sooner = index + players_ahead; sooner < handles_.size()) {
+    prefetch_memory(online_[sooner].get(), player_front_bytes);
+    handles_[sooner].obj_prefetch();
+  }
 }
 
 OnlinePlayer* Players::find_state(ObjectId player) const {

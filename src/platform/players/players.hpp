@@ -73,7 +73,7 @@ class Players {
   void remove(OnlinePlayer& player);
 
  private:
-  /// Asks for the memory of the player at this place in the order of joining, if there is one.
+  /// Asks for the memory of the players that come a few places after this one in the order of joining.
   void prefetch_player(std::size_t index) const;
 
   Platform& platform_;
