@@ -20,13 +20,11 @@ constexpr std::size_t patches_ahead = 11;
 constexpr std::size_t blocks_ahead = 7;
 constexpr std::size_t nodes_ahead = 3;
 
-/// The nodes that a turn is likely to read, relative to the object's own.
-constexpr NodeArea read_at_rest{{0, -1, 0}, {0, 0, 0}};
+/// The nodes that the turn of an object in motion is likely to read, relative to its own.
 constexpr NodeArea read_in_motion{{-1, -1, -1}, {1, 2, 1}};
 
 /// The nodes along x lie side by side in memory, so one of each row is enough.
-void prefetch_nodes(const BlockCells& cells, const NodeArea& nodes) {
-  prefetch_memory(cells.contents().data());
+void prefetch_rows(const BlockCells& cells, const NodeArea& nodes) {
   if (cells.is_uniform()) return prefetch_memory(cells.cells().data());
 
   for (int z = nodes.min.z; z <= nodes.max.z; ++z) {
@@ -70,26 +68,49 @@ void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
   prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
-  if (object.velocity != Vec3{}) ask_for_motion(object);
   table_.prefetch_changes_near(object);
 
   const NodePos node = nearest_node(object.position);
-  const BlockPos home = BlockPos::of(node);
-  const NodeArea& read = object.velocity == Vec3{} ? read_at_rest : read_in_motion;
-  const NodeArea nodes{node + read.min, node + read.max};
   Patches& listed = in_flight_[index % objects_in_flight];
   listed.count = 0;
+  if (object.velocity == Vec3{}) return list_column(object, node, listed);
+
+  ask_for_motion(object);
+  const BlockPos home = BlockPos::of(node);
+  const NodeArea nodes{node + read_in_motion.min, node + read_in_motion.max};
   for_each_block(nodes, [&](BlockPos pos) {
     Patch& patch = listed.patches[listed.count++];
-    patch = {nodes.clipped_to(pos.area()), {.pos = pos}};
+    patch.nodes = nodes.clipped_to(pos.area());
     if (pos == home) {
-      map_.find_block(pos, object.home_block);
-      patch.block = object.home_block;
-      prefetch_memory(patch.block.block, block_bytes_in_use);
+      ask_for_home(object, home, patch);
     } else {
+      patch.block = {.pos = pos};
       map_.loaded_blocks().prefetch_look_up(pos);
     }
   });
+}
+
+/// An object at rest reads its own node and the one below it, which lies in the block below only at its floor.
+void TurnPrefetcher::list_column(ObjectRecord& object, NodePos node, Patches& listed) {
+  const BlockPos home = BlockPos::of(node);
+  const bool is_at_floor = home.origin().y == node.y;
+  Patch& own = listed.patches[listed.count++];
+  own.nodes = {is_at_floor ? node : node.below(), node};
+  ask_for_home(object, home, own);
+  if (!is_at_floor) return;
+
+  const BlockPos under = BlockPos::of(node.below());
+  listed.patches[listed.count++] = {{node.below(), node.below()}, {.pos = under}};
+  map_.loaded_blocks().prefetch_look_up(under);
+}
+
+/// Objects that follow each other often share a block, which is then in the cache already.
+void TurnPrefetcher::ask_for_home(ObjectRecord& object, BlockPos home, Patch& patch) {
+  map_.find_block(home, object.home_block);
+  patch.block = object.home_block;
+  if (patch.block.block == last_block_asked_for_) return;
+  last_block_asked_for_ = patch.block.block;
+  prefetch_memory(patch.block.block, block_bytes_in_use);
 }
 
 void TurnPrefetcher::ask_for_blocks(std::size_t index) {
@@ -102,14 +123,21 @@ void TurnPrefetcher::ask_for_blocks(std::size_t index) {
   }
 }
 
-/// A block found some turns ago is checked again, since a handler may have unloaded it meanwhile.
+/// A block found some turns ago is checked again, since a handler may have unloaded it meanwhile. Rows that the object
+/// before asked for in the same block are not asked for again.
 void TurnPrefetcher::ask_for_nodes(std::size_t index) {
   if (index >= turn_count_) return;
   Patches& listed = in_flight_[index % objects_in_flight];
   for (Patch& patch : std::span(listed.patches).first(listed.count)) {
     if (!patch.block.block) continue;
-    if (const MapBlock* block = map_.find_block(patch.block.pos, patch.block))
-      prefetch_nodes(block->cells, patch.nodes);
+    const MapBlock* block = map_.find_block(patch.block.pos, patch.block);
+    if (!block) continue;
+    const bool is_same_block = block == last_nodes_asked_for_.block;
+    if (is_same_block && last_nodes_asked_for_.nodes.clipped_to(patch.nodes) == patch.nodes) continue;
+
+    if (!is_same_block) prefetch_memory(block->cells.contents().data());
+    prefetch_rows(block->cells, patch.nodes);
+    last_nodes_asked_for_ = {block, patch.nodes};
   }
 }
 

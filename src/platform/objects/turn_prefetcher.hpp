@@ -40,8 +40,16 @@ class TurnPrefetcher {
     std::size_t count = 0;
   };
 
+  /// The rows of one block asked for last.
+  struct AskedNodes {
+    const MapBlock* block = nullptr;
+    NodeArea nodes;
+  };
+
   void ask_for_record(std::size_t index) const;
   void list_patches(std::size_t index);
+  void list_column(ObjectRecord& object, NodePos node, Patches& listed);
+  void ask_for_home(ObjectRecord& object, BlockPos home, Patch& patch);
   void ask_for_blocks(std::size_t index);
   void ask_for_nodes(std::size_t index);
 
@@ -52,6 +60,9 @@ class TurnPrefetcher {
   std::size_t turn_count_;
   /// By index, in a ring.
   std::array<Patches, objects_in_flight> in_flight_;
+  /// The home block of the object listed last, whose first lines need no asking for again.
+  const MapBlock* last_block_asked_for_ = nullptr;
+  AskedNodes last_nodes_asked_for_;
 };
 
 }  // namespace terravox
