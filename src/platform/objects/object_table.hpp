@@ -105,6 +105,11 @@ class ObjectTable {
   }
 
   int count_in_block(BlockPos block) const;
+  /// The block of the object's nearest node, as the grid of blocks keeps it with every move: no rounding.
+  static BlockPos block_of(const ObjectRecord& object) {
+    const NodePos cell = object.block_link.cell;
+    return {cell.x, cell.y, cell.z};
+  }
 
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
   std::uint64_t change_count() const { return changes_; }
@@ -125,7 +130,10 @@ class ObjectTable {
 
   using FineGrid =
       ObjectGrid<2, &ObjectRecord::fine_link, GridBookkeeping{.stamps_moves = true, .stamps_by_cell = true}>;
-  using BlockGrid = ObjectGrid<4, &ObjectRecord::block_link>;
+  /// Its cells are the map's blocks, so that an object's link to it names the block that it is in.
+  static constexpr int block_cell_bits = 4;
+  static_assert(1 << block_cell_bits == block_edge);
+  using BlockGrid = ObjectGrid<block_cell_bits, &ObjectRecord::block_link>;
   /// Only the solid bodies, which are all that a moving body looks for: the items lying about are left out of its walk.
   using BodyGrid =
       ObjectGrid<2, &ObjectRecord::body_link, GridBookkeeping{.stamps_moves = true, .knows_neighbours = true}>;

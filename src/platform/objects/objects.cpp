@@ -303,7 +303,7 @@ void Objects::take_turn(ObjectRecord& object, double seconds) {
 }
 
 MapBlock* Objects::home_block(ObjectRecord& object) const {
-  return platform_.map.find_block(BlockPos::of(nearest_node(object.position)), object.home_block);
+  return platform_.map.find_block(ObjectTable::block_of(object), object.home_block);
 }
 
 void Objects::move(ObjectRecord& object, double seconds) {

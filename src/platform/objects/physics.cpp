@@ -73,7 +73,7 @@ void Physics::move(ObjectRecord& object, double seconds) {
     return;
   }
   // It waits for its surroundings to load.
-  const BlockPos home = BlockPos::of(nearest_node(object.position));
+  const BlockPos home = ObjectTable::block_of(object);
   const MapBlock* home_block = map_.find_block(home, object.home_block);
   if (!home_block) return;
 

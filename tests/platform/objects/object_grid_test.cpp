@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/objects/object_table.hpp"
 #include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 
@@ -37,6 +38,21 @@ TEST(ObjectGridTest, CountsTheObjectsOfACellAsTheyComeMoveAndGo) {
   EXPECT_EQ(counted({0, 0, 0}), 2);
   EXPECT_EQ(counted({1, 0, 0}), 1);
   EXPECT_EQ(counted({-1, 0, 0}), 0);
+}
+
+/// An object's turn finds its block by its link in the grid of blocks, which must name the block of its nearest node
+/// wherever it moves: across borders, on halves, which round upward, and below zero.
+TEST(ObjectGridTest, TheLinkOfTheGridOfBlocksNamesTheBlockOfTheNearestNode) {
+  Grid grid;
+  ObjectRecord object;
+  grid.insert(object, 1);
+  std::uint64_t now = 1;
+  for (const Vec3 position : {Vec3{15.49, 0, 0}, Vec3{15.5, 0, 0}, Vec3{-0.5, 0, 0}, Vec3{-0.51, 0, 0},
+                              Vec3{0, -16.5, 0}, Vec3{0, -16.51, 0}, Vec3{0, 0, 31.5}, Vec3{-100.2, 47.7, -0.49}}) {
+    object.position = position;
+    grid.update(object, ++now);
+    EXPECT_EQ(ObjectTable::block_of(object), BlockPos::of(nearest_node(position))) << format_position(position);
+  }
 }
 
 /// A search around a resident skips the empty cells around it by what its cell knows of them; it must find what a
