@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "platform/map/actions/node_actions.hpp"
@@ -29,10 +30,17 @@ int active_range_of(const Settings& settings) {
   return std::clamp(truncate_to_int(range), 0, max_active_range);
 }
 
+/// The players' bodies lie scattered in memory, so each is asked for a few players before it is read.
 std::vector<BlockPos> blocks_of_players(const Players& players) {
+  constexpr std::size_t lookups_ahead = 8;
+  constexpr std::size_t bodies_ahead = 4;
+  const std::span<const PlayerHandle> online = players.online_player_view();
   std::vector<BlockPos> blocks;
-  for (const PlayerHandle player : players.online_player_view()) {
-    blocks.push_back(BlockPos::of(nearest_node(player.obj_position())));
+  blocks.reserve(online.size());
+  for (std::size_t index = 0; index < online.size(); ++index) {
+    if (index + lookups_ahead < online.size()) online[index + lookups_ahead].obj_prefetch_lookup();
+    if (index + bodies_ahead < online.size()) online[index + bodies_ahead].obj_prefetch();
+    blocks.push_back(BlockPos::of(nearest_node(online[index].obj_position())));
   }
   std::ranges::sort(blocks);
   blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
