@@ -84,8 +84,8 @@ void node(Stage& stage, Arguments& arguments) {
   stage.screen().print("{} param2={} light={}", found.name(), found.param2, map.node_light_level(pos).value_or(0));
 
   const NodeMetadata metadata = map.node_metadata_at(pos);
-  for (const auto& [key, text] : metadata.visible_fields()) {
-    stage.screen().print("{}={}", key, key == node_form ? "(a form)" : text);
+  for (const Metadata::Field& field : metadata.visible_fields()) {
+    stage.screen().print("{}={}", field.key, field.key == node_form ? "(a form)" : field.text);
   }
   print_inventory(stage.screen(), metadata.meta_node_inventory());
 }

@@ -1,6 +1,7 @@
 #include "platform/map/map.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/definitions/node_type_def.hpp"
@@ -143,6 +144,23 @@ NodeData* Map::edit_data(NodePos pos) {
 
   block->changes.mark_contents();
   return &block->metadata[cell_index(pos)];
+}
+
+bool Map::change_data(NodePos pos, FunctionRef<bool(NodeData&)> change) {
+  MapBlock* block = find_block(BlockPos::of(pos));
+  if (!block) return false;
+
+  const int index = cell_index(pos);
+  const auto found = block->metadata.find(index);
+  if (found != block->metadata.end()) {
+    if (!change(found->second)) return false;
+  } else {
+    NodeData data;
+    if (!change(data)) return false;
+    block->metadata.emplace(index, std::move(data));
+  }
+  block->changes.mark_contents();
+  return true;
 }
 
 const Inventory* Map::find_inventory(NodePos pos) const {

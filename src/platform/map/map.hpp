@@ -12,6 +12,7 @@
 #include "platform/map/light/lighting.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
+#include "support/function_ref.hpp"
 #include "support/geometry/node_area.hpp"
 #include "support/name_map.hpp"
 
@@ -103,6 +104,9 @@ class Map {
   const NodeData* find_data(NodePos pos) const;
   /// Made if need be, and marked as changed. Null when the block is not loaded.
   NodeData* edit_data(NodePos pos);
+  /// Lets `change` edit the data there, made for it if need be, and marks the block changed only if `change` answers
+  /// true, as it must once it has changed something. False when nothing changed or the block is not loaded.
+  bool change_data(NodePos pos, FunctionRef<bool(NodeData&)> change);
   /// The inventory in a node's metadata, or null.
   const Inventory* find_inventory(NodePos pos) const;
   /// Made if need be, and marked as changed. Null when the block is not loaded.

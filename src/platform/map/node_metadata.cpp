@@ -3,7 +3,6 @@
 #include "platform/game_hooks.hpp"
 #include "platform/map/map.hpp"
 #include "platform/players/players.hpp"
-#include "support/text/numbers.hpp"
 
 namespace terravox {
 
@@ -42,12 +41,7 @@ std::int64_t NodeMetadata::meta_read_int64(std::string_view key) const {
 }
 
 void NodeMetadata::meta_put_text(std::string_view key, std::string_view text) const {
-  const Metadata* fields = find_fields();
-  const bool is_unchanged = fields ? fields->meta_read_text(key) == text : text.empty();
-  if (is_unchanged || !*this) return;
-
-  platform_->map.edit_data(pos_)->fields.meta_put_text(key, text);
-  if (key == node_form) platform_->players.node_form_changed(pos_);
+  change_field(key, [&](Metadata& fields) { return fields.meta_put_text(key, text); });
 }
 
 void NodeMetadata::meta_put_int(std::string_view key, int number) const {
@@ -59,7 +53,14 @@ void NodeMetadata::meta_put_int64(std::string_view key, std::int64_t number) con
 }
 
 void NodeMetadata::meta_put_number(std::string_view key, double number) const {
-  meta_put_text(key, number_to_exact_text(number));
+  change_field(key, [&](Metadata& fields) { return fields.meta_put_number(key, number); });
+}
+
+void NodeMetadata::change_field(std::string_view key, FunctionRef<bool(Metadata&)> change) const {
+  if (!platform_) return;
+
+  const bool changed = platform_->map.change_data(pos_, [&](NodeData& data) { return change(data.fields); });
+  if (changed && key == node_form) platform_->players.node_form_changed(pos_);
 }
 
 void NodeMetadata::meta_hide_keys(std::initializer_list<std::string_view> keys) const {
@@ -74,8 +75,8 @@ Metadata NodeMetadata::visible_fields() const {
   if (!data) return {};
 
   Metadata visible;
-  for (const auto& [key, text] : data->fields) {
-    if (!data->hidden_keys.contains(key)) visible.meta_put_text(key, text);
+  for (const Metadata::Field& field : data->fields) {
+    if (!data->hidden_keys.contains(field.key)) visible.meta_put_text(field.key, field.text);
   }
   return visible;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/items/inventories/inventory_handle.hpp"
 #include "platform/items/piles/metadata.hpp"
+#include "support/function_ref.hpp"
 
 namespace terravox {
 
@@ -54,6 +55,9 @@ class NodeMetadata {
 
  private:
   const Metadata* find_fields() const;
+  /// The block is marked changed, and those who have the form open are told, only when `change` answers that the
+  /// field changed.
+  void change_field(std::string_view key, FunctionRef<bool(Metadata&)> change) const;
 
   Platform* platform_ = nullptr;
   NodePos pos_;

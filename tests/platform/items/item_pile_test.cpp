@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/items/definitions/node_type_def.hpp"
@@ -106,6 +108,41 @@ TEST(MetadataTest, StoredFieldsMustComeAsTheyWereWritten) {
     ByteReader reader(record);
     EXPECT_THROW(Metadata::read_from(reader), StorageError) << fields.front().first;
   }
+}
+
+TEST(MetadataTest, KeepsNumbersExactAndTellsWhetherTheTextChanged) {
+  Metadata fields;
+  const double sum = 0.1 + 0.2;
+  const struct {
+    double number;
+    bool changes;
+    std::string_view text;
+  } writes[] = {
+      {sum, true, "0.30000000000000004"},
+      {sum, false, "0.30000000000000004"},
+      {-0.0, true, "-0"},
+      {0.0, true, "0"},
+      {1e20, true, "1e+20"},
+      {std::nan(""), true, "nan"},
+      {std::nan(""), false, "nan"},
+  };
+  for (const auto& [number, changes, text] : writes) {
+    EXPECT_EQ(fields.meta_put_number("n", number), changes) << text;
+    EXPECT_EQ(fields.meta_read_text("n"), text);
+    EXPECT_EQ(fields.meta_read_number("n"), std::isfinite(number) ? number : 0) << text;
+  }
+
+  // A text put over a number is read as written, and the same number written again is no change.
+  EXPECT_TRUE(fields.meta_put_number("n", 7));
+  EXPECT_TRUE(fields.meta_put_text("n", "2.5"));
+  EXPECT_EQ(fields.meta_read_number("n"), 2.5);
+  EXPECT_FALSE(fields.meta_put_number("n", 2.5));
+  EXPECT_FALSE(fields.meta_put_text("n", "2.5"));
+  EXPECT_FALSE(fields.meta_put_text("gone", ""));
+
+  Metadata texts;
+  texts.meta_put_text("n", "2.5");
+  EXPECT_EQ(fields, texts);
 }
 
 TEST_F(ItemPileTest, OnlyToolsWearAndTheyBreakPastTheMaximum) {

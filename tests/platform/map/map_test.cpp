@@ -128,6 +128,26 @@ TEST_F(MapTest, ExportedMetadataHoldsTheListsAndWhatTheHookAdds) {
   EXPECT_EQ(world.meta(here.above(), "cached"), "1.25");
 }
 
+TEST_F(MapTest, OnlyAWriteThatChangesAFieldMarksTheBlockForStorage) {
+  const NodeMetadata metadata = map.node_metadata_at(here);
+  BlockChanges& changes = map.find_block(BlockPos::of(here))->changes;
+  const auto marks = [&](auto write) {
+    changes.clear_contents();
+    write();
+    return changes.has_contents();
+  };
+
+  EXPECT_FALSE(marks([&] { metadata.meta_put_text("note", ""); }));
+  EXPECT_EQ(map.find_data(here), nullptr);
+  EXPECT_TRUE(marks([&] { metadata.meta_put_number("time", 1.5); }));
+  EXPECT_FALSE(marks([&] { metadata.meta_put_number("time", 1.5); }));
+  EXPECT_FALSE(marks([&] { metadata.meta_put_text("time", "1.5"); }));
+  EXPECT_TRUE(marks([&] { metadata.meta_put_number("time", 2); }));
+  EXPECT_EQ(metadata.meta_read_number("time"), 2);
+  EXPECT_TRUE(marks([&] { metadata.meta_put_text("time", ""); }));
+  EXPECT_FALSE(metadata.meta_has("time"));
+}
+
 TEST_F(MapTest, TheNearbySearchTakesTheNearestOfACubeWithoutItsCentre) {
   const NodePos center{0, 10, 0};
   const NodeMatcher soft = matcher("group:crumbly");

@@ -9,7 +9,7 @@ namespace {
 
 Value metadata_to_value(const ExportedMetadata& meta) {
   Value fields = Value::record();
-  for (const auto& [key, text] : meta.exported_fields) fields.set(key, text);
+  for (const Metadata::Field& field : meta.exported_fields) fields.set(field.key, field.text);
 
   Value lists = Value::record();
   for (const InventoryList& list : meta.exported_lists.lists()) {

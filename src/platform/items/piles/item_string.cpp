@@ -29,11 +29,11 @@ void append_escaped(std::string& line, std::string_view text) {
 
 std::string format_fields(const Metadata& metadata) {
   std::string line;
-  for (const auto& [key, text] : metadata) {
+  for (const Metadata::Field& field : metadata) {
     if (!line.empty()) line += ';';
-    append_escaped(line, key);
-    if (!key.empty()) line += '=';
-    append_escaped(line, text);
+    append_escaped(line, field.key);
+    if (!field.key.empty()) line += '=';
+    append_escaped(line, field.text);
   }
   return line;
 }

@@ -1,6 +1,8 @@
 #include "platform/items/piles/metadata.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "support/records/bytes.hpp"
 #include "support/text/numbers.hpp"
@@ -20,9 +22,8 @@ bool Metadata::meta_has(std::string_view key) const {
 }
 
 std::string_view Metadata::meta_read_text(std::string_view key) const {
-  const auto place = place_of(fields_, key);
-  if (place == fields_.end() || place->key != key) return {};
-  return place->text;
+  const Field* field = find(key);
+  return field ? std::string_view(field->text) : std::string_view();
 }
 
 int Metadata::meta_read_int(std::string_view key) const {
@@ -30,23 +31,31 @@ int Metadata::meta_read_int(std::string_view key) const {
 }
 
 double Metadata::meta_read_number(std::string_view key) const {
-  return parse_number(meta_read_text(key)).value_or(0);
+  const Field* field = find(key);
+  if (!field) return 0;
+  return field->number ? *field->number : parse_number(field->text).value_or(0);
 }
 
 std::int64_t Metadata::meta_read_int64(std::string_view key) const {
   return parse_whole_number(meta_read_text(key)).value_or(0);
 }
 
-void Metadata::meta_put_text(std::string_view key, std::string_view text) {
+bool Metadata::meta_put_text(std::string_view key, std::string_view text) {
   const auto place = place_of(fields_, key);
   const bool exists = place != fields_.end() && place->key == key;
-  if (text.empty()) {
-    if (exists) fields_.erase(place);
-  } else if (exists) {
-    place->text = text;
-  } else {
-    fields_.insert(place, {std::string(key), std::string(text)});
+  if (!exists) {
+    if (!text.empty()) fields_.insert(place, {std::string(key), std::string(text)});
+    return !text.empty();
   }
+  if (place->text == text) return false;
+
+  if (text.empty()) {
+    fields_.erase(place);
+  } else {
+    place->text = text;
+    place->number.reset();
+  }
+  return true;
 }
 
 void Metadata::meta_put_int(std::string_view key, int number) {
@@ -57,8 +66,28 @@ void Metadata::meta_put_int64(std::string_view key, std::int64_t number) {
   meta_put_text(key, std::to_string(number));
 }
 
-void Metadata::meta_put_number(std::string_view key, double number) {
-  meta_put_text(key, number_to_exact_text(number));
+/// No two finite numbers share a text, not even a zero and its negative, so a field that keeps its number is compared
+/// by that number alone.
+bool Metadata::meta_put_number(std::string_view key, double number) {
+  const auto place = place_of(fields_, key);
+  const bool keeps_number = place != fields_.end() && place->key == key && place->number;
+  if (keeps_number && std::isfinite(number)) {
+    if (std::bit_cast<std::uint64_t>(*place->number) == std::bit_cast<std::uint64_t>(number)) return false;
+
+    place->text.clear();
+    append_exact_number(place->text, number);
+    place->number = number;
+    return true;
+  }
+
+  const bool changed = meta_put_text(key, number_to_exact_text(number));
+  if (std::isfinite(number)) place_of(fields_, key)->number = number;
+  return changed;
+}
+
+const Metadata::Field* Metadata::find(std::string_view key) const {
+  const auto place = place_of(fields_, key);
+  return place == fields_.end() || place->key != key ? nullptr : &*place;
 }
 
 void Metadata::write_to(ByteWriter& writer) const {

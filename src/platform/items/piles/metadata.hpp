@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,12 @@ class Metadata {
   struct Field {
     std::string key;
     std::string text;
+    /// The finite number that the text was written from, so that a device which keeps its state in numbers and
+    /// writes it every second reads it back without parsing, and writes an unchanged one without printing it.
+    std::optional<double> number;
 
-    friend bool operator==(const Field&, const Field&) = default;
+    /// The number follows from the text, and takes no part.
+    friend bool operator==(const Field& a, const Field& b) { return a.key == b.key && a.text == b.text; }
   };
 
   bool meta_has(std::string_view key) const;
@@ -29,11 +34,12 @@ class Metadata {
   /// For numbers beyond the int range, such as the ids of effects. A text that is no whole number reads as 0.
   std::int64_t meta_read_int64(std::string_view key) const;
 
-  void meta_put_text(std::string_view key, std::string_view text);
+  /// True when the text there changed.
+  bool meta_put_text(std::string_view key, std::string_view text);
   void meta_put_int(std::string_view key, int number);
   void meta_put_int64(std::string_view key, std::int64_t number);
-  /// The number survives exactly.
-  void meta_put_number(std::string_view key, double number);
+  /// The number survives exactly. True when the text there changed.
+  bool meta_put_number(std::string_view key, double number);
 
   bool empty() const { return fields_.empty(); }
   auto begin() const { return fields_.begin(); }
@@ -45,6 +51,8 @@ class Metadata {
   friend bool operator==(const Metadata&, const Metadata&) = default;
 
  private:
+  const Field* find(std::string_view key) const;
+
   std::vector<Field> fields_;
 };
 
