@@ -39,6 +39,10 @@ class Translator {
     const std::array<TextArgument, sizeof...(Arguments)> filled{TextArgument(arguments)...};
     return function_(text, filled);
   }
+  /// For arguments gathered at run time.
+  std::string with_arguments(std::string_view text, std::span<const TextArgument> arguments) const {
+    return function_(text, arguments);
+  }
 
  private:
   Function function_;

@@ -27,25 +27,20 @@ void change_look(Map& map, NodePos pos, std::string_view name) {
 }
 
 /// True while it burns.
-bool update_furnace(Game& game, const FurnaceDisplay& display, NodePos pos, double elapsed) {
+bool update_furnace(Game& game, FurnaceDisplay& display, NodePos pos, double elapsed) {
   const FurnaceStatus status = run_furnace(game, pos, elapsed);
-  const NodeMetadata meta = game.map.node_metadata_at(pos);
-  meta.meta_put_text(hover_text, display.describe(status));
-
+  display.show(game.map.node_metadata_at(pos), status);
   if (status.fuel_percent) {
-    const FormMarkup form = display.get_furnace_active_formspec(*status.fuel_percent, status.item_percent.value_or(0));
-    meta.meta_put_text(node_form, form.text());
     change_look(game.map, pos, burning_furnace);
     return true;
   }
 
-  meta.meta_put_text(node_form, display.get_furnace_inactive_formspec().text());
   change_look(game.map, pos, idle_furnace);
   game.map.node_timer_at(pos).timer_disarm();
   return false;
 }
 
-void construct_furnace(Game& game, const FurnaceDisplay& display, NodePos pos) {
+void construct_furnace(Game& game, FurnaceDisplay& display, NodePos pos) {
   const InventoryHandle inventory = game.map.node_metadata_at(pos).meta_node_inventory();
   for (const std::string_view list : {furnace_source_list, furnace_fuel_list, furnace_output_list, split_list}) {
     inventory.inv_set_list_size(list, 1);
@@ -91,7 +86,7 @@ std::vector<ItemPile> blast_furnace(Game& game, NodePos pos) {
                          idle_furnace);
 }
 
-using SharedDisplay = std::shared_ptr<const FurnaceDisplay>;
+using SharedDisplay = std::shared_ptr<FurnaceDisplay>;
 
 NodeTypeDef make_furnace(const SharedDisplay& display, const char* front) {
   constexpr char top[] = "default_furnace_top.png";
@@ -142,7 +137,7 @@ NodeTypeDef make_burning_furnace(const SharedDisplay& display) {
 }  // namespace
 
 void define_furnace(Game& game, const DefaultMod& base) {
-  const auto display = std::make_shared<const FurnaceDisplay>(base.gui, game.tongulib.Sl());
+  const auto display = std::make_shared<FurnaceDisplay>(base.gui, game.tongulib.Sl());
   game.items.define_node(idle_furnace, make_idle_furnace(display));
   game.items.define_node(burning_furnace, make_burning_furnace(display));
 

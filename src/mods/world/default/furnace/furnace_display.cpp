@@ -26,8 +26,11 @@ FormMarkup fire_gauge(int percent) {
   return FormMarkup().form_image(furnace_fire_gauge, gauge_texture("default_furnace_fire", percent));
 }
 
-std::string percent_text(int percent) {
-  return std::to_string(percent) + '%';
+/// Into a text that is kept, which then needs no new memory.
+std::string_view percent_text(int percent, std::string& text) {
+  text = std::to_string(percent);
+  text += '%';
+  return text;
 }
 
 }  // namespace
@@ -44,8 +47,7 @@ FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string
 }
 
 FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translate)
-    : translate_(translate),
-      active_form_(furnace_input_side(gui, "default:furnace_active", translate("Furnace")), fire_gauge,
+    : active_form_(furnace_input_side(gui, "default:furnace_active", translate("Furnace")), fire_gauge,
                    furnace_arrow_at, make_output_side()),
       inactive_form_(furnace_input_side(gui, "default:furnace", translate("Furnace"))
                          .form_image(furnace_fire_gauge, furnace_cold_fire)
@@ -53,27 +55,37 @@ FurnaceDisplay::FurnaceDisplay(const FormMarkup& gui, const Translator& translat
                          .append(make_output_side())),
       active_title_(translate("Furnace active")),
       inactive_title_(translate("Furnace inactive")),
+      item_and_fuel_(translate, "Item: @1; Fuel: @2", 2),
       not_cookable_(translate("Not cookable")),
       empty_text_(translate("Empty")),
       output_full_("100% " + translate("output full")) {}
 
-FormMarkup FurnaceDisplay::get_furnace_active_formspec(int fuel_percent, int item_percent) const {
-  return active_form_.with_gauges(fuel_percent, item_percent);
+void FurnaceDisplay::show(const NodeMetadata& meta, const FurnaceStatus& status) {
+  describe(status);
+  meta.meta_put_text(hover_text, text_);
+  if (!status.fuel_percent) {
+    meta.meta_put_text(node_form, inactive_form_.text());
+    return;
+  }
+  active_form_.write_with_gauges(text_, *status.fuel_percent, status.item_percent.value_or(0));
+  meta.meta_put_text(node_form, text_);
 }
 
-std::string FurnaceDisplay::describe(const FurnaceStatus& status) const {
-  return (status.fuel_percent ? active_title_ : inactive_title_) + '\n' +
-         translate_("Item: @1; Fuel: @2", describe_item(status), describe_fuel(status));
+void FurnaceDisplay::describe(const FurnaceStatus& status) {
+  text_ = status.fuel_percent ? active_title_ : inactive_title_;
+  text_ += '\n';
+  const std::string_view fillings[] = {describe_item(status), describe_fuel(status)};
+  item_and_fuel_.append_filled(text_, fillings);
 }
 
-std::string FurnaceDisplay::describe_item(const FurnaceStatus& status) const {
+std::string_view FurnaceDisplay::describe_item(const FurnaceStatus& status) {
   if (!status.item_percent) return status.has_source ? not_cookable_ : empty_text_;
-  return status.is_output_full ? output_full_ : percent_text(*status.item_percent);
+  return status.is_output_full ? output_full_ : percent_text(*status.item_percent, item_percent_);
 }
 
-std::string FurnaceDisplay::describe_fuel(const FurnaceStatus& status) const {
-  if (status.fuel_percent) return percent_text(*status.fuel_percent);
-  return status.has_fuel ? percent_text(0) : empty_text_;
+std::string_view FurnaceDisplay::describe_fuel(const FurnaceStatus& status) {
+  if (status.fuel_percent) return percent_text(*status.fuel_percent, fuel_percent_);
+  return status.has_fuel ? percent_text(0, fuel_percent_) : empty_text_;
 }
 
 }  // namespace terravox

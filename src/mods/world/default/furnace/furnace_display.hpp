@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "builtin/tongulib/translated_pattern.hpp"
 #include "builtin/tongulib/translator.hpp"
 #include "mods/world/default/furnace/furnace_fire.hpp"
 #include "mods/world/default/furnace/gauged_form.hpp"
 #include "platform/forms/form_markup.hpp"
+#include "platform/map/node_metadata.hpp"
 
 namespace terravox {
 
@@ -22,30 +25,34 @@ FormMarkup furnace_arrow_at(int percent);
 /// `gui` is the standard container window. Every kind of furnace lays it out alike.
 FormMarkup furnace_input_side(FormMarkup gui, std::string_view icon, std::string_view title);
 
-/// What players see of a furnace: its form and its hover text. Every burning furnace asks for both each second, so
-/// the parts that never change are built and translated once.
+/// What players see of a furnace: its form and its hover text. Every burning furnace writes both each second, so
+/// the parts that never change are built and translated once, and the texts are written into one that is kept.
 class FurnaceDisplay {
  public:
   /// `gui` is the standard container window.
   FurnaceDisplay(const FormMarkup& gui, const Translator& translate);
 
-  FormMarkup get_furnace_active_formspec(int fuel_percent, int item_percent) const;
-  const FormMarkup& get_furnace_inactive_formspec() const { return inactive_form_; }
-
-  std::string describe(const FurnaceStatus& status) const;
+  /// Puts the hover text and the form that tell how the furnace stands into its fields.
+  void show(const NodeMetadata& meta, const FurnaceStatus& status);
 
  private:
-  std::string describe_item(const FurnaceStatus& status) const;
-  std::string describe_fuel(const FurnaceStatus& status) const;
+  void describe(const FurnaceStatus& status);
+  std::string_view describe_item(const FurnaceStatus& status);
+  std::string_view describe_fuel(const FurnaceStatus& status);
 
-  const Translator& translate_;
   GaugedForm active_form_;
   FormMarkup inactive_form_;
   std::string active_title_;
   std::string inactive_title_;
+  TranslatedPattern item_and_fuel_;
   std::string not_cookable_;
   std::string empty_text_;
   std::string output_full_;
+
+  /// The hover text, and then the form, as each is written.
+  std::string text_;
+  std::string item_percent_;
+  std::string fuel_percent_;
 };
 
 }  // namespace terravox

@@ -30,12 +30,17 @@ GaugedForm::GaugedForm(FormMarkup before, GaugeWriter first, GaugeWriter second,
 
 FormMarkup GaugedForm::with_gauges(int first_percent, int second_percent) const {
   std::string markup;
+  write_with_gauges(markup, first_percent, second_percent);
+  return FormMarkup::from_text(std::move(markup));
+}
+
+void GaugedForm::write_with_gauges(std::string& markup, int first_percent, int second_percent) const {
+  markup.clear();
   markup.reserve(before_.size() + first_.longest + second_.longest + after_.size());
   markup += before_;
   first_.append_to(markup, first_percent);
   second_.append_to(markup, second_percent);
   markup += after_;
-  return FormMarkup::from_text(std::move(markup));
 }
 
 }  // namespace terravox

@@ -21,6 +21,8 @@ class GaugedForm {
   GaugedForm(FormMarkup before, GaugeWriter first, GaugeWriter second, FormMarkup after);
 
   FormMarkup with_gauges(int first_percent, int second_percent) const;
+  /// The same into a text that is kept for the next time, which then needs no new memory.
+  void write_with_gauges(std::string& markup, int first_percent, int second_percent) const;
 
  private:
   /// For each whole percent, the text of a gauge.
