@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,9 @@ class ObjectHandle {
   /// found through a table: the first hint asks for that, and the second, a little later, for the record itself.
   void obj_prefetch_lookup() const;
   void obj_prefetch() const;
+  /// How far ahead a loop over scattered objects gives each hint: the record is found by the time it is asked for.
+  static constexpr std::size_t lookups_ahead = 8;
+  static constexpr std::size_t records_ahead = 4;
   friend bool operator==(const ObjectHandle& a, const ObjectHandle& b) { return a.id_ == b.id_; }
 
   bool obj_is_player() const;
@@ -109,5 +114,14 @@ class ObjectHandle {
   /// An object that is gone reads as a blank one.
   const ObjectRecord& state() const;
 };
+
+/// In a loop over `handles`, hints the objects that come a few places after `index`.
+template <typename Handle>
+void prefetch_objects_ahead(std::span<const Handle> handles, std::size_t index) {
+  const std::size_t later = index + ObjectHandle::lookups_ahead;
+  const std::size_t sooner = index + ObjectHandle::records_ahead;
+  if (later < handles.size()) handles[later].obj_prefetch_lookup();
+  if (sooner < handles.size()) handles[sooner].obj_prefetch();
+}
 
 }  // namespace terravox

@@ -20,10 +20,6 @@ namespace terravox {
 namespace {
 
 constexpr std::size_t max_name_length = 20;
-/// How far ahead of the one whose turn it is the loops over the players ask for their memory: first for where their
-/// records are found, then for the state and the records.
-constexpr std::size_t lookups_ahead = 8;
-constexpr std::size_t players_ahead = 4;
 /// The part of a player's state that every step reads, up to the end of its link to the client.
 constexpr std::size_t player_front_bytes = 448;
 
@@ -156,15 +152,15 @@ void Players::disconnect_all(std::string_view reason) {
 }
 
 /// A player's state and body lie apart in memory, and a large world keeps few players in the processor's cache.
+/// Their states are found by their records' slots, as the records are, and read with them.
 void Players::prefetch_player(std::size_t index) const {
-  if (const std::size_t later = index + lookups_ahead; later < handles_.size()) {
-    const PlayerHandle handle = handles_[later];
-    handle.obj_prefetch_lookup();
-    if (handle.id().slot < by_object_slot_.size()) prefetch_memory(&by_object_slot_[handle.id().slot]);
+  prefetch_objects_ahead(std::span<const PlayerHandle>(handles_), index);
+  if (const std::size_t later = index + ObjectHandle::lookups_ahead; later < handles_.size()) {
+    const std::uint32_t slot = handles_[later].id().slot;
+    if (slot < by_object_slot_.size()) prefetch_memory(&by_object_slot_[slot]);
   }
-  if (const std::size_t sooner = index + players_ahead; sooner < handles_.size()) {
+  if (const std::size_t sooner = index + ObjectHandle::records_ahead; sooner < handles_.size()) {
     prefetch_memory(online_[sooner].get(), player_front_bytes);
-    handles_[sooner].obj_prefetch();
   }
 }
 

@@ -32,14 +32,11 @@ int active_range_of(const Settings& settings) {
 
 /// The players' bodies lie scattered in memory, so each is asked for a few players before it is read.
 std::vector<BlockPos> blocks_of_players(const Players& players) {
-  constexpr std::size_t lookups_ahead = 8;
-  constexpr std::size_t bodies_ahead = 4;
   const std::span<const PlayerHandle> online = players.online_player_view();
   std::vector<BlockPos> blocks;
   blocks.reserve(online.size());
   for (std::size_t index = 0; index < online.size(); ++index) {
-    if (index + lookups_ahead < online.size()) online[index + lookups_ahead].obj_prefetch_lookup();
-    if (index + bodies_ahead < online.size()) online[index + bodies_ahead].obj_prefetch();
+    prefetch_objects_ahead(online, index);
     blocks.push_back(BlockPos::of(nearest_node(online[index].obj_position())));
   }
   std::ranges::sort(blocks);
