@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "mods/mobs/mobs/mob_extension.hpp"
 #include "mods/mobs/mobs/mob_record.hpp"
@@ -57,14 +58,16 @@ class Mob final : public Entity, public MobLinks, public MobRecord {
   /// The state that the type's `make_extension` made. Asking for any other throws.
   template <typename State>
   State& extension() {
-    if (!extension_) throw std::bad_cast();
-    return dynamic_cast<MobExtensionOf<State>&>(*extension_).state;
+    State* state = find_extension<State>();
+    if (!state) throw std::bad_cast();
+    return *state;
   }
-  /// Null when the type keeps no state of that kind.
+  /// Null when the type keeps no state of that kind. Its holder is final, so its exact type answers what a dynamic
+  /// cast would, without a walk of the class tree in every turn that asks.
   template <typename State>
   State* find_extension() {
-    auto* found = dynamic_cast<MobExtensionOf<State>*>(extension_.get());
-    return found ? &found->state : nullptr;
+    if (!extension_ || typeid(*extension_) != typeid(MobExtensionOf<State>)) return nullptr;
+    return &static_cast<MobExtensionOf<State>&>(*extension_).state;
   }
 
   void handle_activate(std::string_view static_data, double seconds_stored) override;
@@ -95,9 +98,15 @@ class Mob final : public Entity, public MobLinks, public MobRecord {
   bool is_counted_ = false;
 };
 
+/// Null unless the entity is a mob. A mob is final, so its exact type answers what a dynamic cast would, and a search
+/// that passes over many dropped items does not walk their class trees.
+inline Mob* as_mob(Entity* entity) {
+  return entity && typeid(*entity) == typeid(Mob) ? static_cast<Mob*>(entity) : nullptr;
+}
+
 /// Null unless the object is a mob that still exists.
 inline Mob* as_mob(ObjectHandle object) {
-  return object.entity_as<Mob>();
+  return as_mob(object.obj_entity_table());
 }
 
 /// Runs the job that much later, if the mob still exists then.

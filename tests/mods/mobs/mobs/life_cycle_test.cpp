@@ -45,6 +45,13 @@ struct Tack {
   }
 };
 
+/// State of another kind, which a horse with tack does not keep.
+struct Bridle {
+  int reins = 0;
+
+  static void saved_fields(auto field) { field("reins", &Bridle::reins); }
+};
+
 TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTheDefinition) {
   MobTypeDef horse = pig_definition();
   horse.make_extension = make_mob_extension<Tack>;
@@ -70,6 +77,8 @@ TEST_F(MobLifeTest, ItsOwnFieldsAndExtensionOutliveARestartWhileTheRestFollowsTh
   EXPECT_TRUE(after.extension<Tack>().saddle);
   EXPECT_EQ(after.extension<Tack>().shoed, "shoes:gold");
   EXPECT_EQ(after.find_extension<Tack>(), &after.extension<Tack>());
+  EXPECT_EQ(after.find_extension<Bridle>(), nullptr);
+  EXPECT_THROW(after.extension<Bridle>(), std::bad_cast);
   EXPECT_EQ(after.state, MobState::stand);
   EXPECT_EQ(after.riding.accel, 5);
   EXPECT_EQ(after.walk_velocity(), 7);
