@@ -18,18 +18,22 @@ constexpr double day_start = 0.2;
 constexpr double day_end = 0.8;
 constexpr int passes_after_losing_sight = 2;
 
-/// Of two that are equally near, the older.
-ObjectHandle nearest_in_sight(const Mob& mob, std::predicate<ObjectHandle> auto is_wanted) {
-  const Vec3 position = mob.position();
+/// One object that a search came upon, read once: its entity, null for a player, and its position.
+struct Sighting {
+  ObjectHandle object;
+  Entity* entity;
+  Vec3 position;
+};
+
+/// Of two that are equally near, the older. The nearer are tested first, and the costlier tests last.
+ObjectHandle nearest_in_sight(const Mob& mob, Vec3 position, std::predicate<const Sighting&> auto is_wanted) {
   ObjectHandle nearest;
   double nearest_distance = mob.type.view_range + 1;
   for (const ObjectHandle object : mob.mobs.nearby(position, mob.type.view_range)) {
-    if (!is_wanted(object)) continue;
-
-    const Vec3 other = object.obj_position();
-    const double distance = vector::distance(position, other);
-    if (distance >= nearest_distance) continue;
-    if (!line_of_sight(mob, position.raised(eye_height), other.raised(eye_height), sight_step)) continue;
+    const Sighting sighting{object, object.obj_entity_table(), object.obj_position()};
+    const double distance = vector::distance(position, sighting.position);
+    if (distance >= nearest_distance || !is_wanted(sighting)) continue;
+    if (!line_of_sight(mob, position.raised(eye_height), sighting.position.raised(eye_height), sight_step)) continue;
 
     nearest = object;
     nearest_distance = distance;
@@ -60,21 +64,32 @@ bool hunts_kind(const MobType& hunter, MobKind kind) {
   return true;
 }
 
-bool is_prey(const Mob& mob, ObjectHandle object) {
-  if (object.obj_is_player()) return hunts_players(mob) && !goes_unnoticed(mob.mobs, object.as_player());
+/// What a hunter takes for prey, with what is the same for every object of one search found once.
+class PreyTest {
+ public:
+  explicit PreyTest(const Mob& hunter) : hunter_(hunter), hunts_players_(hunts_players(hunter)) {}
 
-  const Mob* other = as_mob(object);
-  if (!other) return false;
-  if (check_for(other->type.name, mob.type.specific_attack)) return true;
-  return &other->type != &mob.type && hunts_kind(mob.type, other->kind());
-}
+  bool operator()(const Sighting& sighting) const {
+    if (!sighting.entity) return hunts_players_ && !goes_unnoticed(hunter_.mobs, sighting.object.as_player());
 
-bool is_threat(const Mob& mob, ObjectHandle object) {
-  if (const Entity* entity = object.obj_entity_table()) {
-    return check_for(entity->registered_name(), mob.type.runaway_from) && entity->registered_name() != mob.type.name;
+    const Mob* other = as_mob(sighting.entity);
+    if (!other) return false;
+    if (check_for(other->type.name, hunter_.type.specific_attack)) return true;
+    return &other->type != &hunter_.type && hunts_kind(hunter_.type, other->kind());
   }
 
-  const PlayerHandle player = object.as_player();
+ private:
+  const Mob& hunter_;
+  bool hunts_players_;
+};
+
+bool is_threat(const Mob& mob, const Sighting& sighting) {
+  if (sighting.entity) {
+    const std::string& name = sighting.entity->registered_name();
+    return check_for(name, mob.type.runaway_from) && name != mob.type.name;
+  }
+
+  const PlayerHandle player = sighting.object.as_player();
   return check_for(any_player, mob.type.runaway_from) && player.player_login_name() != mob.owner() &&
          !goes_unnoticed(mob.mobs, player);
 }
@@ -90,15 +105,18 @@ void general_attack(Mob& mob) {
   if (mob.passive() || is_busy || day_docile(mob) || !mob.exists()) return;
 
   // Nothing at its very position is a target, and so it never is its own.
+  const Vec3 position = mob.position();
+  const PreyTest is_prey(mob);
   const ObjectHandle prey = nearest_in_sight(
-      mob, [&](ObjectHandle object) { return is_prey(mob, object) && object.obj_position() != mob.position(); });
+      mob, position, [&](const Sighting& sighting) { return sighting.position != position && is_prey(sighting); });
   if (prey && !mob.game.random.percent_chance(mob.type.attack_chance)) do_attack(mob, prey);
 }
 
 void do_runaway_from(Mob& mob) {
   if (mob.type.runaway_from.empty() || !mob.exists()) return;
 
-  const ObjectHandle threat = nearest_in_sight(mob, [&](ObjectHandle object) { return is_threat(mob, object); });
+  const ObjectHandle threat =
+      nearest_in_sight(mob, mob.position(), [&](const Sighting& sighting) { return is_threat(mob, sighting); });
   if (threat) flee_from(mob, threat.obj_position(), passes_after_losing_sight);
 }
 

@@ -28,6 +28,8 @@ TEST_F(MobTargetChoiceTest, PicksTheNearestThatItsFlagsAllow) {
   const ObjectHandle player = ann.handle();
   const ObjectHandle pig = add_mob(world, pig_name, {4, 0, 2}).object();
   const ObjectHandle zombie = add_mob(world, zombie_name, {4, 0, -6}).object();
+  // Nearer than any of them, and never a target.
+  world.game().objects.drop_item_at({4, 0, 1}, world.pile("default:apple"));
 
   EXPECT_EQ(choice_of(), player);
   EXPECT_EQ(choice_of([](auto& type) { type.attack_animals = true; }), pig);
