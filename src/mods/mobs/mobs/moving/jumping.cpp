@@ -52,8 +52,13 @@ void note_barred_way(Mob& mob) {
   mob.jump_count = 0;
 }
 
+/// Most floating mobs rise slowly or not at all, and the power of 1 is 1 exactly: they need no call of `pow`.
+double lift_divisor(double vertical_speed) {
+  return vertical_speed <= 1 ? 1 : std::pow(vertical_speed, lift_falloff);
+}
+
 double vertical_acceleration(const MobType& type, double vertical_speed, bool is_in_water) {
-  if (is_in_water && type.floats) return -type.fall_speed / std::pow(std::max(vertical_speed, 1.0), lift_falloff);
+  if (is_in_water && type.floats) return -type.fall_speed / lift_divisor(vertical_speed);
   if (vertical_speed > 0) return mob_gravity;
   return vertical_speed > type.fall_speed ? type.fall_speed : 0;
 }
