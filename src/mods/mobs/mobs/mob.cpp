@@ -111,6 +111,12 @@ std::size_t Mob::bytes_read_each_turn() const {
   return static_cast<std::size_t>(end - start);
 }
 
+void Mob::prefetch_for_pass() const {
+  const auto* start = reinterpret_cast<const std::byte*>(static_cast<const Entity*>(this)) + bytes_read_each_turn();
+  const auto* end = reinterpret_cast<const std::byte*>(static_cast<const MobRecord*>(this) + 1);
+  prefetch_memory(start, static_cast<std::size_t>(end - start));
+}
+
 std::string Mob::save_static_data() {
   attack = {};
   following = {};

@@ -81,6 +81,9 @@ class Mob final : public Entity, public MobLinks, public MobRecord {
   std::string_view write_static_data(std::string& room) const override;
   void prefetch_static_data() const override;
   std::size_t bytes_read_each_turn() const override;
+  /// Asks for the rest of the record, which a behaviour pass reads beyond what every step does, so that its lines
+  /// arrive together rather than one wait after another.
+  void prefetch_for_pass() const;
   /// Also ends whatever the mob is doing.
   std::string save_static_data() override;
   std::string describe_contents() const override;

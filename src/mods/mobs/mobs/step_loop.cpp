@@ -100,6 +100,7 @@ void step_mob(Mob& mob, double seconds) {
   }
   if (mob.type.do_custom && !mob.type.do_custom(mob, seconds)) return;
   if (!advance_to_pass(mob, seconds) || !mob.exists()) return;
+  mob.prefetch_for_pass();
 
   if (mob.game.random.one_in(random_sound_chance)) mob_sound(mob, mob.type.sounds.random);
   if (meet_environment(mob, position, seconds)) behave(mob, seconds);
