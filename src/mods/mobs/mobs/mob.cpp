@@ -28,7 +28,7 @@ constexpr double side_model_rotation = std::numbers::pi / 2;
 
 Mob::Mob(Mobs& framework, const MobType& mob_type)
     : MobLinks{framework, framework.game, mob_type},
-      extension_(mob_type.make_extension ? mob_type.make_extension() : nullptr) {
+      MobExtensionSlot(mob_type.make_extension ? mob_type.make_extension() : nullptr) {
   standing_in = &mobs.terrain.air;
   standing_on = &mobs.terrain.air;
   base = adult_look(type);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "mods/mobs/mobs/mob_extension.hpp"
 #include "mods/mobs/mobs/mob_record.hpp"
@@ -23,12 +24,21 @@ struct MobLinks {
   const MobType& type;
 };
 
+/// The state that only some kinds of creature keep. A creature's own step may read it in every turn, so it is held
+/// between the links and the record, on the lines that every turn reads, rather than past the long record.
+class MobExtensionSlot {
+ protected:
+  explicit MobExtensionSlot(std::unique_ptr<MobExtension> extension) : extension_(std::move(extension)) {}
+
+  std::unique_ptr<MobExtension> extension_;
+};
+
 /// One live creature: its record, its type, and the way from the platform's handlers to the units of the framework.
 /// What a mob does is in those units (movement, senses, targeting and so on), as free functions over a `Mob&`.
 ///
 /// A mob may be removed in the middle of any of them. It stays in memory until the end of the step, so code goes on
 /// and asks `exists` where it matters; a delayed call goes through `run_for_mob_after`.
-class Mob final : public Entity, public MobLinks, public MobRecord {
+class Mob final : public Entity, public MobLinks, private MobExtensionSlot, public MobRecord {
  public:
   Mob(Mobs& framework, const MobType& mob_type);
 
@@ -93,7 +103,6 @@ class Mob final : public Entity, public MobLinks, public MobRecord {
   /// Into the writer that all mobs share, valid until its next record.
   std::string_view write_record() const;
 
-  std::unique_ptr<MobExtension> extension_;
   /// The looks and the riding are the same at most checkpoints, while a record's other fields change at every step.
   mutable WrittenFields<MobLook> written_look_;
   mutable WrittenFields<MobRiding> written_riding_;
