@@ -13,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr Box lower_half{-0.5, -0.5, -0.5, 0.5, 0, 0.5};
+constexpr Box thick_mat{-0.5, -0.5, -0.5, 0.5, 0.45, 0.5};
 constexpr Box post{-0.125, -0.5, -0.125, 0.125, 1, 0.125};
 constexpr Box left_arm{-0.5, -0.5, -0.125, 0, 1, 0.125};
 constexpr Box right_arm{0, -0.5, -0.125, 0.5, 1, 0.125};
@@ -20,6 +21,7 @@ constexpr Box right_arm{0, -0.5, -0.125, 0.5, 1, 0.125};
 void define_shapes(Game& game) {
   game.items.define_node("shapes:slab",
                          {.shape_boxes = NodeBoxes::fixed({lower_half}), .param2_mode = Param2Mode::turn_facing});
+  game.items.define_node("shapes:mat", {.shape_boxes = NodeBoxes::fixed({thick_mat})});
   game.items.define_node("shapes:fence", {.collide_boxes = NodeBoxes{.box_kind = BoxKind::joining_set,
                                                                      .fixed_boxes = {post},
                                                                      .joined_left_box = {left_arm},
@@ -156,6 +158,21 @@ TEST_F(PhysicsTest, ABodyClimbsStepsButSlidesAlongAWall) {
   world.run_for(1s);
   EXPECT_EQ(body.obj_velocity(), (Vec3{0, 0, 2}));
   EXPECT_NEAR(body.obj_position().z, 2, 1e-9);
+}
+
+/// A ceiling that only a climb reaches, a row above the rows around the body, stops the climb.
+TEST_F(PhysicsTest, ABodyClimbsOnlyWhereItsHeadHasRoom) {
+  for (const bool has_ceiling : {false, true}) {
+    SCOPED_TRACE(has_ceiling);
+    world.fill({{-1, 0, -1}, {0, 0, 1}}, "shapes:mat");
+    world.fill({{1, 1, -1}, {3, 1, 1}}, "shapes:slab");
+    world.fill({{-1, 2, -1}, {0, 2, 1}}, has_ceiling ? "fixture:dirt" : "air");
+    const ObjectHandle body = release({0.125, 0.45, 0}, {1, 0, 0});
+    world.run_for(1s);
+    EXPECT_EQ(body.obj_position().y, has_ceiling ? 0.45 : 1);
+    EXPECT_EQ(body.obj_velocity().x, has_ceiling ? 0 : 1);
+    body.obj_despawn();
+  }
 }
 
 TEST_F(PhysicsTest, BodiesStopEachOtherOnlyWhenBothAskForIt) {
