@@ -29,9 +29,7 @@ std::string_view without_password(std::string_view line) {
 }  // namespace
 
 ClientEnvironment::ClientEnvironment(Game& game, Client& client)
-    : mods_(game.mods), tongulib_(game.tongulib), client_(client), scheduler_(game.mods) {
-  add_tick_callback([this](double seconds) { scheduler_.step(seconds); });
-
+    : mods_(game.mods), scheduler_(game.mods), tongulib_(game.tongulib), client_(client) {
   const auto help = [this](ClientEnvironment&, std::string_view topic) {
     return command_help(commands_, local_command_prefix, topic, [](const ClientCommandDef&) { return true; });
   };
@@ -87,8 +85,18 @@ void ClientEnvironment::run_server_chat_command(std::string_view command, std::s
   client_.send_chat_line(fmt::format("/{} {}", command, parameters));
 }
 
+// Every client steps in every step and most have nothing due, so the delayed calls run ahead of the tick callbacks
+// without a walk of their own: reading the walk's list and each entry's count had cost each player a wait on memory.
 void ClientEnvironment::on_step(double seconds) {
-  run_handler_list(mods_, tick_callbacks_, seconds);
+  const ModName caller = mods_.running_mod();
+  // As in any walk, the callbacks that are added meanwhile wait for the next step.
+  const std::size_t callbacks = tick_callbacks_.size();
+  scheduler_.step(seconds);
+  for (std::size_t position = 0; position < callbacks; ++position) {
+    mods_.set_running_mod(tick_callbacks_.origin(position));
+    tick_callbacks_.call(position, seconds);
+  }
+  mods_.set_running_mod(caller);
 }
 
 bool ClientEnvironment::on_outgoing_chat(std::string_view line) {

@@ -82,14 +82,15 @@ class ClientEnvironment : public ClientHooks {
   bool dispatch_chat_line(std::string_view line);
   CommandResult run_local_command(std::string_view line);
 
+  // First, so that a step with nothing due reads only the environment's first 64 bytes.
   ModRoster& mods_;
+  Tick tick_callbacks_;
+  Scheduler scheduler_;
   Tongulib& tongulib_;
   Client& client_;
   std::vector<std::shared_ptr<void>> modules_;
-  Scheduler scheduler_;
   CommandRegistry<ClientCommandDef> commands_;
 
-  Tick tick_callbacks_;
   OutgoingChat outgoing_chat_handlers_;
   Death death_handlers_;
   FormInput form_input_handlers_;

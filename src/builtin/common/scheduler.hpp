@@ -33,11 +33,12 @@ class Scheduler {
 
   void run_and_remove(DelayedCall& call);
 
+  /// What a step with nothing due reads comes first.
+  double clock_ = 0;
+  double next_expiry_ = never;
   ModRoster& mods_;
   /// A deque, so that a running job stays where it is while it queues others.
   std::deque<DelayedCall> jobs_;
-  double clock_ = 0;
-  double next_expiry_ = never;
 };
 
 }  // namespace terravox
