@@ -55,5 +55,26 @@ TEST(ClientEnvironmentTest, AClientModuleAddsACommandWithADelayedCall) {
   EXPECT_EQ(ann.chat().back(), "* ann waves");
 }
 
+TEST(ClientEnvironmentTest, DelayedCallsRunBeforeTheTickCallbacksAndWhatTheyAddWaitsAStep) {
+  TestWorld world;
+  std::vector<std::string> calls;
+  world.game().handlers.add_client_start_handler([&calls](ClientEnvironment& started) {
+    started.add_tick_callback([&calls, &started](double) {
+      if (calls.empty()) {
+        started.scheduler().run_after(0, [&calls, &started] {
+          calls.emplace_back("delayed");
+          started.add_tick_callback([&calls](double) { calls.emplace_back("added"); });
+        });
+      }
+      calls.emplace_back("tick");
+    });
+  });
+
+  world.join("ann");
+  for (int step = 0; step < 3; ++step) world.step();
+  ASSERT_GE(calls.size(), 5U);
+  EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 5), ElementsAre("tick", "delayed", "tick", "tick", "added"));
+}
+
 }  // namespace
 }  // namespace terravox
