@@ -25,16 +25,19 @@ void attach(ObjectTable& table, ModRoster& mods, ObjectRecord& child, ObjectReco
     if (child.parent || !can_attach(child, parent)) return;
     child.parent = &parent;
     parent.children.push_back(&child);
+    parent.is_resting = false;
     table.note_parent(child);
   }
   child.pose = std::move(pose);
   child.velocity = {};
+  child.is_resting = false;
   table.move_to_seat(child);
 }
 
 void detach(ObjectTable& table, ModRoster& mods, ObjectRecord& child) {
   ObjectRecord* parent = std::exchange(child.parent, nullptr);
   if (!parent) return;
+  child.is_resting = false;
   table.note_parent(child);
 
   std::erase(parent->children, &child);

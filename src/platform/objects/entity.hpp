@@ -35,6 +35,9 @@ class Entity {
   /// At creation, and each time that its block becomes active.
   virtual void handle_activate(std::string_view /*static_data*/, double /*seconds_stored*/) {}
   virtual void handle_step(double /*seconds*/) {}
+  /// Runs in place of a turn while the entity rests (see `ObjectHandle::obj_rest`), and gives whether that was all
+  /// the turn would have done. When it gives false it must have changed nothing: the whole turn follows at once.
+  virtual bool handle_resting_step(double /*seconds*/) { return false; }
   /// `damage` is what the platform deals afterwards, unless this gives true.
   virtual bool handle_entity_punch(const Punch& /*punch*/, int /*damage*/) { return false; }
   virtual void handle_entity_right_click(PlayerHandle /*clicker*/) {}
@@ -64,6 +67,10 @@ class Entity {
   virtual std::size_t bytes_read_each_turn() const { return usual_bytes_read_each_turn; }
   static constexpr std::size_t usual_bytes_read_each_turn = 192;
 
+  /// Whether others of its kind look for it near them, as piles that merge do, asked once as it is made. Such
+  /// entities are kept in a grid of their own, whose changes tell those searches when to look again.
+  virtual bool is_sought_by_kin() const { return false; }
+
   /// What it holds, in a few words for an observer.
   virtual std::string describe_contents() const { return {}; }
   /// A push it has taken but adds to its velocity only at its next step, so that an observer can tell it will move.
@@ -76,6 +83,7 @@ class Entity {
 
  private:
   friend class Objects;
+  friend class RestingTurns;
 
   ObjectHandle object_;
   const EntityTypeDef* type_ = nullptr;

@@ -71,7 +71,10 @@ Vec3 ObjectHandle::obj_velocity() const {
 }
 
 void ObjectHandle::obj_set_velocity(Vec3 velocity) const {
-  if (ObjectRecord* object = record(); object && velocity.is_finite()) object->velocity = velocity;
+  if (ObjectRecord* object = record(); object && velocity.is_finite()) {
+    object->velocity = velocity;
+    object->is_resting = false;
+  }
 }
 
 Vec3 ObjectHandle::obj_acceleration() const {
@@ -79,7 +82,10 @@ Vec3 ObjectHandle::obj_acceleration() const {
 }
 
 void ObjectHandle::obj_set_acceleration(Vec3 acceleration) const {
-  if (ObjectRecord* object = record(); object && acceleration.is_finite()) object->acceleration = acceleration;
+  if (ObjectRecord* object = record(); object && acceleration.is_finite()) {
+    object->acceleration = acceleration;
+    object->is_resting = false;
+  }
 }
 
 double ObjectHandle::obj_heading() const {
@@ -155,7 +161,11 @@ void ObjectHandle::obj_apply_properties(FunctionRef<void(ObjectProperties&)> cha
 }
 
 void ObjectHandle::obj_mark_changed() const {
-  if (const ObjectRecord* object = record()) platform_->objects.table_->note_change(*object);
+  if (ObjectRecord* object = record()) platform_->objects.table_->note_change(*object);
+}
+
+void ObjectHandle::obj_rest(const RestingWatch& watch) const {
+  if (ObjectRecord* object = record()) platform_->objects.rest(*object, watch);
 }
 
 NameTag ObjectHandle::obj_name_tag() const {

@@ -17,6 +17,7 @@ class Entity;
 class PlayerHandle;
 struct ObjectRecord;
 struct Punch;
+struct RestingWatch;
 
 /// For each damage group, the percentage of its damage that gets through.
 using ArmorRatings = Ratings<double>;
@@ -90,8 +91,14 @@ class ObjectHandle {
   /// The references that these getters give are valid until the end of the step.
   const ObjectProperties& obj_properties() const;
   void obj_apply_properties(FunctionRef<void(ObjectProperties&)> change) const;
-  /// Tells searches around it that something they look at, which the platform cannot see, has changed.
+  /// Tells searches around it that something they look at, which the platform cannot see, has changed. It also wakes
+  /// the object, if it rests.
   void obj_mark_changed() const;
+  /// For an entity at the end of its turn: its next turns would change nothing but what `Entity::handle_resting_step`
+  /// changes, until what the watch names changes, or its record does. They then wait, and only that handler runs,
+  /// until one of these wakes it. Refused for an object in motion, attached or carrying others, or with a replaced
+  /// step.
+  void obj_rest(const RestingWatch& watch) const;
   NameTag obj_name_tag() const;
   void obj_set_name_tag(NameTag tag) const;
   const std::string& obj_texture_modifier() const;

@@ -42,6 +42,11 @@ struct ObjectRecord {
   /// What its entity's turns read, from its start: the entity tells when it is made. It fills room that the front's
   /// fields leave, so that the prefetcher reads it with the rest.
   std::uint16_t entity_bytes_in_use = 0;
+  /// Whether its entity rests: its turns wait in `RestingTurns` until what they read changes. Whatever changes the
+  /// record clears it, and the next turn is a whole one. It lies with the flags, so that a turn tells it at once.
+  bool is_resting = false;
+  /// Whether `kin_link` holds it: `ObjectTable` lists apart the entities that look for their own kind near them.
+  bool is_listed_kin = false;
   /// Changed only through `ObjectTable`, which keeps the grids in step with it.
   Vec3 position = nowhere;
   GridLink fine_link;
@@ -67,6 +72,7 @@ struct ObjectRecord {
   /// Last, so that what every turn reads keeps its place at the front.
   GridLink body_link;
   GridLink player_link;
+  GridLink kin_link;
 
   /// Every turn reads a record, and thousands lie scattered: they live on large pages, each beginning a cache line.
   static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }

@@ -32,6 +32,11 @@ ObjectRecord& ObjectTable::add_player(Vec3 position, const ObjectProperties& pro
   return player;
 }
 
+void ObjectTable::list_as_kin(ObjectRecord& object) {
+  object.is_listed_kin = true;
+  kin_grid_.insert(object, ++changes_);
+}
+
 std::uint32_t ObjectTable::take_free_slot() {
   if (free_slots_.empty()) {
     slots_.emplace_back();
@@ -48,6 +53,7 @@ void ObjectTable::remove(ObjectRecord& object) {
   block_grid_.erase(object, changes_);
   if (std::exchange(object.is_listed_body, false)) body_grid_.erase(object, changes_);
   if (std::exchange(object.is_listed_player, false)) player_grid_.erase(object, changes_);
+  if (std::exchange(object.is_listed_kin, false)) kin_grid_.erase(object, changes_);
   removed_slots_.push_back(object.handle.id().slot);
 }
 
@@ -87,10 +93,12 @@ void ObjectTable::move(ObjectRecord& object, Vec3 position) {
   const bool has_moved = position != object.position;
   object.position = position;
   if (has_moved) {
+    object.is_resting = false;
     fine_grid_.update(object, ++changes_);
     block_grid_.update(object, changes_);
     if (object.is_listed_body) body_grid_.update(object, changes_);
     if (object.is_listed_player) player_grid_.update(object, changes_);
+    if (object.is_listed_kin) kin_grid_.update(object, changes_);
   }
   for (ObjectRecord* child : object.children) move_to_seat(*child);
 }
@@ -107,6 +115,7 @@ void ObjectTable::move_to_seat(ObjectRecord& child) {
 /// Each change to the bodies' grid has a count of its own, so that a resting body that remembered the count of its
 /// last move sees every change after it.
 void ObjectTable::note_body(ObjectRecord& object, const Box& box_before) {
+  object.is_resting = false;
   const bool is_body = object.presence != Presence::gone && object.is_solid_body();
   if (is_body) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
   if (is_body == object.is_listed_body) {
@@ -130,6 +139,17 @@ void ObjectTable::note_parent(const ObjectRecord& object) {
 bool ObjectTable::has_changed_around(const Box& region, std::uint64_t since) const {
   const NodeArea cells = FineGrid::cells_of(region);
   return cells.volume() <= max_fine_cells ? fine_grid_.has_changed_since(cells, since) : changes_ > since;
+}
+
+bool ObjectTable::has_kin_changed_around(const Box& region, std::uint64_t since) const {
+  const NodeArea cells = KinGrid::cells_of(region);
+  return cells.volume() <= max_fine_cells ? kin_grid_.has_changed_since(cells, since) : changes_ > since;
+}
+
+void ObjectTable::note_change(ObjectRecord& object) {
+  object.is_resting = false;
+  fine_grid_.touch(object, ++changes_);
+  if (object.is_listed_kin) kin_grid_.touch(object, changes_);
 }
 
 int ObjectTable::count_in_block(BlockPos block) const {

@@ -19,6 +19,8 @@ class ObjectTable {
   ObjectRecord& add(Vec3 position, const ObjectProperties& properties);
   /// The same for a player's body, which also joins the players' grid.
   ObjectRecord& add_player(Vec3 position, const ObjectProperties& properties);
+  /// Lists an entity among those that look for their own kind near them, in a grid of their own.
+  void list_as_kin(ObjectRecord& object);
   /// Takes it out of every query. Its memory stays until `free_removed`.
   void remove(ObjectRecord& object);
   void free_removed();
@@ -118,8 +120,12 @@ class ObjectTable {
   bool has_changed_around(const Box& region, std::uint64_t since) const;
   /// Asks for what `has_changed_around` reads first for a region around the object.
   void prefetch_changes_near(const ObjectRecord& object) const { fine_grid_.prefetch_stamps(object); }
-  /// Something about the object that searches around it look at has changed.
-  void note_change(const ObjectRecord& object) { fine_grid_.touch(object, ++changes_); }
+  /// The same among the entities listed as kin alone, whose searches other objects do not concern.
+  bool has_kin_changed_around(const Box& region, std::uint64_t since) const;
+  /// Asks for what `has_kin_changed_around` reads first for a region around the object.
+  void prefetch_kin_changes_near(const ObjectRecord& object) const { kin_grid_.prefetch_stamps(object); }
+  /// Something about the object that searches around it look at has changed. It wakes the object, if it rests.
+  void note_change(ObjectRecord& object);
 
   /// Holds the collision box of every solid body so far, so it tells how far from a place one of them can matter.
   const Box& largest_body() const { return largest_body_; }
@@ -141,6 +147,9 @@ class ObjectTable {
   /// over every mob and item in the cells around. A sound carries 16 to 64 nodes, so cells of 64 nodes a side put its
   /// reach in 1 to 27 of them, fewer than the players of a busy server, while players far apart seldom share a cell.
   using PlayerGrid = ObjectGrid<6, &ObjectRecord::player_link>;
+  /// Only the entities listed as kin, such as the piles that merge with their like: mobs walking past them then leave
+  /// these searches' stamps alone.
+  using KinGrid = ObjectGrid<2, &ObjectRecord::kin_link, GridBookkeeping{.stamps_moves = true, .stamps_by_cell = true}>;
 
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();
@@ -159,6 +168,7 @@ class ObjectTable {
   BlockGrid block_grid_;
   BodyGrid body_grid_;
   PlayerGrid player_grid_;
+  KinGrid kin_grid_;
   Box largest_body_;
 };
 

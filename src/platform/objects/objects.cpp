@@ -9,6 +9,7 @@
 #include "platform/objects/attachment.hpp"
 #include "platform/objects/entity_call.hpp"
 #include "platform/objects/physics.hpp"
+#include "platform/objects/resting_turns.hpp"
 #include "platform/objects/turn_prefetcher.hpp"
 #include "platform/server/clock.hpp"
 #include "platform/storage/world_store.hpp"
@@ -30,7 +31,8 @@ bool is_saved(const ObjectRecord& object) {
 Objects::Objects(Platform& platform)
     : platform_(platform),
       table_(std::make_unique<ObjectTable>(platform)),
-      physics_(std::make_unique<Physics>(platform, *table_)) {
+      physics_(std::make_unique<Physics>(platform, *table_)),
+      resting_turns_(std::make_unique<RestingTurns>(platform, *table_)) {
   const auto read_time = [](std::string_view bytes) { return ByteReader(bytes).read_double(); };
   cleared_at_ = platform.store.read_decoded(RecordKind::world, cleared_at_key, read_time).value_or(cleared_at_);
 }
@@ -71,6 +73,7 @@ ObjectRecord& Objects::create_entity(const EntityTypeDef& type, Vec3 position) {
   entity->type_ = &type;
   object.entity_bytes_in_use = static_cast<std::uint16_t>(entity->bytes_read_each_turn());
   object.entity = std::move(entity);
+  if (object.entity->is_sought_by_kin()) table_->list_as_kin(object);
   return object;
 }
 
@@ -161,6 +164,10 @@ std::uint64_t Objects::object_change_count() const {
 
 bool Objects::has_changed_near(Vec3 center, double radius, std::uint64_t since) const {
   return radius >= 0 && table_->has_changed_around(search_region(center, radius), since);
+}
+
+bool Objects::has_kin_changed_near(Vec3 center, double radius, std::uint64_t since) const {
+  return radius >= 0 && table_->has_kin_changed_around(search_region(center, radius), since);
 }
 
 std::vector<Entity*> Objects::live_entity_tables() const {
@@ -286,11 +293,17 @@ StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static
 /// Objects that a handler adds wait for the next step.
 void Objects::step(double seconds) {
   const std::vector<ObjectRecord*>& objects = table_->in_order();
-  TurnPrefetcher prefetcher(platform_.map, *table_, objects);
+  TurnPrefetcher prefetcher(platform_.map, *table_, *resting_turns_, objects);
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     prefetcher.before_turn(index);
-    take_turn(*objects[index], seconds);
+    ObjectRecord& object = *objects[index];
+    if (object.is_resting && object.is_live() && resting_turns_->take_resting_turn(object, seconds)) continue;
+    take_turn(object, seconds);
   }
+}
+
+void Objects::rest(ObjectRecord& object, const RestingWatch& watch) {
+  resting_turns_->rest(object, watch);
 }
 
 void Objects::take_turn(ObjectRecord& object, double seconds) {

@@ -16,9 +16,11 @@ namespace terravox {
 
 class ObjectTable;
 class Physics;
+class RestingTurns;
 struct EntityTypeDef;
 struct MapBlock;
 struct ObjectRecord;
+struct RestingWatch;
 
 /// How far clearing the objects reaches.
 enum class ClearMode {
@@ -64,6 +66,8 @@ class Objects {
   /// or was marked changed, where objects still are. A search that found nothing need not be made again until it has:
   /// no place that objects left holds anything to find.
   bool has_changed_near(Vec3 center, double radius, std::uint64_t since) const;
+  /// The same among the entities that are sought by their kin (`Entity::is_sought_by_kin`) alone.
+  bool has_kin_changed_near(Vec3 center, double radius, std::uint64_t since) const;
   std::vector<Entity*> live_entity_tables() const;
   ObjectHandle find_by_serial(std::uint32_t serial) const;
 
@@ -105,6 +109,7 @@ class Objects {
   ObjectRecord& create_entity(const EntityTypeDef& type, Vec3 position);
   /// Also makes the map's next lookups of that block cheap.
   MapBlock* home_block(ObjectRecord& object) const;
+  void rest(ObjectRecord& object, const RestingWatch& watch);
   void take_turn(ObjectRecord& object, double seconds);
   void move(ObjectRecord& object, double seconds);
   void store_if_inactive(ObjectRecord& object);
@@ -116,6 +121,7 @@ class Objects {
   Platform& platform_;
   std::unique_ptr<ObjectTable> table_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<RestingTurns> resting_turns_;
   /// A type that was replaced stays here, for the entities that are still of it.
   std::vector<std::unique_ptr<const EntityTypeDef>> entity_types_;
   NameMap<const EntityTypeDef*> entity_registry_;

@@ -4,6 +4,7 @@
 
 #include "platform/map/map.hpp"
 #include "platform/objects/object_table.hpp"
+#include "platform/objects/resting_turns.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {
@@ -42,8 +43,9 @@ void ask_for_motion(const ObjectRecord& object) {
 }  // namespace
 
 /// The first turns have nothing before them to wait behind: their links are all followed at once.
-TurnPrefetcher::TurnPrefetcher(const Map& map, const ObjectTable& table, const std::vector<ObjectRecord*>& turns)
-    : map_(map), table_(table), turns_(turns), turn_count_(turns.size()) {
+TurnPrefetcher::TurnPrefetcher(const Map& map, const ObjectTable& table, const RestingTurns& resting,
+                               const std::vector<ObjectRecord*>& turns)
+    : map_(map), table_(table), resting_(resting), turns_(turns), turn_count_(turns.size()) {
   static_assert(patches_ahead - nodes_ahead < objects_in_flight && nodes_ahead > 0);
   for (std::size_t index = 0; index < records_ahead; ++index) ask_for_record(index);
   for (std::size_t index = 0; index < patches_ahead; ++index) list_patches(index);
@@ -63,16 +65,20 @@ void TurnPrefetcher::ask_for_record(std::size_t index) const {
 }
 
 /// The object's own block it knows already, mostly: that one is asked for at once, the others' places in the table of
-/// blocks. So are the stamps of its cell of the grid, which a pile lying still reads in every turn.
+/// blocks. So are the stamps of its cell of the grids, which a pile reads in every turn. A resting object's turn reads
+/// none of these, but what the resting turns keep of it.
 void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
-  prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
-  table_.prefetch_changes_near(object);
-
-  const NodePos node = nearest_node(object.position);
   Patches& listed = in_flight_[index % objects_in_flight];
   listed.count = 0;
+  if (object.is_resting) return resting_.prefetch(object);
+
+  prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
+  table_.prefetch_changes_near(object);
+  if (object.is_listed_kin) table_.prefetch_kin_changes_near(object);
+
+  const NodePos node = nearest_node(object.position);
   if (object.velocity == Vec3{}) return list_column(object, node, listed);
 
   ask_for_motion(object);

@@ -10,6 +10,7 @@
 namespace terravox {
 
 class ObjectTable;
+class RestingTurns;
 
 /// Thousands of objects and the nodes around them do not fit the processor's cache. This asks for what the turns will
 /// read a few turns before each begins, one link of the chain from a record to its nodes at a time: each link is
@@ -17,7 +18,8 @@ class ObjectTable;
 class TurnPrefetcher {
  public:
   /// The turns of one step, oldest first. The list may grow while they are taken.
-  TurnPrefetcher(const Map& map, const ObjectTable& table, const std::vector<ObjectRecord*>& turns);
+  TurnPrefetcher(const Map& map, const ObjectTable& table, const RestingTurns& resting,
+                 const std::vector<ObjectRecord*>& turns);
 
   /// Before the turn at that index of the list.
   void before_turn(std::size_t index);
@@ -55,6 +57,7 @@ class TurnPrefetcher {
 
   const Map& map_;
   const ObjectTable& table_;
+  const RestingTurns& resting_;
   const std::vector<ObjectRecord*>& turns_;
   /// Those added during the step have no turn in it.
   std::size_t turn_count_;

@@ -18,6 +18,7 @@
 #include "builtin/game/registration.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
+#include "platform/objects/resting_turns.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/clock.hpp"
 #include "support/prefetch.hpp"
@@ -123,7 +124,7 @@ struct DroppedItem::Rules {
 };
 
 DroppedItem::DroppedItem(Game& game, std::shared_ptr<Rules> rules)
-    : game_(game), rules_(std::move(rules)), aged_until_(game.clock.game_seconds()) {}
+    : aged_until_(game.clock.game_seconds()), game_(game), rules_(std::move(rules)) {}
 
 void DroppedItem::set_item(ItemPile pile) {
   pile_ = std::move(pile);
@@ -184,7 +185,8 @@ void DroppedItem::handle_step(double seconds) {
   const ObjectHandle object = entity_object_handle();
   const Vec3 position = object.obj_position();
   const double underside = object.obj_properties().ent_collision_box.min.y;
-  const auto node_below = game_.map.read_node_if_loaded(nearest_node(position.raised(underside - ground_probe)));
+  const NodePos below = nearest_node(position.raised(underside - ground_probe));
+  const auto node_below = game_.map.read_node_if_loaded(below);
 
   age += seconds;
   aged_until_ = game_.clock.game_seconds();
@@ -200,10 +202,36 @@ void DroppedItem::handle_step(double seconds) {
   } else if (inside.is_flowing && rules_->drifts) {
     object.obj_set_velocity(flow_direction(game_.map, position).with_y(object.obj_velocity().y));
   } else {
-    if (inside.is_solid_block && !stuck_) escape_from_solid_node();
+    const bool escapes = inside.is_solid_block && !stuck_;
+    const bool was_still = !escapes && object.obj_velocity() == Vec3{};
+    if (escapes) escape_from_solid_node();
     fall_slide_or_rest(rules_->facts_of(node_below));
     merge_with_neighbors(position);
+    if (was_still) rest_if_still(position, below);
   }
+}
+
+/// Ageing is all that is left of its turns, while it stays still where it is, with the same nodes in and below it, and
+/// no pile changes near it that could merge with it.
+void DroppedItem::rest_if_still(Vec3 position, NodePos below) {
+  const ObjectHandle object = entity_object_handle();
+  if (object.obj_velocity() != Vec3{} || object.obj_acceleration() != Vec3{} || object.obj_position() != position) {
+    return;
+  }
+  const bool seeks_merges = pile_.pile_room_left() != 0;
+  if (seeks_merges && !(has_searched_in_vain_ && searched_in_vain_from_ == position)) return;
+
+  RestingWatch watch{.nodes_read = {nearest_node(position), below}, .node_count = 2};
+  if (seeks_merges) watch.kin_radius = merge_radius;
+  object.obj_rest(watch);
+}
+
+bool DroppedItem::handle_resting_step(double seconds) {
+  const double aged = age + seconds;
+  if (rules_->time_to_live > 0 && aged > rules_->time_to_live) return false;
+  age = aged;
+  aged_until_ = game_.clock.game_seconds();
+  return true;
 }
 
 /// Items age one after the other, so in the middle of a step their plain ages cannot be compared.
@@ -250,13 +278,14 @@ void DroppedItem::release_claim() {
 }
 
 /// A merge needs a change: of this pile or its place, or of a pile that can be near it, each of which marks the
-/// objects changed there, or of the definitions. Until then a search that found nothing would find nothing again.
+/// piles changed there, or of the definitions. Other objects moving near it change nothing. Until then a search that
+/// found nothing would find nothing again.
 void DroppedItem::merge_with_neighbors(Vec3 position) {
   if (pile_.pile_room_left() == 0) return;
 
   const std::uint64_t revision = game_.items.table().revision();
   if (has_searched_in_vain_ && searched_in_vain_from_ == position && searched_in_vain_revision_ == revision &&
-      !game_.objects.has_changed_near(position, merge_radius, searched_in_vain_at_)) {
+      !game_.objects.has_kin_changed_near(position, merge_radius, searched_in_vain_at_)) {
     // The same search now would find nothing either, so the next question need only reach back to here.
     searched_in_vain_at_ = game_.objects.object_change_count();
     return;

@@ -32,13 +32,15 @@ class DroppedItem final : public Entity {
 
   void handle_activate(std::string_view static_data, double seconds_stored) override;
   void handle_step(double seconds) override;
+  bool handle_resting_step(double seconds) override;
+  bool is_sought_by_kin() const override { return true; }
   bool handle_entity_punch(const Punch& punch, int damage) override;
   std::string snapshot_static_data() const override;
   std::string_view write_static_data(std::string& room) const override;
   void prefetch_static_data() const override;
   std::string describe_contents() const override { return pile_.pile_to_text(); }
 
-  /// Seconds since it was dropped, or last took in another.
+  /// Seconds since it was dropped, or last took in another. It comes first, with what a resting turn reads.
   double age = 0;
   /// A pickup has claimed it, so nothing else may have it. It is given up through `release_claim`.
   bool collectioner = false;
@@ -53,16 +55,17 @@ class DroppedItem final : public Entity {
   void escape_from_solid_node();
   void fall_slide_or_rest(const NodeFacts& below);
   void merge_with_neighbors(Vec3 position);
+  void rest_if_still(Vec3 position, NodePos below);
 
   /// It found no way out of a solid node, and does not look again.
   bool stuck_ = false;
   /// Whether the last search for piles to merge found none; false while one may be found.
   bool has_searched_in_vain_ = false;
+  /// The game time up to which `age` is counted.
+  double aged_until_;
   Game& game_;
   std::shared_ptr<Rules> rules_;
   ItemPile pile_;
-  /// The game time up to which `age` is counted.
-  double aged_until_;
   /// When and where that search was made, with the revision of the items that it saw.
   std::uint64_t searched_in_vain_at_ = 0;
   std::uint64_t searched_in_vain_revision_ = 0;

@@ -1,0 +1,99 @@
+#include "platform/objects/resting_turns.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/map/map.hpp"
+#include "platform/objects/entity_call.hpp"
+#include "platform/objects/object_table.hpp"
+#include "platform/objects/obstacles.hpp"
+#include "support/prefetch.hpp"
+
+namespace terravox {
+namespace {
+
+/// The resting step's own fields follow right after what every entity has.
+constexpr std::size_t entity_bytes_at_rest = 128;
+
+}  // namespace
+
+RestingTurns::RestingTurns(Platform& platform, const ObjectTable& table) : platform_(platform), table_(table) {}
+
+void RestingTurns::rest(ObjectRecord& object, const RestingWatch& watch) {
+  object.is_resting = false;
+  if (!can_rest(object)) return;
+
+  const std::uint32_t slot = object.handle.id().slot;
+  if (slot >= rests_.size()) rests_.resize(slot + 1);
+  Rest& rest = rests_[slot];
+  rest = {
+      .entity = object.entity.get(),
+      .item_revision = platform_.item_table.revision(),
+      .since = table_.change_count(),
+  };
+  if (!watch_block(rest, ObjectTable::block_of(object))) return;
+  for (const NodePos node : std::span(watch.nodes_read).first(watch.node_count)) {
+    if (!watch_block(rest, BlockPos::of(node))) return;
+  }
+  if (watch.kin_radius >= 0) {
+    rest.watches_kin = true;
+    rest.kin_region = Box::cube(watch.kin_radius + contact_tolerance).moved_by(object.position);
+  }
+  object.is_resting = true;
+}
+
+/// Its physics would move it, and its parent's turn would carry it.
+bool RestingTurns::can_rest(const ObjectRecord& object) const {
+  return object.is_live_entity() && object.velocity == Vec3{} && object.acceleration == Vec3{} &&
+         object.contact.landing_speed == 0 && !object.parent && object.children.empty() &&
+         !object.entity->replaced_step_;
+}
+
+/// False for a block that is not loaded, or one too many.
+bool RestingTurns::watch_block(Rest& rest, BlockPos pos) const {
+  const auto watched = std::span(rest.blocks).first(rest.block_count);
+  if (std::ranges::any_of(watched, [&](const WatchedBlock& block) { return block.memory.pos == pos; })) return true;
+  if (rest.block_count == max_blocks) return false;
+
+  WatchedBlock& block = rest.blocks[rest.block_count];
+  const MapBlock* found = platform_.map.find_block(pos, block.memory);
+  if (!found) return false;
+  block.node_marks = found->changes.node_marks();
+  ++rest.block_count;
+  return true;
+}
+
+bool RestingTurns::take_resting_turn(ObjectRecord& object, double seconds) {
+  const Rest& rest = rests_[object.handle.id().slot];
+  bool has_rested = is_unchanged(rest);
+  if (has_rested) {
+    call_entity(platform_.mods, *rest.entity,
+                [&](Entity& entity) { has_rested = entity.handle_resting_step(seconds); });
+  }
+  object.is_resting = has_rested;
+  return has_rested;
+}
+
+bool RestingTurns::is_unchanged(const Rest& rest) const {
+  if (rest.entity->replaced_step_ || rest.item_revision != platform_.item_table.revision()) return false;
+  if (!are_blocks_unchanged(rest) || !rest.blocks[0].memory.block->is_active) return false;
+  return !rest.watches_kin || !table_.has_kin_changed_around(rest.kin_region, rest.since);
+}
+
+bool RestingTurns::are_blocks_unchanged(const Rest& rest) const {
+  return std::ranges::all_of(std::span(rest.blocks).first(rest.block_count), [&](const WatchedBlock& watched) {
+    LoadedBlocks::Remembered memory = watched.memory;
+    const MapBlock* block = platform_.map.find_block(memory.pos, memory);
+    return block == watched.memory.block && memory.removals == watched.memory.removals &&
+           block->changes.node_marks() == watched.node_marks;
+  });
+}
+
+void RestingTurns::prefetch(const ObjectRecord& object) const {
+  const std::uint32_t slot = object.handle.id().slot;
+  if (slot >= rests_.size()) return;
+  prefetch_memory(&rests_[slot], sizeof(Rest));
+  prefetch_memory(object.entity.get(), entity_bytes_at_rest);
+}
+
+}  // namespace terravox

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/map/blocks/loaded_blocks.hpp"
+#include "platform/objects/object_record.hpp"
+
+namespace terravox {
+
+class ObjectTable;
+
+/// What the turn of an entity at rest reads beyond its own record, the block that it is in and the definitions: the
+/// nodes, by their blocks, and the others of its kind around it.
+struct RestingWatch {
+  static constexpr std::size_t max_nodes = 2;
+
+  std::array<NodePos, max_nodes> nodes_read{};
+  std::size_t node_count = 0;
+  /// How far from it a change among the kin wakes it; none while negative.
+  double kin_radius = -1;
+};
+
+/// The entities at rest, whose turns wait until something they read has changed: thousands of piles lie still, and a
+/// whole turn would read their records, their nodes and their neighbourhood, all scattered in memory, to find that
+/// nothing but their age has changed. A resting turn reads the front of the record and of the entity, and what is
+/// kept here. Whatever changes the record itself wakes it; what lies outside the record is looked at here in every
+/// turn, in the order of the turns, so that it wakes in the very turn that a whole one would first see the change.
+class RestingTurns {
+ public:
+  RestingTurns(Platform& platform, const ObjectTable& table);
+
+  /// Refused for an object in motion, attached or carrying others, or whose entity's step was replaced, and for a
+  /// watch over a block that is not loaded.
+  void rest(ObjectRecord& object, const RestingWatch& watch);
+  /// Takes the turn of a resting object, and gives true, unless something it reads has changed: it is then woken,
+  /// and gives false with nothing changed.
+  bool take_resting_turn(ObjectRecord& object, double seconds);
+  /// Asks for what `take_resting_turn` reads beyond the front of the record.
+  void prefetch(const ObjectRecord& object) const;
+
+ private:
+  /// A block keeps its address and its cells as long as none of its share is unloaded and its nodes are not marked.
+  struct WatchedBlock {
+    LoadedBlocks::Remembered memory;
+    std::uint64_t node_marks = 0;
+  };
+
+  /// The home block comes first, whose nodes are read too: it must stay active.
+  static constexpr std::size_t max_blocks = RestingWatch::max_nodes + 1;
+
+  struct Rest {
+    Entity* entity = nullptr;
+    std::uint8_t block_count = 0;
+    std::array<WatchedBlock, max_blocks> blocks;
+    std::uint64_t item_revision = 0;
+    /// The kin's changes after this count wake it; when the region is empty, none do.
+    std::uint64_t since = 0;
+    Box kin_region;
+    bool watches_kin = false;
+  };
+
+  bool can_rest(const ObjectRecord& object) const;
+  bool watch_block(Rest& rest, BlockPos pos) const;
+  bool is_unchanged(const Rest& rest) const;
+  bool are_blocks_unchanged(const Rest& rest) const;
+
+  Platform& platform_;
+  const ObjectTable& table_;
+  /// By the slot of the object's id; an entry counts only while the record says it rests.
+  std::vector<Rest> rests_;
+};
+
+}  // namespace terravox
