@@ -142,8 +142,13 @@ bool ObjectTable::has_changed_around(const Box& region, std::uint64_t since) con
 }
 
 bool ObjectTable::has_kin_changed_around(const Box& region, std::uint64_t since) const {
+  const std::optional<NodeArea> cells = kin_cells_around(region);
+  return cells ? kin_grid_.has_changed_since(*cells, since) : changes_ > since;
+}
+
+std::optional<NodeArea> ObjectTable::kin_cells_around(const Box& region) {
   const NodeArea cells = KinGrid::cells_of(region);
-  return cells.volume() <= max_fine_cells ? kin_grid_.has_changed_since(cells, since) : changes_ > since;
+  return cells.volume() <= max_fine_cells ? std::optional(cells) : std::nullopt;
 }
 
 void ObjectTable::note_change(ObjectRecord& object) {

@@ -122,6 +122,12 @@ class ObjectTable {
   void prefetch_changes_near(const ObjectRecord& object) const { fine_grid_.prefetch_stamps(object); }
   /// The same among the entities listed as kin alone, whose searches other objects do not concern.
   bool has_kin_changed_around(const Box& region, std::uint64_t since) const;
+  /// The cells of the kin's grid that `has_kin_changed_around` reads for the region; nothing when it reads more.
+  static std::optional<NodeArea> kin_cells_around(const Box& region);
+  /// The same question for those cells, which a search that is asked again and again need not work out each time.
+  bool has_kin_changed_in(const NodeArea& cells, std::uint64_t since) const {
+    return kin_grid_.has_changed_since(cells, since);
+  }
   /// Asks for what `has_kin_changed_around` reads first for a region around the object.
   void prefetch_kin_changes_near(const ObjectRecord& object) const { kin_grid_.prefetch_stamps(object); }
   /// Something about the object that searches around it look at has changed. It wakes the object, if it rests.

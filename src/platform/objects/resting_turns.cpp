@@ -36,8 +36,12 @@ void RestingTurns::rest(ObjectRecord& object, const RestingWatch& watch) {
     if (!watch_block(rest, BlockPos::of(node))) return;
   }
   if (watch.kin_radius >= 0) {
+    // A watch too wide for the grid's cells would wake at any change anywhere.
+    const auto cells =
+        ObjectTable::kin_cells_around(Box::cube(watch.kin_radius + contact_tolerance).moved_by(object.position));
+    if (!cells) return;
     rest.watches_kin = true;
-    rest.kin_region = Box::cube(watch.kin_radius + contact_tolerance).moved_by(object.position);
+    rest.kin_cells = *cells;
   }
   object.is_resting = true;
 }
@@ -77,7 +81,7 @@ bool RestingTurns::take_resting_turn(ObjectRecord& object, double seconds) {
 bool RestingTurns::is_unchanged(const Rest& rest) const {
   if (rest.entity->replaced_step_ || rest.item_revision != platform_.item_table.revision()) return false;
   if (!are_blocks_unchanged(rest) || !rest.blocks[0].memory.block->is_active) return false;
-  return !rest.watches_kin || !table_.has_kin_changed_around(rest.kin_region, rest.since);
+  return !rest.watches_kin || !table_.has_kin_changed_in(rest.kin_cells, rest.since);
 }
 
 bool RestingTurns::are_blocks_unchanged(const Rest& rest) const {
@@ -94,6 +98,7 @@ void RestingTurns::prefetch(const ObjectRecord& object) const {
   if (slot >= rests_.size()) return;
   prefetch_memory(&rests_[slot], sizeof(Rest));
   prefetch_memory(object.entity.get(), entity_bytes_at_rest);
+  if (object.is_listed_kin) table_.prefetch_kin_changes_near(object);
 }
 
 }  // namespace terravox

@@ -56,9 +56,9 @@ class RestingTurns {
     std::uint8_t block_count = 0;
     std::array<WatchedBlock, max_blocks> blocks;
     std::uint64_t item_revision = 0;
-    /// The kin's changes after this count wake it; when the region is empty, none do.
+    /// The kin's changes after this count in these cells wake it.
     std::uint64_t since = 0;
-    Box kin_region;
+    NodeArea kin_cells;
     bool watches_kin = false;
   };
 
