@@ -137,9 +137,10 @@ class ObjectGrid {
     for_each_in(cells, nullptr, visit);
   }
 
-  /// Asks for the stamps of the object's cell and of those that share its group, which `has_changed_since` reads.
+  /// Asks for the stamps of the object's cell and of those that share its group, which `has_changed_since` reads. The
+  /// cell is worked out from the position, at the front of the record, rather than read from the link.
   void prefetch_stamps(const ObjectRecord& object) const requires(bookkeeping.stamps_by_cell) {
-    cell_stamps_.prefetch((object.*link).cell);
+    cell_stamps_.prefetch(cell_of(object.position));
   }
 
   /// Without reading their records.

@@ -118,8 +118,6 @@ class ObjectTable {
   /// Whether any of those changes came after the count `since` among the objects that `for_each_around` would visit
   /// for the region.
   bool has_changed_around(const Box& region, std::uint64_t since) const;
-  /// Asks for what `has_changed_around` reads first for a region around the object.
-  void prefetch_changes_near(const ObjectRecord& object) const { fine_grid_.prefetch_stamps(object); }
   /// The same among the entities listed as kin alone, whose searches other objects do not concern.
   bool has_kin_changed_around(const Box& region, std::uint64_t since) const;
   /// The cells of the kin's grid that `has_kin_changed_around` reads for the region; nothing when it reads more.

@@ -65,7 +65,7 @@ void TurnPrefetcher::ask_for_record(std::size_t index) const {
 }
 
 /// The object's own block it knows already, mostly: that one is asked for at once, the others' places in the table of
-/// blocks. So are the stamps of its cell of the grids, which a pile reads in every turn. A resting object's turn reads
+/// blocks. So are the stamps of a pile's cell among its kin, which it reads in every turn. A resting object's turn reads
 /// none of these, but what the resting turns keep of it.
 void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
@@ -75,7 +75,6 @@ void TurnPrefetcher::list_patches(std::size_t index) {
   if (object.is_resting) return resting_.prefetch(object);
 
   prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
-  table_.prefetch_changes_near(object);
   if (object.is_listed_kin) table_.prefetch_kin_changes_near(object);
 
   const NodePos node = nearest_node(object.position);
