@@ -33,7 +33,7 @@ void RestingTurns::rest(ObjectRecord& object, const RestingWatch& watch) {
   };
   if (!watch_block(rest, ObjectTable::block_of(object))) return;
   for (const NodePos node : std::span(watch.nodes_read).first(watch.node_count)) {
-    if (!watch_block(rest, BlockPos::of(node))) return;
+    if (!watch_block(rest, BlockPos::of(node)) || !watch_node(rest, node)) return;
   }
   if (watch.kin_radius >= 0) {
     // A watch too wide for the grid's cells would wake at any change anywhere.
@@ -67,8 +67,15 @@ bool RestingTurns::watch_block(Rest& rest, BlockPos pos) const {
   return true;
 }
 
+bool RestingTurns::watch_node(Rest& rest, NodePos pos) const {
+  const std::optional<Node> node = platform_.map.read_node_if_loaded(pos);
+  if (!node) return false;
+  rest.nodes[rest.node_count++] = {pos, node->type, node->param1, node->param2};
+  return true;
+}
+
 bool RestingTurns::take_resting_turn(ObjectRecord& object, double seconds) {
-  const Rest& rest = rests_[object.handle.id().slot];
+  Rest& rest = rests_[object.handle.id().slot];
   bool has_rested = is_unchanged(rest);
   if (has_rested) {
     call_entity(platform_.mods, *rest.entity,
@@ -78,19 +85,32 @@ bool RestingTurns::take_resting_turn(ObjectRecord& object, double seconds) {
   return has_rested;
 }
 
-bool RestingTurns::is_unchanged(const Rest& rest) const {
+bool RestingTurns::is_unchanged(Rest& rest) const {
   if (rest.entity->replaced_step_ || rest.item_revision != platform_.item_table.revision()) return false;
-  if (!are_blocks_unchanged(rest) || !rest.blocks[0].memory.block->is_active) return false;
+  if (!are_nodes_unchanged(rest) || !rest.blocks[0].memory.block->is_active) return false;
   return !rest.watches_kin || !table_.has_kin_changed_in(rest.kin_cells, rest.since);
 }
 
-bool RestingTurns::are_blocks_unchanged(const Rest& rest) const {
-  return std::ranges::all_of(std::span(rest.blocks).first(rest.block_count), [&](const WatchedBlock& watched) {
+/// A block that was unloaded meanwhile wakes it, even where the same is loaded again.
+bool RestingTurns::are_nodes_unchanged(Rest& rest) const {
+  bool is_marked = false;
+  for (const WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
     LoadedBlocks::Remembered memory = watched.memory;
     const MapBlock* block = platform_.map.find_block(memory.pos, memory);
-    return block == watched.memory.block && memory.removals == watched.memory.removals &&
-           block->changes.node_marks() == watched.node_marks;
+    if (block != watched.memory.block || memory.removals != watched.memory.removals) return false;
+    is_marked = is_marked || block->changes.node_marks() != watched.node_marks;
+  }
+  if (!is_marked) return true;
+
+  const bool is_same = std::ranges::all_of(std::span(rest.nodes).first(rest.node_count), [&](const WatchedNode& node) {
+    const std::optional<Node> now = platform_.map.read_node_if_loaded(node.pos);
+    return now && now->type == node.type && now->param1 == node.param1 && now->param2 == node.param2;
   });
+  if (!is_same) return false;
+  for (WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
+    watched.node_marks = watched.memory.block->changes.node_marks();
+  }
+  return true;
 }
 
 void RestingTurns::prefetch(const ObjectRecord& object) const {

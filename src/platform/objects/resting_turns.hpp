@@ -48,13 +48,24 @@ class RestingTurns {
     std::uint64_t node_marks = 0;
   };
 
+  /// A node as the turn read it. A block's nodes are marked for a change of any of them: the nodes watched are then
+  /// read again, and only one that differs wakes the entity.
+  struct WatchedNode {
+    NodePos pos;
+    const ItemType* type = nullptr;
+    std::uint8_t param1 = 0;
+    std::uint8_t param2 = 0;
+  };
+
   /// The home block comes first, whose nodes are read too: it must stay active.
   static constexpr std::size_t max_blocks = RestingWatch::max_nodes + 1;
 
   struct Rest {
     Entity* entity = nullptr;
     std::uint8_t block_count = 0;
+    std::uint8_t node_count = 0;
     std::array<WatchedBlock, max_blocks> blocks;
+    std::array<WatchedNode, RestingWatch::max_nodes> nodes;
     std::uint64_t item_revision = 0;
     /// The kin's changes after this count in these cells wake it.
     std::uint64_t since = 0;
@@ -64,8 +75,10 @@ class RestingTurns {
 
   bool can_rest(const ObjectRecord& object) const;
   bool watch_block(Rest& rest, BlockPos pos) const;
-  bool is_unchanged(const Rest& rest) const;
-  bool are_blocks_unchanged(const Rest& rest) const;
+  bool watch_node(Rest& rest, NodePos pos) const;
+  bool is_unchanged(Rest& rest) const;
+  /// Brings the marks up to date where the nodes watched are still the same.
+  bool are_nodes_unchanged(Rest& rest) const;
 
   Platform& platform_;
   const ObjectTable& table_;

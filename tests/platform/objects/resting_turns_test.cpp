@@ -88,6 +88,11 @@ TEST_F(RestingTurnsTest, WhatItsTurnReadsWakesItAndNothingElseDoes) {
          world.put({5, -1, 0}, "fixture:stone");
        },
        2},
+      {"another node of its block",
+       [](TestWorld& world, ObjectHandle, ObjectHandle) {
+         world.put({10, -1, 0}, "fixture:stone");
+       },
+       1},
       {"a node far off",
        [](TestWorld& world, ObjectHandle, ObjectHandle) {
          world.put({40, -1, 0}, "fixture:stone");
@@ -126,6 +131,7 @@ TEST_F(RestingTurnsTest, WhatItsTurnReadsWakesItAndNothingElseDoes) {
   };
   for (const Disturbance& disturbance : disturbances) {
     world.put({5, -1, 0}, "air");
+    world.put({10, -1, 0}, "air");
     Sleeper& sleeper = spawn({5, 0, 0});
     const ObjectHandle neighbour = world.game().objects.spawn_entity({8, 0, 0}, "lab:sleeper");
     world.step(2);
