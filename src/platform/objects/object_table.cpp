@@ -136,11 +136,6 @@ void ObjectTable::note_parent(const ObjectRecord& object) {
 }
 
 /// Beyond the fine cells, a change anywhere counts.
-bool ObjectTable::has_changed_around(const Box& region, std::uint64_t since) const {
-  const NodeArea cells = FineGrid::cells_of(region);
-  return cells.volume() <= max_fine_cells ? fine_grid_.has_changed_since(cells, since) : changes_ > since;
-}
-
 bool ObjectTable::has_kin_changed_around(const Box& region, std::uint64_t since) const {
   const std::optional<NodeArea> cells = kin_cells_around(region);
   return cells ? kin_grid_.has_changed_since(*cells, since) : changes_ > since;
@@ -153,7 +148,7 @@ std::optional<NodeArea> ObjectTable::kin_cells_around(const Box& region) {
 
 void ObjectTable::note_change(ObjectRecord& object) {
   object.is_resting = false;
-  fine_grid_.touch(object, ++changes_);
+  ++changes_;
   if (object.is_listed_kin) kin_grid_.touch(object, changes_);
 }
 

@@ -115,10 +115,8 @@ class ObjectTable {
 
   /// Grows with every addition, removal and move of an object, and with every `note_change`.
   std::uint64_t change_count() const { return changes_; }
-  /// Whether any of those changes came after the count `since` among the objects that `for_each_around` would visit
-  /// for the region.
-  bool has_changed_around(const Box& region, std::uint64_t since) const;
-  /// The same among the entities listed as kin alone, whose searches other objects do not concern.
+  /// Whether any of those changes came after the count `since` among the entities listed as kin in and near the
+  /// region, whose searches other objects do not concern.
   bool has_kin_changed_around(const Box& region, std::uint64_t since) const;
   /// The cells of the kin's grid that `has_kin_changed_around` reads for the region; nothing when it reads more.
   static std::optional<NodeArea> kin_cells_around(const Box& region);
@@ -138,8 +136,7 @@ class ObjectTable {
   static constexpr int max_fine_cells = 27;
   static constexpr int max_body_cells = 27;
 
-  using FineGrid =
-      ObjectGrid<2, &ObjectRecord::fine_link, GridBookkeeping{.stamps_moves = true, .stamps_by_cell = true}>;
+  using FineGrid = ObjectGrid<2, &ObjectRecord::fine_link>;
   /// Its cells are the map's blocks, so that an object's link to it names the block that it is in.
   static constexpr int block_cell_bits = 4;
   static_assert(1 << block_cell_bits == block_edge);

@@ -162,10 +162,6 @@ std::uint64_t Objects::object_change_count() const {
   return table_->change_count();
 }
 
-bool Objects::has_changed_near(Vec3 center, double radius, std::uint64_t since) const {
-  return radius >= 0 && table_->has_changed_around(search_region(center, radius), since);
-}
-
 bool Objects::has_kin_changed_near(Vec3 center, double radius, std::uint64_t since) const {
   return radius >= 0 && table_->has_kin_changed_around(search_region(center, radius), since);
 }

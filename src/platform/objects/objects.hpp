@@ -60,13 +60,11 @@ class Objects {
     std::erase_if(found, [](const ObjectHandle& object) { return !object.entity_as<EntityClass>(); });
     return found;
   }
-  /// Grows with every change to the objects that `has_changed_near` tells of.
+  /// Grows with every addition, removal and move of an object, and with every mark that it changed.
   std::uint64_t object_change_count() const;
-  /// Whether what `nearby_objects` would look at changed after the count `since`: an object came, went or moved there,
-  /// or was marked changed, where objects still are. A search that found nothing need not be made again until it has:
-  /// no place that objects left holds anything to find.
-  bool has_changed_near(Vec3 center, double radius, std::uint64_t since) const;
-  /// The same among the entities that are sought by their kin (`Entity::is_sought_by_kin`) alone.
+  /// Whether, among the entities that are sought by their kin (`Entity::is_sought_by_kin`) alone, one came, went or
+  /// moved within the radius or near it, or was marked changed there, after the count `since`, where kin still are. A
+  /// search for kin that found nothing need not be made again until it has: no place that they left holds any to find.
   bool has_kin_changed_near(Vec3 center, double radius, std::uint64_t since) const;
   std::vector<Entity*> live_entity_tables() const;
   ObjectHandle find_by_serial(std::uint32_t serial) const;

@@ -55,6 +55,12 @@ class Probe final : public Entity {
   std::vector<std::string>& diary_;
 };
 
+/// Looked for by its own kind, as the piles that merge are.
+class Kin final : public Entity {
+ public:
+  bool is_sought_by_kin() const override { return true; }
+};
+
 class EntityTest : public testing::Test {
  protected:
   Objects& objects() { return world.game().objects; }
@@ -62,12 +68,14 @@ class EntityTest : public testing::Test {
   ObjectHandle spawn(Vec3 position, std::string_view data = "") {
     return objects().spawn_entity(position, "lab:probe", data);
   }
+  ObjectHandle spawn_kin(Vec3 position) { return objects().spawn_entity(position, "lab:kin"); }
 
   void load_mods(ModLoader& mods) {
     load_fixture_mod(mods);
     mods.load("lab", [this](Game& game) {
       define_entity(game, "lab:probe",
                     {.make_entity = [this](Game& owner) { return std::make_unique<Probe>(owner, diary); }});
+      define_entity(game, "lab:kin", {.make_entity = [](Game&) { return std::make_unique<Kin>(); }});
     });
   }
 
@@ -141,35 +149,36 @@ TEST_F(EntityTest, ADisplayShowsItsFrontTexture) {
   EXPECT_EQ(probe.obj_entity_table()->front_texture(), "front.png");
 }
 
-TEST_F(EntityTest, ChangesNearAPlaceAreToldThereAndNowhereElse) {
+TEST_F(EntityTest, ChangesAmongKinNearAPlaceAreToldThereAndNowhereElse) {
   const Vec3 here{5, 0, 0};
-  const ObjectHandle resident = spawn(here);
-  const ObjectHandle stranger = spawn({-30, 0, 0});
+  const ObjectHandle resident = spawn_kin(here);
+  const ObjectHandle stranger = spawn_kin({-30, 0, 0});
   const auto is_told_here = [&](auto change) {
     const std::uint64_t before = objects().object_change_count();
     change();
-    return objects().has_changed_near(here, 0.5, before);
+    return objects().has_kin_changed_near(here, 0.5, before);
   };
   EXPECT_FALSE(is_told_here([&] { stranger.obj_place_at({-20, 0, 0}); }));
-  EXPECT_FALSE(is_told_here([&] { spawn({-20, 0, 3}); }));
+  EXPECT_FALSE(is_told_here([&] { spawn_kin({-20, 0, 3}); }));
   EXPECT_FALSE(is_told_here([&] { resident.obj_place_at(here); }));
+  EXPECT_FALSE(is_told_here([&] { spawn(here).obj_mark_changed(); }));
   EXPECT_TRUE(is_told_here([&] { resident.obj_mark_changed(); }));
   EXPECT_TRUE(is_told_here([&] { resident.obj_place_at(here + Vec3{0.1, 0, 0}); }));
   EXPECT_TRUE(is_told_here([&] { stranger.obj_place_at(here); }));
-  EXPECT_TRUE(is_told_here([&] { spawn(here); }));
+  EXPECT_TRUE(is_told_here([&] { spawn_kin(here); }));
   EXPECT_TRUE(is_told_here([&] { resident.obj_despawn(); }));
 }
 
-TEST_F(EntityTest, AChangeNearAPlaceIsToldStillAfterManyCellsFarAwayFilled) {
+TEST_F(EntityTest, AChangeAmongKinNearAPlaceIsToldStillAfterManyCellsFarAwayFilled) {
   const Vec3 here{5, 0, 0};
-  const ObjectHandle resident = spawn(here);
+  const ObjectHandle resident = spawn_kin(here);
   const std::uint64_t before = objects().object_change_count();
   resident.obj_mark_changed();
   const std::uint64_t after_the_change = objects().object_change_count();
-  for (int cell = 0; cell < 600; ++cell) spawn({-100.0 - 4 * (cell % 30), 0, 4.0 * (cell / 30)});
+  for (int cell = 0; cell < 600; ++cell) spawn_kin({-100.0 - 4 * (cell % 30), 0, 4.0 * (cell / 30)});
 
-  EXPECT_TRUE(objects().has_changed_near(here, 0.5, before));
-  EXPECT_FALSE(objects().has_changed_near(here, 0.5, after_the_change));
+  EXPECT_TRUE(objects().has_kin_changed_near(here, 0.5, before));
+  EXPECT_FALSE(objects().has_kin_changed_near(here, 0.5, after_the_change));
 }
 
 TEST_F(EntityTest, AnEntityWaitsInItsBlockWhileNobodyIsNear) {
