@@ -65,8 +65,8 @@ void TurnPrefetcher::ask_for_record(std::size_t index) const {
 }
 
 /// The object's own block it knows already, mostly: that one is asked for at once, the others' places in the table of
-/// blocks. So are the stamps of a pile's cell among its kin, which it reads in every turn. A resting object's turn reads
-/// none of these, but what the resting turns keep of it.
+/// blocks. So are the stamps of a pile's cell among its kin, which it reads in every turn. A resting object's turn
+/// reads none of these, but what the resting turns keep of it.
 void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
