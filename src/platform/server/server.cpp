@@ -139,13 +139,15 @@ void Server::checkpoint() {
 void Server::save_and_commit() {
   if (has_storage_failed_) return;
 
-  platform_.players.save();
-  platform_.blocks.save();
-  platform_.liquids.save();
-  platform_.rollback.save();
-  platform_.mod_stores.save();
-  platform_.clock.save();
-  platform_.settings.save();
+  // The rest reads no block, so it is saved while a helper encodes the contents of the blocks.
+  platform_.blocks.save([this] {
+    platform_.players.save();
+    platform_.liquids.save();
+    platform_.rollback.save();
+    platform_.mod_stores.save();
+    platform_.clock.save();
+    platform_.settings.save();
+  });
   platform_.store.commit();
 }
 

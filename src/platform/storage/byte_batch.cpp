@@ -9,6 +9,11 @@ std::size_t ByteBatch::add(FunctionRef<void(ByteWriter&)> write) {
   return records_.size() - 1;
 }
 
+void ByteBatch::clear() {
+  writer_.clear();
+  records_.clear();
+}
+
 std::string ByteBatch::encode(std::size_t place) const {
   return std::string(writer_.view().substr(records_[place].start, records_[place].size));
 }

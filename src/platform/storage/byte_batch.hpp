@@ -23,6 +23,8 @@ class ByteBatch final : public RecordBatch {
   std::string encode(std::size_t place) const override;
   /// Of all the records, for the room of the next batch.
   std::size_t byte_count() const { return writer_.view().size(); }
+  /// Empties it for another batch, keeping its room.
+  void clear();
 
  private:
   struct Span {

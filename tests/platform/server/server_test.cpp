@@ -5,6 +5,7 @@
 #include "builtin/game/handlers.hpp"
 #include "platform/storage/mod_stores.hpp"
 #include "platform/storage/world_files.hpp"
+#include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
 #include "support/random.hpp"
 #include "tests/support/fixture_mod.hpp"
@@ -66,6 +67,25 @@ TEST_F(ServerTest, ACrashGoesBackToTheLastCheckpoint) {
   expect_world_to_reopen_at(2);
   EXPECT_EQ(world.game().clock.world_seconds(), 5);
 }
+
+/// Whether the marked block's contents change along with the rest, which the checkpoint writes beside them.
+class CheckpointTest : public ServerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CheckpointTest, StoresThePlayersAndTheModsWithTheBlocks) {
+  const bool contents_change = GetParam();
+  // The second checkpoint writes the contents into the batches of the first, which the store has let go.
+  for (const int mark : {2, 3}) {
+    play(mark);
+    if (contents_change) world.map().node_metadata_at(marker).meta_put_int("mark", mark);
+    server().checkpoint();
+    world.game().platform.store.flush();
+  }
+  play(4);
+  expect_world_to_reopen_at(3);
+  EXPECT_EQ(world.map().node_metadata_at(marker).meta_read_int("mark"), contents_change ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentsChangedOrNot, CheckpointTest, testing::Bool());
 
 TEST_F(ServerTest, ShutdownHandlersRunOnceWithPlayersOnlineAndTheirChangesAreSaved) {
   int mark = 1;

@@ -60,6 +60,15 @@ std::vector<std::string> keys_of(std::span<const BlockPos> positions) {
   return keys;
 }
 
+/// Whether the store has let go of what the archive shared with it, which may then be written over.
+template <typename Shared>
+bool is_released(const std::shared_ptr<Shared>& shared) {
+  if (shared.use_count() > 1) return false;
+  // The worker's last read of it comes before its release, which the count has seen.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return true;
+}
+
 /// False when there is no such record.
 bool read_record(WorldStore& store, RecordKind kind, BlockPos pos, FunctionRef<void(std::string_view)> decode) {
   return store.read_into(kind, key_of(pos), decode);
@@ -132,18 +141,22 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   block.changes.clear_contents();
 }
 
-void BlockArchive::finish_later_writes(EntitySnapshot snapshot) {
+void BlockArchive::finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside) {
   if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
   nodes_batch_.reset();
-  if (later_contents_.empty()) {
+  const auto own_work = [&] {
     write_active_entities(snapshot);
+    beside();
+  };
+  if (later_contents_.empty()) {
+    own_work();
     return;
   }
 
   const std::size_t count = later_contents_.size();
-  std::vector<std::shared_ptr<ByteBatch>> parts((count + blocks_per_contents_part - 1) / blocks_per_contents_part);
-  for (auto& part : parts) part = std::make_shared<ByteBatch>(last_contents_part_room_);
-  crew_.run_beside([&] { write_active_entities(snapshot); }, static_cast<int>(parts.size()),
+  std::vector<std::shared_ptr<ByteBatch>> parts =
+      take_contents_parts((count + blocks_per_contents_part - 1) / blocks_per_contents_part);
+  crew_.run_beside(own_work, static_cast<int>(parts.size()),
                    [&](int part, int /*worker*/) { encode_later_contents(part, *parts[part]); });
 
   for (std::size_t index = 0; index < count; ++index) {
@@ -154,6 +167,21 @@ void BlockArchive::finish_later_writes(EntitySnapshot snapshot) {
   const std::size_t most_bytes = std::ranges::max(parts, {}, &ByteBatch::byte_count)->byte_count();
   // With room to spare: one more byte than the last part held would copy the whole text as it grew.
   last_contents_part_room_ = most_bytes + most_bytes / 4;
+  contents_parts_ = std::move(parts);
+}
+
+std::vector<std::shared_ptr<ByteBatch>> BlockArchive::take_contents_parts(std::size_t count) {
+  std::vector<std::shared_ptr<ByteBatch>> parts;
+  parts.reserve(count);
+  for (std::shared_ptr<ByteBatch>& kept : contents_parts_) {
+    if (parts.size() == count) break;
+    if (!is_released(kept)) continue;
+    kept->clear();
+    parts.push_back(std::move(kept));
+  }
+  contents_parts_.clear();
+  while (parts.size() < count) parts.push_back(std::make_shared<ByteBatch>(last_contents_part_room_));
+  return parts;
 }
 
 /// The blocks lie scattered in memory, each with a tree of small allocations, so what the encoding reads is asked for
@@ -217,9 +245,7 @@ void BlockArchive::write_active_entities(EntitySnapshot snapshot) {
 /// The text of the last record, once the store has let it go: a new one of a megabyte would fault in each of its pages
 /// again, in the step.
 std::string BlockArchive::spare_entities_text() {
-  if (!entities_text_ || entities_text_.use_count() > 1) return {};
-  // The worker's last read of the text comes before its release of it, which the count above has seen.
-  std::atomic_thread_fence(std::memory_order_acquire);
+  if (!entities_text_ || !is_released(entities_text_)) return {};
   return std::move(*std::exchange(entities_text_, nullptr));
 }
 

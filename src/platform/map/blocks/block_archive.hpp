@@ -46,16 +46,18 @@ class BlockArchive {
   using EntitySnapshot = FunctionRef<void(FunctionRef<void(const StoredEntityView&)>)>;
   /// Writes each entity straight into the record: a checkpoint takes thousands of them.
   void write_active_entities(EntitySnapshot snapshot);
-  /// Writes the active entities, and meanwhile, on a helper thread, the contents of the blocks given to
-  /// `write_changes_later`, which must stay as they are until it returns; then closes both batches. The entities'
-  /// records are written by their mods, so they stay on the calling thread, and neither side changes what the other
-  /// reads.
-  void finish_later_writes(EntitySnapshot snapshot);
+  /// Writes the active entities and then runs `beside`, and meanwhile, on a helper thread, the contents of the blocks
+  /// given to `write_changes_later`, which must stay as they are until it returns; then closes both batches. The
+  /// entities' records are written by their mods, so they stay on the calling thread, and neither side changes what
+  /// the other reads.
+  void finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside);
   void erase(BlockPos pos);
 
  private:
   void write_contents(MapBlock& block);
   std::string spare_entities_text();
+  /// Batches for that many parts of the contents, those of the last checkpoint first where the store is done with them.
+  std::vector<std::shared_ptr<ByteBatch>> take_contents_parts(std::size_t count);
   /// A part of those given to `write_changes_later`, in their order.
   void encode_later_contents(std::size_t part, ByteBatch& batch) const;
   /// The time of the last activity goes with the contents.
@@ -80,6 +82,9 @@ class BlockArchive {
   std::size_t last_entities_room_ = 0;
   /// The text of the last record of the active entities, shared with the store until it has encoded it.
   std::shared_ptr<std::string> entities_text_;
+  /// The parts of the last contents, shared likewise: new ones would fault in each of their pages again, on the
+  /// helper's road that the step waits for.
+  std::vector<std::shared_ptr<ByteBatch>> contents_parts_;
 };
 
 }  // namespace terravox

@@ -143,8 +143,8 @@ void BlockLoader::step() {
   supply_->unload_idle();
 }
 
-void BlockLoader::save() {
-  supply_->save();
+void BlockLoader::save(FunctionRef<void()> beside) {
+  supply_->save(beside);
 }
 
 void BlockLoader::deactivate_all() {

@@ -9,6 +9,7 @@
 #include "platform/map/block_pos.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "platform/platform.hpp"
+#include "support/function_ref.hpp"
 
 namespace terravox {
 
@@ -51,8 +52,9 @@ class BlockLoader {
 
   /// Follows the players, runs the due node timers, and unloads what has been idle.
   void step();
-  /// Writes every changed block to the store, and a snapshot of the active entities.
-  void save();
+  /// Writes every changed block to the store, and a snapshot of the active entities; `beside` runs meanwhile, as
+  /// `BlockSupply::save` says.
+  void save(FunctionRef<void()> beside);
   /// Ends the activity of every block, so that its entities are stored.
   void deactivate_all();
 

@@ -236,7 +236,7 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
 
 /// Light settles first, so that every block it changes is stored with the others. The blocks lie scattered in
 /// memory, so what storing one reads first is asked for a few blocks ahead: the block, and then its cells' palette.
-void BlockSupply::save() {
+void BlockSupply::save(FunctionRef<void()> beside) {
   constexpr std::size_t blocks_ahead = 8;
   constexpr std::size_t palettes_ahead = 4;
   platform_.lighting.settle();
@@ -255,7 +255,7 @@ void BlockSupply::save() {
     archive_.write_changes_later(*changed[index]);
   }
   archive_.finish_later_writes(
-      [this](FunctionRef<void(const StoredEntityView&)> take) { platform_.objects.snapshot_entities(take); });
+      [this](FunctionRef<void(const StoredEntityView&)> take) { platform_.objects.snapshot_entities(take); }, beside);
 }
 
 }  // namespace terravox

@@ -43,7 +43,10 @@ class BlockSupply {
 
   void store_entity(StoredEntity entity);
   void clear_stored_entities(bool everywhere);
-  void save();
+  /// Writes the changed blocks and the active entities. The blocks' contents are encoded on a helper thread meanwhile,
+  /// while this thread writes the entities and then runs `beside`, which may write anything to the store but must not
+  /// read or change a block.
+  void save(FunctionRef<void()> beside);
 
  private:
   void unload_after(MapBlock& block, double stay);
