@@ -76,8 +76,9 @@ class Mob final : public Entity, public MobLinks, private MobExtensionSlot, publ
   /// cast would, without a walk of the class tree in every turn that asks.
   template <typename State>
   State* find_extension() {
-    if (!extension_ || typeid(*extension_) != typeid(MobExtensionOf<State>)) return nullptr;
-    return &static_cast<MobExtensionOf<State>&>(*extension_).state;
+    MobExtension* const held = extension_.get();
+    if (!held || typeid(*held) != typeid(MobExtensionOf<State>)) return nullptr;
+    return &static_cast<MobExtensionOf<State>*>(held)->state;
   }
 
   void handle_activate(std::string_view static_data, double seconds_stored) override;
