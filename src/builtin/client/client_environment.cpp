@@ -88,15 +88,10 @@ void ClientEnvironment::run_server_chat_command(std::string_view command, std::s
 // Every client steps in every step and most have nothing due, so the delayed calls run ahead of the tick callbacks
 // without a walk of their own: reading the walk's list and each entry's count had cost each player a wait on memory.
 void ClientEnvironment::on_step(double seconds) {
-  const ModName caller = mods_.running_mod();
   // As in any walk, the callbacks that are added meanwhile wait for the next step.
   const std::size_t callbacks = tick_callbacks_.size();
   scheduler_.step(seconds);
-  for (std::size_t position = 0; position < callbacks; ++position) {
-    mods_.set_running_mod(tick_callbacks_.origin(position));
-    tick_callbacks_.call(position, seconds);
-  }
-  mods_.set_running_mod(caller);
+  run_first_handlers(mods_, tick_callbacks_, callbacks, seconds);
 }
 
 bool ClientEnvironment::on_outgoing_chat(std::string_view line) {

@@ -49,16 +49,24 @@ Result run_handler_list(ModRoster& mods, const HandlerList<Result(Arguments...)>
   return result;
 }
 
-/// The same for handlers without a result: all are called.
+/// The same for the first `count` handlers without a result, all of which are called: for a walk that begins after
+/// something else that may add to the list, whose additions must wait as well.
 template <typename... Arguments>
-void run_handler_list(ModRoster& mods, const HandlerList<void(Arguments...)>& list,
-                      std::type_identity_t<Arguments>... arguments) {
+void run_first_handlers(ModRoster& mods, const HandlerList<void(Arguments...)>& list, std::size_t count,
+                        std::type_identity_t<Arguments>... arguments) {
   const ModName caller = mods.running_mod();
-  for (std::size_t position = 0, count = list.size(); position < count; ++position) {
+  for (std::size_t position = 0; position < count; ++position) {
     mods.set_running_mod(list.origin(position));
     list.call(position, arguments...);
   }
   mods.set_running_mod(caller);
+}
+
+/// The same for handlers without a result: all are called.
+template <typename... Arguments>
+void run_handler_list(ModRoster& mods, const HandlerList<void(Arguments...)>& list,
+                      std::type_identity_t<Arguments>... arguments) {
+  run_first_handlers(mods, list, list.size(), arguments...);
 }
 
 }  // namespace terravox
