@@ -41,15 +41,32 @@ void ActionQueue::add_function(std::string_view name, QueueFunction function) {
 }
 
 void ActionQueue::add_action(NodePos pos, std::string_view func, std::vector<Value> params, ActionTiming timing) {
-  if (!timing.overwrite_check.is_nothing()) {
+  if (!timing.overwrite_check.is_nothing() && replaceable_at_.contains(pos)) {
     const auto replaced = std::ranges::find_if(actions_, [&](const CircuitAction& pending) {
       return pending.pos == pos && !pending.owcheck.is_nothing() &&
              check_holds(timing.overwrite_check, pending.owcheck);
     });
-    if (replaced != actions_.end()) actions_.erase(replaced);
+    if (replaced != actions_.end()) {
+      count_replaceable(*replaced, -1);
+      actions_.erase(replaced);
+    }
   }
-  actions_.push_back(
-      {pos, std::string(func), std::move(params), timing.time, std::move(timing.overwrite_check), timing.priority});
+  const CircuitAction& added = actions_.emplace_back(CircuitAction{
+      pos, std::string(func), std::move(params), timing.time, std::move(timing.overwrite_check), timing.priority});
+  count_replaceable(added, 1);
+}
+
+void ActionQueue::set_actions(std::vector<CircuitAction> actions) {
+  actions_ = std::move(actions);
+  replaceable_at_.clear();
+  for (const CircuitAction& action : actions_) count_replaceable(action, 1);
+}
+
+void ActionQueue::count_replaceable(const CircuitAction& action, int change) {
+  if (action.owcheck.is_nothing()) return;
+  const auto counted = replaceable_at_.try_emplace(action.pos, 0).first;
+  counted.value() += change;
+  if (counted->second == 0) replaceable_at_.erase(counted);
 }
 
 void ActionQueue::execute(const CircuitAction& action) const {
@@ -84,6 +101,7 @@ void ActionQueue::take_due(double seconds, std::vector<CircuitAction>& due) {
       if (&*kept != &action) *kept = std::move(action);
       ++kept;
     } else {
+      count_replaceable(action, -1);
       due.push_back(std::move(action));
     }
   }

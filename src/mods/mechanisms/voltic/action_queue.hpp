@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <tsl/robin_map.h>
+
 #include "support/geometry/node_pos.hpp"
+#include "support/geometry/node_pos_hash.hpp"
 #include "support/name_map.hpp"
 #include "support/records/value.hpp"
 
@@ -59,14 +62,19 @@ class ActionQueue {
 
   const std::vector<CircuitAction>& actions() const { return actions_; }
   /// For the actions read back at start.
-  void set_actions(std::vector<CircuitAction> actions) { actions_ = std::move(actions); }
+  void set_actions(std::vector<CircuitAction> actions);
 
  private:
   /// Moves the actions due at this step, in their order, to `due`, and ages the others where they stand.
   void take_due(double seconds, std::vector<CircuitAction>& due);
+  /// Counts a pending action that a later one may replace, or forgets it when `change` is -1.
+  void count_replaceable(const CircuitAction& action, int change);
 
   NameMap<QueueFunction> funcs_;
   std::vector<CircuitAction> actions_;
+  /// How many pending actions with a check wait at each position: a busy circuit queues many, and an action whose
+  /// position has none need not look through them all for one to replace.
+  tsl::robin_map<NodePos, int, NodePosHash> replaceable_at_;
   /// Kept from step to step for their capacity; empty between steps.
   std::vector<CircuitAction> due_room_;
   std::vector<std::size_t> order_room_;

@@ -79,6 +79,27 @@ TEST_F(ActionQueueTest, ACheckReplacesTheFirstPendingActionThatHoldsIt) {
   EXPECT_THAT(funcs(), ElementsAre("receptor_on", "unchecked", "receptor_off", "change", "deactivate"));
 }
 
+TEST_F(ActionQueueTest, ACheckFindsWhatIsPendingAfterReplacementsStepsAndLoading) {
+  const Value rules = Value::list({east});
+  const ActionTiming later{.time = 1, .overwrite_check = rules};
+  queue.add_action({0, 0, 0}, "a", {"1"}, later);
+  queue.add_action({0, 0, 0}, "a", {"2"}, later);
+  queue.step(step_seconds);
+  queue.add_action({0, 0, 0}, "a", {"3"}, later);
+  EXPECT_THAT(funcs(), ElementsAre("a"));
+  EXPECT_EQ(queue.actions()[0].params[0], Value("3"));
+
+  // One that ran is no longer there to be replaced.
+  queue.add_action({1, 0, 0}, "b", {}, {.overwrite_check = rules});
+  queue.step(step_seconds);
+  queue.add_action({1, 0, 0}, "b", {}, later);
+  EXPECT_THAT(funcs(), ElementsAre("a", "b"));
+
+  queue.set_actions({{.pos = {2, 0, 0}, .func = "loaded", .time = 1, .owcheck = rules}});
+  queue.add_action({2, 0, 0}, "a", {}, later);
+  EXPECT_THAT(funcs(), ElementsAre("a"));
+}
+
 TEST(CheckHoldsTest, IsContainmentOfTheCheckInTheOther) {
   const Value named = Value::record({{"x", 1}, {"y", 0}, {"z", 0}, {"name", "a"}});
   const Value rule_list = Value::list({east, rule_value({{0, 0, 1}})});
