@@ -56,5 +56,18 @@ TEST(LoadedBlocksTest, KeepsFindingBlocksThroughGrowthAndRemovals) {
   EXPECT_EQ(blocks.positions(), loaded);
 }
 
+TEST(LoadedBlocksTest, ARememberedBlockIsFoundAgainUntilItIsUnloaded) {
+  LoadedBlocks blocks;
+  MapBlock& first = blocks.insert(MapBlock{.pos = {1, 2, 3}});
+  blocks.insert(MapBlock{.pos = {1, 2, 4}});
+  LoadedBlocks::Remembered memory = blocks.remember(first);
+  EXPECT_EQ(blocks.find({1, 2, 3}, memory), &first);
+
+  const std::unique_ptr<MapBlock> unloaded = blocks.remove({1, 2, 3});
+  EXPECT_EQ(blocks.find({1, 2, 3}, memory), nullptr);
+  MapBlock& again = blocks.insert(MapBlock{.pos = {1, 2, 3}});
+  EXPECT_EQ(blocks.find({1, 2, 3}, memory), &again);
+}
+
 }  // namespace
 }  // namespace terravox

@@ -43,7 +43,7 @@ void NodeActions::catch_up(BlockPos pos, double seconds_away) {
   periodic_->catch_up(pos, seconds_away);
 }
 
-void NodeActions::block_activated(const MapBlock& block) {
+void NodeActions::block_activated(MapBlock& block) {
   periodic_->block_activated(block);
 }
 

@@ -81,7 +81,7 @@ class NodeActions {
   void run_load_actions(BlockPos pos);
   void catch_up(BlockPos pos, double seconds_away);
   /// A block gets its turns at the periodic actions between these two calls.
-  void block_activated(const MapBlock& block);
+  void block_activated(MapBlock& block);
   void block_deactivated(const MapBlock& block);
 
  private:

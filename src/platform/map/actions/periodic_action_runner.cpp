@@ -69,7 +69,7 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
   rules_.push_back(std::move(rule));
 }
 
-void PeriodicActionRunner::block_activated(const MapBlock& block) {
+void PeriodicActionRunner::block_activated(MapBlock& block) {
   spoke_of(block.pos).push_back(&block);
 }
 
@@ -85,8 +85,9 @@ void PeriodicActionRunner::catch_up(BlockPos pos, double seconds_away) {
   for (std::size_t index = 0, count = rules_.size(); index < count; ++index) {
     const Rule& rule = rules_[index];
     const int missed_runs = floor_to_int((seconds_away + time_tolerance) / rule.interval);
-    if (rule.action.catch_up_missed && missed_runs > 0 && platform_.map.block_may_hold(pos, rule.nodes)) {
-      run_in_block(rule, pos, rule.action.run_chance / missed_runs);
+    if (!rule.action.catch_up_missed || missed_runs <= 0 || !platform_.map.block_may_hold(pos, rule.nodes)) continue;
+    if (const MapBlock* block = platform_.map.find_block(pos)) {
+      run_in_block(rule, *block, rule.action.run_chance / missed_runs);
     }
   }
 }
@@ -95,7 +96,7 @@ int PeriodicActionRunner::key_of(const std::vector<std::string>& terms) {
   return keys_.try_emplace(terms, static_cast<int>(keys_.size())).first->second;
 }
 
-std::vector<const MapBlock*>& PeriodicActionRunner::spoke_of(BlockPos pos) {
+std::vector<MapBlock*>& PeriodicActionRunner::spoke_of(BlockPos pos) {
   return spokes_[scramble(pos.key()) % spoke_count];
 }
 
@@ -110,11 +111,16 @@ void PeriodicActionRunner::advance(Rule& rule) {
 
   passing_.clear();
   for (std::int64_t spoke = begin; spoke < end; ++spoke) {
-    const std::vector<const MapBlock*>& blocks = spokes_[spoke % spoke_count];
+    const std::vector<MapBlock*>& blocks = spokes_[spoke % spoke_count];
     passing_.insert(passing_.end(), blocks.begin(), blocks.end());
   }
   list_due(rule);
-  for (const BlockPos pos : due_) run_in_block(rule, pos, rule.action.run_chance);
+  for (LoadedBlocks::Remembered& due : due_) {
+    // The handlers of the blocks before may have unloaded this one.
+    if (const MapBlock* block = platform_.map.find_block(due.pos, due)) {
+      run_in_block(rule, *block, rule.action.run_chance);
+    }
+  }
 }
 
 /// The blocks lie far apart in memory: asking for them ahead lets the waits overlap.
@@ -128,7 +134,9 @@ void PeriodicActionRunner::list_due(const Rule& rule) {
   due_.clear();
   for (std::size_t index = 0; index < passing_.size(); ++index) {
     fetch(index + block_lead);
-    if (holds_match(*passing_[index], rule, scan)) due_.push_back(passing_[index]->pos);
+    if (holds_match(*passing_[index], rule, scan)) {
+      due_.push_back(platform_.map.loaded_blocks().remember(*passing_[index]));
+    }
   }
 }
 
@@ -146,20 +154,18 @@ bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, 
   return (verdicts.held & bit) != 0;
 }
 
-void PeriodicActionRunner::run_in_block(const Rule& rule, BlockPos pos, int chance) {
-  const MapBlock* block = platform_.map.find_block(pos);
-  if (!block) return;
+void PeriodicActionRunner::run_in_block(const Rule& rule, const MapBlock& block, int chance) {
   // The kept cells lie apart from the block; they come while the picks are drawn.
-  block->matching_cells.prefetch();
+  block.matching_cells.prefetch();
 
-  const std::vector<NodePos> picks = pick_nodes(*block, rule, chance);
+  const std::vector<NodePos> picks = pick_nodes(block, rule, chance);
   if (picks.empty()) return;
   if (rule.neighbors && picks.size() >= min_picks_for_block_test &&
-      !surroundings_may_hold(platform_.map, pos, *rule.neighbors)) {
+      !surroundings_may_hold(platform_.map, block.pos, *rule.neighbors)) {
     return;
   }
   // The cells are asked for all at once; the blocks' kept cells answer for their neighbours.
-  for (const NodePos pick : picks) block->cells.prefetch_cell(cell_index(pick));
+  for (const NodePos pick : picks) block.cells.prefetch_cell(cell_index(pick));
   for (const NodePos pick : picks) run_at(rule, pick);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/actions/node_actions.hpp"
+#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/map/map_block.hpp"
 
 namespace terravox {
@@ -22,7 +23,7 @@ class PeriodicActionRunner {
   void add(PeriodicNodeAction action);
   const std::deque<PeriodicNodeAction>& actions() const { return actions_; }
 
-  void block_activated(const MapBlock& block);
+  void block_activated(MapBlock& block);
   void block_deactivated(const MapBlock& block);
 
   void step();
@@ -46,12 +47,12 @@ class PeriodicActionRunner {
   };
 
   int key_of(const std::vector<std::string>& terms);
-  std::vector<const MapBlock*>& spoke_of(BlockPos pos);
+  std::vector<MapBlock*>& spoke_of(BlockPos pos);
   std::int64_t spokes_by_now(double interval) const;
   void advance(Rule& rule);
   void list_due(const Rule& rule);
   bool holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const;
-  void run_in_block(const Rule& rule, BlockPos pos, int chance);
+  void run_in_block(const Rule& rule, const MapBlock& block, int chance);
   std::vector<NodePos> pick_nodes(const MapBlock& block, const Rule& rule, int chance);
   std::vector<NodePos> pick_each(const MapBlock& block, const Rule& rule, int chance);
   std::vector<NodePos> pick_by_skipping(const MapBlock& block, const Rule& rule, int chance);
@@ -61,13 +62,14 @@ class PeriodicActionRunner {
   Platform& platform_;
   std::deque<PeriodicNodeAction> actions_;
   std::deque<Rule> rules_;
-  std::array<std::vector<const MapBlock*>, spoke_count> spokes_;
+  std::array<std::vector<MapBlock*>, spoke_count> spokes_;
   /// Rules that match the same terms share the blocks' kept cells.
   std::map<std::vector<std::string>, int> keys_;
   /// Kept from step to step with their memory. The handlers run while `due_` is walked, and they never step the
   /// runner; `passing_` and `candidates_` live only within calls that run none.
-  std::vector<const MapBlock*> passing_;
-  std::vector<BlockPos> due_;
+  std::vector<MapBlock*> passing_;
+  /// Remembered, so that finding each again after the handlers of those before costs no lookup.
+  std::vector<LoadedBlocks::Remembered> due_;
   std::vector<int> candidates_;
 };
 

@@ -53,6 +53,12 @@ class LoadedBlocks {
     return memory.block;
   }
 
+  /// The memory of a block that is loaded now, made without finding it.
+  Remembered remember(MapBlock& block) const {
+    const std::uint32_t share = removal_share(block.pos);
+    return {block.pos, share, &block, removals_[share]};
+  }
+
   /// No block may be loaded at its position.
   MapBlock& insert(MapBlock block);
   std::unique_ptr<MapBlock> remove(BlockPos pos);
