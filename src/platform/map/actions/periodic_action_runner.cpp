@@ -1,7 +1,6 @@
 #include "platform/map/actions/periodic_action_runner.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/map/light/lighting.hpp"
@@ -61,6 +60,7 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
             spokes_by_now(interval),
             {},
             key_of(added.match_nodes)};
+  if (added.run_chance >= min_chance_for_skipping) rule.misses.emplace(added.run_chance, nodes_per_block);
   if (rules_.size() < verdict_bits) rule.verdict_bit = static_cast<int>(rules_.size());
   if (!added.required_neighbors.empty()) {
     rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
@@ -83,7 +83,7 @@ void PeriodicActionRunner::step() {
 
 void PeriodicActionRunner::catch_up(BlockPos pos, double seconds_away) {
   for (std::size_t index = 0, count = rules_.size(); index < count; ++index) {
-    const Rule& rule = rules_[index];
+    Rule& rule = rules_[index];
     const int missed_runs = floor_to_int((seconds_away + time_tolerance) / rule.interval);
     if (!rule.action.catch_up_missed || missed_runs <= 0 || !platform_.map.block_may_hold(pos, rule.nodes)) continue;
     if (const MapBlock* block = platform_.map.find_block(pos)) {
@@ -154,7 +154,7 @@ bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, 
   return (verdicts.held & bit) != 0;
 }
 
-void PeriodicActionRunner::run_in_block(const Rule& rule, const MapBlock& block, int chance) {
+void PeriodicActionRunner::run_in_block(Rule& rule, const MapBlock& block, int chance) {
   // The kept cells lie apart from the block; they come while the picks are drawn.
   block.matching_cells.prefetch();
 
@@ -170,7 +170,7 @@ void PeriodicActionRunner::run_in_block(const Rule& rule, const MapBlock& block,
 }
 
 /// Picks each matching node one time in `chance`.
-std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, const Rule& rule, int chance) {
+std::vector<NodePos> PeriodicActionRunner::pick_nodes(const MapBlock& block, Rule& rule, int chance) {
   return chance < min_chance_for_skipping ? pick_each(block, rule, chance) : pick_by_skipping(block, rule, chance);
 }
 
@@ -186,11 +186,12 @@ std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, cons
 
 /// The number of misses before each hit follows the geometric distribution. The draws do not depend on the nodes,
 /// so all of them come first, and the cells they land on are fetched together.
-std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, const Rule& rule, int chance) {
+std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, Rule& rule, int chance) {
   SeededRandom& random = platform_.random;
-  const double log_of_miss = std::log1p(-1.0 / chance);
+  // A catch-up's chance is met too seldom to pay for a table of its own.
+  GeometricDraws* table = chance == rule.action.run_chance ? &*rule.misses : nullptr;
   const auto misses = [&] {
-    return static_cast<int>(std::min<double>(std::log(1 - random.fraction()) / log_of_miss, nodes_per_block));
+    return table ? table->draw(random) : GeometricDraws::draw_once(random, chance, nodes_per_block);
   };
   candidates_.clear();
   for (int index = misses(); index < nodes_per_block; index += 1 + misses()) candidates_.push_back(index);

@@ -11,6 +11,7 @@
 #include "platform/map/actions/node_actions.hpp"
 #include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/map/map_block.hpp"
+#include "support/geometric_draws.hpp"
 
 namespace terravox {
 
@@ -44,6 +45,8 @@ class PeriodicActionRunner {
     /// Its keys in each block's `matching_cells`, for its nodes and their neighbours.
     int nodes_key;
     int neighbors_key = 0;
+    /// The distances to its picks, for a chance that draws them: thousands in every step.
+    std::optional<GeometricDraws> misses;
   };
 
   int key_of(const std::vector<std::string>& terms);
@@ -52,10 +55,10 @@ class PeriodicActionRunner {
   void advance(Rule& rule);
   void list_due(const Rule& rule);
   bool holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const;
-  void run_in_block(const Rule& rule, const MapBlock& block, int chance);
-  std::vector<NodePos> pick_nodes(const MapBlock& block, const Rule& rule, int chance);
+  void run_in_block(Rule& rule, const MapBlock& block, int chance);
+  std::vector<NodePos> pick_nodes(const MapBlock& block, Rule& rule, int chance);
   std::vector<NodePos> pick_each(const MapBlock& block, const Rule& rule, int chance);
-  std::vector<NodePos> pick_by_skipping(const MapBlock& block, const Rule& rule, int chance);
+  std::vector<NodePos> pick_by_skipping(const MapBlock& block, Rule& rule, int chance);
   const CellSet& matching_cells(const MapBlock& block, int key, const NodeMatcher& matcher) const;
   void run_at(const Rule& rule, NodePos pos);
 
