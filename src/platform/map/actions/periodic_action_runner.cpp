@@ -24,6 +24,8 @@ constexpr int min_chance_for_skipping = 8;
 constexpr std::size_t min_picks_for_block_test = 4;
 /// Up to this chance a turn tests so many nodes that keeping the block's matching cells from turn to turn pays.
 constexpr int max_chance_for_kept_cells = 64;
+/// Beyond this chance a turn draws too few distances to its picks for a table of them to pay.
+constexpr int max_chance_for_draw_table = 512;
 
 /// How far ahead of its test a block is asked for in a walk over many blocks.
 constexpr std::size_t block_lead = 16;
@@ -60,7 +62,6 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
             spokes_by_now(interval),
             {},
             key_of(added.match_nodes)};
-  if (added.run_chance >= min_chance_for_skipping) rule.misses.emplace(added.run_chance, nodes_per_block);
   if (rules_.size() < verdict_bits) rule.verdict_bit = static_cast<int>(rules_.size());
   if (!added.required_neighbors.empty()) {
     rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
@@ -188,8 +189,7 @@ std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, cons
 /// so all of them come first, and the cells they land on are fetched together.
 std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, Rule& rule, int chance) {
   SeededRandom& random = platform_.random;
-  // A catch-up's chance is met too seldom to pay for a table of its own.
-  GeometricDraws* table = chance == rule.action.run_chance ? &*rule.misses : nullptr;
+  GeometricDraws* table = draws_for(rule, chance);
   const auto misses = [&] {
     return table ? table->draw(random) : GeometricDraws::draw_once(random, chance, nodes_per_block);
   };
@@ -214,6 +214,14 @@ std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& bloc
     if (all_match || scan.matches(block.cells.at(index).content)) picks.push_back(block.position_of(index));
   }
   return picks;
+}
+
+/// A table of draws pays for itself over many of them: for the action's own chance, not a catch-up's, and for one
+/// small enough to draw many in a block. It is made when first needed, since many actions seldom or never run.
+GeometricDraws* PeriodicActionRunner::draws_for(Rule& rule, int chance) {
+  if (chance != rule.action.run_chance || chance > max_chance_for_draw_table) return nullptr;
+  if (!rule.misses) rule.misses = std::make_unique<GeometricDraws>(chance, nodes_per_block);
+  return rule.misses.get();
 }
 
 const CellSet& PeriodicActionRunner::matching_cells(const MapBlock& block, int key, const NodeMatcher& matcher) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ class PeriodicActionRunner {
     int nodes_key;
     int neighbors_key = 0;
     /// The distances to its picks, for a chance that draws them: thousands in every step.
-    std::optional<GeometricDraws> misses;
+    std::unique_ptr<GeometricDraws> misses;
   };
 
   int key_of(const std::vector<std::string>& terms);
@@ -59,6 +60,7 @@ class PeriodicActionRunner {
   std::vector<NodePos> pick_nodes(const MapBlock& block, Rule& rule, int chance);
   std::vector<NodePos> pick_each(const MapBlock& block, const Rule& rule, int chance);
   std::vector<NodePos> pick_by_skipping(const MapBlock& block, Rule& rule, int chance);
+  GeometricDraws* draws_for(Rule& rule, int chance);
   const CellSet& matching_cells(const MapBlock& block, int key, const NodeMatcher& matcher) const;
   void run_at(const Rule& rule, NodePos pos);
 
