@@ -11,8 +11,8 @@ namespace terravox {
 /// Draws how many tries miss before one hits, when each hits one time in `chance`: the whole part of
 /// log(1 - u) / log(1 - 1 / chance) for a uniform u, up to `cap`. Over a small range of 1 - u the answer takes at
 /// most two values, on either side of the place where it steps, so a table keeps both and that place for each range,
-/// worked out when the range is first met. Only 1 - u next to a step, or under 1/32, takes the logarithm. Every draw
-/// gives exactly what the formula gives, so that the game draws the same with a table or without.
+/// worked out when the range is first met. Only 1 - u next to a step, under 1/32 or in a range of more steps takes the
+/// logarithm. Every draw gives exactly what the formula gives, so that the game draws the same with a table or without.
 class GeometricDraws {
  public:
   /// `chance` is at least 2, and `cap` under 65,000.
