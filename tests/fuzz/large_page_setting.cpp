@@ -1,6 +1,6 @@
 // The system's setting of large pages, as the page pool reads it to learn whether its advice would be taken.
 
-#include "support/large_page_setting.hpp"
+#include "support/memory/large_page_setting.hpp"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "support/large_page_memory.hpp"
+#include "support/memory/large_page_memory.hpp"
 
 #include <cstdint>
 #include <cstring>

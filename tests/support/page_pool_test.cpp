@@ -1,4 +1,4 @@
-#include "support/page_pool.hpp"
+#include "support/memory/page_pool.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "support/address_sanitizer.hpp"
-#include "support/large_page_setting.hpp"
+#include "support/memory/large_page_setting.hpp"
 
 namespace terravox {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/map/cell_array.hpp"
 
-#include "support/large_page_setting.hpp"
+#include "support/memory/large_page_setting.hpp"
 
 namespace terravox {
 namespace {

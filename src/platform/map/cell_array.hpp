@@ -5,7 +5,7 @@
 
 #include "platform/items/item_type.hpp"
 #include "platform/map/block_pos.hpp"
-#include "support/page_pool.hpp"
+#include "support/memory/page_pool.hpp"
 
 namespace terravox {
 

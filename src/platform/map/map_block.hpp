@@ -11,7 +11,7 @@
 #include "platform/map/matching_cells.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "support/flat_map.hpp"
-#include "support/large_page_memory.hpp"
+#include "support/memory/large_page_memory.hpp"
 #include "support/name_map.hpp"
 
 namespace terravox {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/map/cell_array.hpp"
-#include "support/mapped_allocator.hpp"
+#include "support/memory/mapped_allocator.hpp"
 
 namespace terravox {
 

@@ -5,7 +5,7 @@
 
 #include "platform/mapgen/canvas_room.hpp"
 #include "platform/mapgen/chunk_builder.hpp"
-#include "support/heap_pages.hpp"
+#include "support/memory/heap_pages.hpp"
 
 namespace terravox {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 #include "platform/server/mod_roster.hpp"
-#include "support/large_page_memory.hpp"
+#include "support/memory/large_page_memory.hpp"
 
 namespace terravox {
 

@@ -8,7 +8,7 @@
 #include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/objects/entity.hpp"
 #include "platform/objects/objects.hpp"
-#include "support/large_page_memory.hpp"
+#include "support/memory/large_page_memory.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "platform/objects/resting_turns.hpp"
+#include "platform/objects/turns/resting_turns.hpp"
 
 #include <functional>
 #include <string>

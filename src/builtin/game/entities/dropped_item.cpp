@@ -18,7 +18,7 @@
 #include "builtin/game/registration.hpp"
 #include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
-#include "platform/objects/resting_turns.hpp"
+#include "platform/objects/turns/resting_turns.hpp"
 #include "platform/players/effects.hpp"
 #include "platform/server/clock.hpp"
 #include "support/prefetch.hpp"

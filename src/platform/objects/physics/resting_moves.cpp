@@ -1,4 +1,4 @@
-#include "platform/objects/resting_moves.hpp"
+#include "platform/objects/physics/resting_moves.hpp"
 
 #include <algorithm>
 

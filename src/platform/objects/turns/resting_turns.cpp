@@ -1,4 +1,4 @@
-#include "platform/objects/resting_turns.hpp"
+#include "platform/objects/turns/resting_turns.hpp"
 
 #include <algorithm>
 #include <span>
@@ -6,7 +6,7 @@
 #include "platform/map/map.hpp"
 #include "platform/objects/entity_call.hpp"
 #include "platform/objects/object_table.hpp"
-#include "platform/objects/obstacles.hpp"
+#include "platform/objects/physics/obstacles.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {

@@ -1,4 +1,4 @@
-#include "support/page_pool.hpp"
+#include "support/memory/page_pool.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "support/address_sanitizer.hpp"
-#include "support/mapped_allocator.hpp"
+#include "support/memory/mapped_allocator.hpp"
 
 namespace terravox {
 namespace {

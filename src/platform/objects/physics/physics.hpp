@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/objects/obstacles.hpp"
-#include "platform/objects/resting_moves.hpp"
+#include "platform/objects/physics/obstacles.hpp"
+#include "platform/objects/physics/resting_moves.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "support/heap_pages.hpp"
+#include "support/memory/heap_pages.hpp"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "support/large_page_setting.hpp"
+#include "support/memory/large_page_setting.hpp"
 
 #include "support/files.hpp"
 

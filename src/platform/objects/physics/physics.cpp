@@ -1,4 +1,4 @@
-#include "platform/objects/physics.hpp"
+#include "platform/objects/physics/physics.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "support/large_page_memory.hpp"
+#include "support/memory/large_page_memory.hpp"
 
 #include <array>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <sys/mman.h>
 
 #include "support/address_sanitizer.hpp"
-#include "support/mapped_allocator.hpp"
+#include "support/memory/mapped_allocator.hpp"
 
 namespace terravox::large_page_memory {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/mapped_allocator.hpp"
+#include "support/memory/mapped_allocator.hpp"
 
 #include <algorithm>
 #include <cstdint>

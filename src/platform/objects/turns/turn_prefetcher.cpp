@@ -1,10 +1,10 @@
-#include "platform/objects/turn_prefetcher.hpp"
+#include "platform/objects/turns/turn_prefetcher.hpp"
 
 #include <span>
 
 #include "platform/map/map.hpp"
 #include "platform/objects/object_table.hpp"
-#include "platform/objects/resting_turns.hpp"
+#include "platform/objects/turns/resting_turns.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/objects/obstacles.hpp"
+#include "platform/objects/physics/obstacles.hpp"
 
 namespace terravox {
 

@@ -1,4 +1,4 @@
-#include "platform/objects/obstacles.hpp"
+#include "platform/objects/physics/obstacles.hpp"
 
 #include <algorithm>
 #include <cmath>
