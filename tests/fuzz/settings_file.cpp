@@ -1,9 +1,11 @@
-// The reader of the world's settings file, with its writer.
+// The reader of the world's settings file, with its writer and the typed reads of its entries.
 
 #include "platform/server/settings_file.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
+#include "platform/server/settings.hpp"
 #include "platform/storage/world_files.hpp"
 #include "support/errors.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
@@ -26,6 +28,20 @@ void check_round_trip(const NameMap<std::string>& entries) {
   if (SettingsFile(copy).entries() != entries) std::abort();
 }
 
+/// Every entry reads as its own text, and as a flag, a number and a position where it is one; none of those is
+/// infinite or not a number, which no caller is ready for.
+void check_typed_reads(WorldFiles& files, const NameMap<std::string>& entries) {
+  const Settings settings(files, {}, true);
+  for (const auto& [key, text] : entries) {
+    if (settings.setting_text(key) != text || !settings.setting_flag(key)) std::abort();
+    if (const auto number = settings.setting_number(key); number && !std::isfinite(*number)) std::abort();
+    const auto position = settings.setting_position(key);
+    if (position && !(std::isfinite(position->x) && std::isfinite(position->y) && std::isfinite(position->z))) {
+      std::abort();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace terravox
 
@@ -38,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsFile settings(files);
     const NameMap<std::string> entries = settings.entries();
     check_round_trip(entries);
+    check_typed_reads(files, entries);
 
     // A change keeps every other entry.
     NameMap<std::string> changed = entries;
