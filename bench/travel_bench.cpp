@@ -27,6 +27,9 @@ void travel(benchmark::State& state) {
   client.player().player_set_movement_factors({.gravity = 0});
   client.go_to(start);
 
+  // Where the land begins to be made: in a run of several benchmarks the memory that those before kept counts too.
+  state.counters["MB_at_00000"] = resident_megabytes();
+
   const Villages& villages = *bench.mod<Villages>();
   // Each village's step on its own, since the worst of them alone hides how much the others vary.
   std::vector<double> village_milliseconds;
