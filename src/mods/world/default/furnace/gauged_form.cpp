@@ -25,7 +25,7 @@ void GaugedForm::GaugeTexts::append_to(std::string& markup, int percent) const {
   markup += texts[static_cast<std::size_t>(percent)];
 }
 
-GaugedForm::GaugedForm(FormMarkup before, GaugeWriter first, GaugeWriter second, FormMarkup after)
+GaugedForm::GaugedForm(const FormMarkup& before, GaugeWriter first, GaugeWriter second, const FormMarkup& after)
     : before_(before.text()), first_(std::move(first)), second_(std::move(second)), after_(after.text()) {}
 
 FormMarkup GaugedForm::with_gauges(int first_percent, int second_percent) const {

@@ -18,7 +18,7 @@ class GaugedForm {
   /// The markup of one gauge as it shows that percent.
   using GaugeWriter = std::function<FormMarkup(int percent)>;
 
-  GaugedForm(FormMarkup before, GaugeWriter first, GaugeWriter second, FormMarkup after);
+  GaugedForm(const FormMarkup& before, GaugeWriter first, GaugeWriter second, const FormMarkup& after);
 
   FormMarkup with_gauges(int first_percent, int second_percent) const;
   /// The same into a text that is kept for the next time, which then needs no new memory.
