@@ -87,6 +87,9 @@ struct alignas(64) MapBlock {
   double needed_until = 0;
   /// Whoever changes `cells`, the metadata, the timers or the stored entities marks it here.
   BlockChanges changes;
+  /// The removals counted in its share of the positions as the map took it in, which tell it apart from a block that
+  /// was loaded at its position before.
+  std::uint64_t share_removals_at_load = 0;
 
   /// Bodies and periodic actions read blocks all over the loaded world: they live on large pages.
   static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }

@@ -69,5 +69,27 @@ TEST(LoadedBlocksTest, ARememberedBlockIsFoundAgainUntilItIsUnloaded) {
   EXPECT_EQ(blocks.find({1, 2, 3}, memory), &again);
 }
 
+// Enough blocks that most of those that stay share their count of removals with some that do not. A block loaded
+// again at the position of one unloaded mostly takes its address too.
+TEST(LoadedBlocksTest, ARememberedBlockStaysLoadedUntilItIsItselfUnloaded) {
+  enum Fate { stays, unloaded, loaded_again };
+  LoadedBlocks blocks;
+  std::vector<LoadedBlocks::Remembered> memories;
+  for (int x = 0; x < 48; ++x) {
+    for (int z = 0; z < 48; ++z) memories.push_back(blocks.remember(blocks.insert(MapBlock{.pos = {x, -x, z}})));
+  }
+  const auto fate_of = [](std::size_t index) { return static_cast<Fate>(index % 3); };
+  for (std::size_t index = 0; index < memories.size(); ++index) {
+    if (fate_of(index) != stays) blocks.remove(memories[index].pos);
+    if (fate_of(index) == loaded_again) blocks.insert(MapBlock{.pos = memories[index].pos});
+  }
+
+  for (int asked = 0; asked < 2; ++asked) {
+    for (std::size_t index = 0; index < memories.size(); ++index) {
+      EXPECT_EQ(blocks.is_still_loaded(memories[index]), fate_of(index) == stays) << index << " asked " << asked;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace terravox

@@ -101,12 +101,21 @@ MapBlock* LoadedBlocks::look_up(BlockPos pos) const {
   return patch ? patch->blocks[index_in_patch(pos)].get() : nullptr;
 }
 
+/// A block loaded after the memory was made found its share with more removals than the memory counts.
+bool LoadedBlocks::is_still_loaded_after_removals(Remembered& memory) const {
+  const MapBlock* now = look_up(memory.pos);
+  if (!now || now != memory.block || now->share_removals_at_load > memory.removals) return false;
+  memory.removals = removals_[memory.share];
+  return true;
+}
+
 void LoadedBlocks::prefetch_look_up(BlockPos pos) const {
   prefetch_memory(&table_->slots[table_->home_of(patch_key(pos))]);
 }
 
 MapBlock& LoadedBlocks::insert(MapBlock block) {
   auto owned = std::make_unique<MapBlock>(std::move(block));
+  owned->share_removals_at_load = removals_[removal_share(owned->pos)];
   owned->changes.join_map(changed_, *owned, owned->pos);
   last_pos_ = owned->pos;
   last_block_ = owned.get();

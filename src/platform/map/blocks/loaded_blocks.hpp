@@ -53,6 +53,15 @@ class LoadedBlocks {
     return memory.block;
   }
 
+  /// Whether the block remembered has stayed loaded since, even where another block of its share was unloaded. The
+  /// memory is brought up to date, so that asking again costs a comparison. A block unloaded and loaded again at the
+  /// same position is another.
+  bool is_still_loaded(Remembered& memory) const {
+    if (memory.removals == removals_[memory.share]) [[likely]]
+      return memory.block != nullptr;
+    return is_still_loaded_after_removals(memory);
+  }
+
   /// The memory of a block that is loaded now, made without finding it.
   Remembered remember(MapBlock& block) const {
     const std::uint32_t share = removal_share(block.pos);
@@ -84,6 +93,7 @@ class LoadedBlocks {
     return static_cast<std::uint32_t>(scramble(pos.key()) % removal_shares);
   }
   [[gnu::pure]] MapBlock* look_up(BlockPos pos) const;
+  bool is_still_loaded_after_removals(Remembered& memory) const;
 
   mutable BlockPos last_pos_;
   mutable MapBlock* last_block_ = nullptr;

@@ -65,10 +65,7 @@ bool RestingMoves::is_same_move(const Move& move, const ObjectRecord& object, do
 
 bool RestingMoves::are_blocks_unchanged(const Move& move) const {
   return std::all_of(move.blocks.begin(), move.blocks.begin() + move.block_count, [&](const KnownBlock& known) {
-    LoadedBlocks::Remembered memory = known.memory;
-    const MapBlock* block = map_.find_block(memory.pos, memory);
-    return block == known.memory.block && memory.removals == known.memory.removals &&
-           block->changes.node_marks() == known.node_marks;
+    return map_.is_still_loaded(known.memory) && known.memory.block->changes.node_marks() == known.node_marks;
   });
 }
 

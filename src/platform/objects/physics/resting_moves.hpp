@@ -26,9 +26,10 @@ class RestingMoves {
   void remember(const ObjectRecord& object, double seconds, const Obstacles& obstacles, std::uint64_t changes_before);
 
  private:
-  /// A block keeps its address and its cells as long as none of its share is unloaded and its nodes are not marked.
+  /// A block keeps its cells as long as it stays loaded and its nodes are not marked.
   struct KnownBlock {
-    LoadedBlocks::Remembered memory;
+    /// Brought up to date as it is checked, which changes no outcome.
+    mutable LoadedBlocks::Remembered memory;
     std::uint64_t node_marks = 0;
   };
 

@@ -94,11 +94,9 @@ bool RestingTurns::is_unchanged(Rest& rest) const {
 /// A block that was unloaded meanwhile wakes it, even where the same is loaded again.
 bool RestingTurns::are_nodes_unchanged(Rest& rest) const {
   bool is_marked = false;
-  for (const WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
-    LoadedBlocks::Remembered memory = watched.memory;
-    const MapBlock* block = platform_.map.find_block(memory.pos, memory);
-    if (block != watched.memory.block || memory.removals != watched.memory.removals) return false;
-    is_marked = is_marked || block->changes.node_marks() != watched.node_marks;
+  for (WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
+    if (!platform_.map.is_still_loaded(watched.memory)) return false;
+    is_marked = is_marked || watched.memory.block->changes.node_marks() != watched.node_marks;
   }
   if (!is_marked) return true;
 

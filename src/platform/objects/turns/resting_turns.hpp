@@ -42,7 +42,7 @@ class RestingTurns {
   void prefetch(const ObjectRecord& object) const;
 
  private:
-  /// A block keeps its address and its cells as long as none of its share is unloaded and its nodes are not marked.
+  /// A block keeps its cells as long as it stays loaded and its nodes are not marked.
   struct WatchedBlock {
     LoadedBlocks::Remembered memory;
     std::uint64_t node_marks = 0;
