@@ -57,9 +57,10 @@ class LoadedBlocks {
   /// memory is brought up to date, so that asking again costs a comparison. A block unloaded and loaded again at the
   /// same position is another.
   bool is_still_loaded(Remembered& memory) const {
-    if (memory.removals == removals_[memory.share]) [[likely]]
-      return memory.block != nullptr;
-    return is_still_loaded_after_removals(memory);
+    if (memory.removals != removals_[memory.share]) [[unlikely]] {
+      return is_still_loaded_after_removals(memory);
+    }
+    return memory.block != nullptr;
   }
 
   /// The memory of a block that is loaded now, made without finding it.
