@@ -146,6 +146,22 @@ TEST_F(RestingTurnsTest, WhatItsTurnReadsWakesItAndNothingElseDoes) {
   }
 }
 
+// The kin's cells are 4 nodes wide: the neighbour lies in the cell beside the sleeper's, which it watches.
+TEST_F(RestingTurnsTest, KinComingWhereKinLeftWakesItHoweverLongAfter) {
+  Sleeper& sleeper = spawn({4.2, 0, 0});
+  const Vec3 beside{3.4, 0, 0};
+  const ObjectHandle neighbour = world.game().objects.spawn_entity(beside, "lab:sleeper");
+  world.step(2);
+  ASSERT_EQ(sleeper.whole_turns, 1);
+  neighbour.obj_despawn();
+  world.step(3);
+  EXPECT_EQ(sleeper.whole_turns, 1);
+
+  spawn(beside);
+  world.step();
+  EXPECT_EQ(sleeper.whole_turns, 2);
+}
+
 TEST_F(RestingTurnsTest, ABlockLeftBehindWakesItsSleepersToBeStored) {
   spawn({5, 0, 0});
   world.step(2);

@@ -88,7 +88,16 @@ bool RestingTurns::take_resting_turn(ObjectRecord& object, double seconds) {
 bool RestingTurns::is_unchanged(Rest& rest) const {
   if (rest.entity->replaced_step_ || rest.item_revision != platform_.item_table.revision()) return false;
   if (!are_nodes_unchanged(rest) || !rest.blocks[0].memory.block->is_active) return false;
-  return !rest.watches_kin || !table_.has_kin_changed_in(rest.kin_cells, rest.since);
+  return !rest.watches_kin || !has_kin_changed(rest);
+}
+
+/// Kin that changed and is gone, as a pile taken, would have each later turn look its cell up, since the cell's stamp
+/// stays later than the count. Once no such change is left, none before now can wake it, and kin coming again stamps
+/// its cell later than now.
+bool RestingTurns::has_kin_changed(Rest& rest) const {
+  if (table_.has_kin_changed_in(rest.kin_cells, rest.since)) return true;
+  rest.since = table_.change_count();
+  return false;
 }
 
 /// A block that was unloaded meanwhile wakes it, even where the same is loaded again.

@@ -79,6 +79,7 @@ class RestingTurns {
   bool is_unchanged(Rest& rest) const;
   /// Brings the marks up to date where the nodes watched are still the same.
   bool are_nodes_unchanged(Rest& rest) const;
+  bool has_kin_changed(Rest& rest) const;
 
   Platform& platform_;
   const ObjectTable& table_;
