@@ -101,7 +101,8 @@ MapBlock* LoadedBlocks::look_up(BlockPos pos) const {
   return patch ? patch->blocks[index_in_patch(pos)].get() : nullptr;
 }
 
-/// A block loaded after the memory was made found its share with more removals than the memory counts.
+/// A block loaded at the position after the memory was made, even at the same address, took in more removals of its
+/// share as it was loaded than the memory counts: the removal of the block remembered is one of them.
 bool LoadedBlocks::is_still_loaded_after_removals(Remembered& memory) const {
   const MapBlock* now = look_up(memory.pos);
   if (!now || now != memory.block || now->share_removals_at_load > memory.removals) return false;
