@@ -114,7 +114,7 @@ void Map::store_cell(MapBlock& block, NodePos pos, Node node) {
   if (new_cell == old_cell) return;
 
   block.cells.set(index, new_cell);
-  block.changes.mark_nodes();
+  block.mark_nodes();
   platform_.lighting.node_changed(pos, old_cell);
   platform_.liquids.node_changed(pos);
 }

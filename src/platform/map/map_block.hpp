@@ -57,15 +57,18 @@ struct ContentVerdicts {
 
 /// A loaded block. It keeps its address until it is unloaded, which happens only between handlers.
 ///
-/// It begins a cache line, which then holds the position, whether it is active, the verdicts and the version of the
-/// contents that they are checked against: all that a walk over many blocks for the periodic actions, a body's
-/// gathering of nodes, or an entity's turn, which ends by asking whether its block is still active, reads of most of
-/// them besides their cells.
+/// It begins a cache line, which then holds the verdicts, whether it is active, the position, the count of node marks
+/// and the version of the contents that the verdicts are checked against: all that a walk over many blocks for the
+/// periodic actions, a body's gathering of nodes, or an entity's turn, which ends by asking whether its block is still
+/// active, reads of most of them besides their cells, and all that a resting object reads of the blocks it watches.
 struct alignas(64) MapBlock {
-  BlockPos pos;
+  /// Bookkeeping that reading the block may update. The fields after it take up its spare bytes, so that all of the
+  /// above fit in the line.
+  [[no_unique_address]] mutable ContentVerdicts verdicts;
   bool is_active = false;
-  /// Bookkeeping that reading the block may update.
-  mutable ContentVerdicts verdicts;
+  BlockPos pos;
+  /// Whoever changes `cells` marks them through `mark_nodes`.
+  NodeMarks node_marks;
   BlockCells cells{NodeCell{}};
   /// The cells that the node lists of the periodic actions match, kept while the block is loaded: blocks at the edge
   /// of a player's reach are active by turns.
@@ -85,7 +88,7 @@ struct alignas(64) MapBlock {
 
   /// The game time from which it may be unloaded, unless it is active.
   double needed_until = 0;
-  /// Whoever changes `cells`, the metadata, the timers or the stored entities marks it here.
+  /// Whoever changes the metadata, the timers or the stored entities marks it here, and `mark_nodes` marks `cells`.
   BlockChanges changes;
   /// The removals counted in its share of the positions as the map took it in, which tell it apart from a block that
   /// was loaded at its position before.
@@ -96,6 +99,12 @@ struct alignas(64) MapBlock {
   static void operator delete(void* block, std::size_t size) noexcept { large_page_memory::release(block, size); }
 
   NodePos position_of(int index) const { return pos.origin() + cell_offset(index); }
+
+  /// For whoever changes `cells`: the change is counted, and the next checkpoint stores them.
+  void mark_nodes() {
+    node_marks.add();
+    changes.mark_nodes();
+  }
 };
 
 }  // namespace terravox

@@ -44,7 +44,7 @@ void LoadActionRunner::run(BlockPos pos) {
 
   const int passed = std::exchange(block->once_only_actions_passed, once_only_action_count());
   const bool is_new = std::exchange(block->is_new, false);
-  if (is_new || passed != block->once_only_actions_passed) block->changes.mark_nodes();
+  if (is_new || passed != block->once_only_actions_passed) block->mark_nodes();
 
   for (std::size_t index = 0, count = rules_.size(); index < count; ++index) {
     const Rule& rule = rules_[index];

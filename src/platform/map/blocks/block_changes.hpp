@@ -22,6 +22,27 @@ struct ChangedBlock {
 /// again: the checkpoint skips both.
 using ChangedBlockList = std::vector<ChangedBlock>;
 
+/// How often a block's nodes have been marked as changed: what was derived from its cells holds while the count stays.
+/// Apart from the rest of `BlockChanges`, so that it can lie in the block's first cache line, which most readers of
+/// many blocks read anyway.
+class NodeMarks {
+ public:
+  NodeMarks() = default;
+  /// A copy is of another block, whose marks say nothing of this one.
+  NodeMarks(const NodeMarks&) {}
+  /// The block that it is in takes another's cells, which changes them all.
+  NodeMarks& operator=(const NodeMarks&) {
+    ++count_;
+    return *this;
+  }
+
+  void add() { ++count_; }
+  std::uint64_t count() const { return count_; }
+
+ private:
+  std::uint64_t count_ = 0;
+};
+
 /// What of a block has changed since it was last stored. A block in the map joins the map's list of changed blocks
 /// with its first change.
 class BlockChanges {
@@ -33,14 +54,13 @@ class BlockChanges {
   BlockChanges& operator=(const BlockChanges& other) {
     has_nodes_ = other.has_nodes_;
     has_contents_ = other.has_contents_;
-    ++node_marks_;
     return *this;
   }
 
-  /// Whoever changes the cells says so, and the next checkpoint stores them.
+  /// The next checkpoint stores the cells. Whoever changes them marks them through `MapBlock::mark_nodes`, which
+  /// counts the mark too.
   void mark_nodes() {
     has_nodes_ = true;
-    ++node_marks_;
     join_list();
   }
   /// The same for the metadata, the timers and the stored entities.
@@ -50,8 +70,6 @@ class BlockChanges {
   }
 
   bool has_nodes() const { return has_nodes_; }
-  /// How often the nodes have been marked, storing aside: what was derived from the cells holds while it stays.
-  std::uint64_t node_marks() const { return node_marks_; }
   bool has_contents() const { return has_contents_; }
   /// Once the record is written.
   void clear_nodes() { has_nodes_ = false; }
@@ -84,7 +102,6 @@ class BlockChanges {
     is_listed_ = true;
   }
 
-  std::uint64_t node_marks_ = 0;
   bool has_nodes_ = false;
   bool has_contents_ = false;
   bool is_listed_ = false;

@@ -139,7 +139,7 @@ std::vector<MapBlock> BlockSupply::take_new_blocks(GeneratedChunk& chunk) const 
         .once_only_actions_passed = platform_.node_actions.once_only_action_count(),
         .is_new = true,
     };
-    block++->changes.mark_nodes();
+    block++->mark_nodes();
   }
   archive_.read_contents(blocks);
   return blocks;

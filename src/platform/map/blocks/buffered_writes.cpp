@@ -15,7 +15,7 @@ void BufferedWrites::write(NodePos pos, ContentId content) {
 
   const NodeCell old_cell = block->cells.at(cell_index(pos));
   block->cells.set(cell_index(pos), {content, old_cell.param1, old_cell.param2});
-  block->changes.mark_nodes();
+  block->mark_nodes();
   writes_.push_back({pos, old_cell});
 }
 

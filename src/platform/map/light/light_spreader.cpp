@@ -147,7 +147,7 @@ void LightSpreader::walk_side_by_side(std::vector<Entry> LightSpreader::*queue, 
 
   blocks_.begin(*items_);
   for (RegionOutcome& outcome : std::span(outcomes_).first(regions.region_count())) {
-    for (MapBlock* block : outcome.changed_blocks) block->changes.mark_nodes();
+    for (MapBlock* block : outcome.changed_blocks) block->mark_nodes();
     handed_shining_.insert(handed_shining_.end(), outcome.shining.begin(), outcome.shining.end());
     outcome.changed_blocks.clear();
     outcome.shining.clear();

@@ -82,7 +82,7 @@ void light_block_alone(MapBlock& block, const MapBlock* above, std::span<const N
   for (int index = 0; index < nodes_per_block; ++index) cells[index] = block.cells.at(index);
   light_generated_area(block.pos.area(), cells, traits, sunlit_columns);
   block.cells = BlockCells(std::move(cells));
-  block.changes.mark_nodes();
+  block.mark_nodes();
 }
 
 bool is_too_large_to_recompute(const NodeArea& area) {

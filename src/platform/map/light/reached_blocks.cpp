@@ -43,7 +43,7 @@ void ReachedBlocks::mark(Slot& slot) {
   if (changed_blocks_) {
     changed_blocks_->push_back(slot.block);
   } else {
-    slot.block->changes.mark_nodes();
+    slot.block->mark_nodes();
   }
   slot.is_marked = true;
 }

@@ -48,7 +48,7 @@ void RestingMoves::remember(const ObjectRecord& object, double seconds, const Ob
   for (std::size_t index = 0; index < found.size(); ++index) {
     KnownBlock& known = move.blocks[index];
     map_.find_block(found[index].pos, known.memory);
-    known.node_marks = found[index].block->changes.node_marks();
+    known.node_marks = found[index].block->node_marks.count();
   }
 }
 
@@ -65,7 +65,7 @@ bool RestingMoves::is_same_move(const Move& move, const ObjectRecord& object, do
 
 bool RestingMoves::are_blocks_unchanged(const Move& move) const {
   return std::all_of(move.blocks.begin(), move.blocks.begin() + move.block_count, [&](const KnownBlock& known) {
-    return map_.is_still_loaded(known.memory) && known.memory.block->changes.node_marks() == known.node_marks;
+    return map_.is_still_loaded(known.memory) && known.memory.block->node_marks.count() == known.node_marks;
   });
 }
 

@@ -62,7 +62,7 @@ bool RestingTurns::watch_block(Rest& rest, BlockPos pos) const {
   WatchedBlock& block = rest.blocks[rest.block_count];
   const MapBlock* found = platform_.map.find_block(pos, block.memory);
   if (!found) return false;
-  block.node_marks = found->changes.node_marks();
+  block.node_marks = found->node_marks.count();
   ++rest.block_count;
   return true;
 }
@@ -105,7 +105,7 @@ bool RestingTurns::are_nodes_unchanged(Rest& rest) const {
   bool is_marked = false;
   for (WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
     if (!platform_.map.is_still_loaded(watched.memory)) return false;
-    is_marked = is_marked || watched.memory.block->changes.node_marks() != watched.node_marks;
+    is_marked = is_marked || watched.memory.block->node_marks.count() != watched.node_marks;
   }
   if (!is_marked) return true;
 
@@ -115,7 +115,7 @@ bool RestingTurns::are_nodes_unchanged(Rest& rest) const {
   });
   if (!is_same) return false;
   for (WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
-    watched.node_marks = watched.memory.block->changes.node_marks();
+    watched.node_marks = watched.memory.block->node_marks.count();
   }
   return true;
 }
