@@ -29,16 +29,8 @@ constexpr int max_chance_for_draw_table = 512;
 
 /// How far ahead of its test a block is asked for in a walk over many blocks.
 constexpr std::size_t block_lead = 16;
-/// The rules beyond these test the contents at every turn.
-constexpr std::size_t verdict_bits = 64;
-
-/// The block itself is the likeliest to hold one, so it is asked first.
-bool surroundings_may_hold(const Map& map, BlockPos pos, const NodeMatcher& matcher) {
-  bool may_hold = map.block_may_hold(pos, matcher);
-  for_each_block(pos.surroundings(1),
-                 [&](BlockPos near) { may_hold = may_hold || (near != pos && map.block_may_hold(near, matcher)); });
-  return may_hold;
-}
+/// The lists of nodes beyond these test the contents at every turn.
+constexpr int verdict_bits = 64;
 
 ActionSite site_at(const Objects& objects, NodePos pos, Node node) {
   const BlockPos block = BlockPos::of(pos);
@@ -55,17 +47,18 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
   if (!added.periodic_action_fn) return;
 
   const double interval = std::max(min_interval, added.run_interval);
-  Rule rule{added,
-            NodeMatcher(platform_.item_table, added.match_nodes),
-            {},
-            interval,
-            spokes_by_now(interval),
-            {},
-            key_of(added.match_nodes)};
-  if (rules_.size() < verdict_bits) rule.verdict_bit = static_cast<int>(rules_.size());
+  Rule rule{
+      .action = added,
+      .nodes = NodeMatcher(platform_.item_table, added.match_nodes),
+      .interval = interval,
+      .spokes_passed = spokes_by_now(interval),
+      .nodes_key = key_of(added.match_nodes),
+  };
+  rule.verdict_bit = take_verdict_bit();
   if (!added.required_neighbors.empty()) {
     rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
     rule.neighbors_key = key_of(added.required_neighbors);
+    rule.neighbors_verdict_bit = take_verdict_bit();
   }
   rules_.push_back(std::move(rule));
 }
@@ -91,6 +84,11 @@ void PeriodicActionRunner::catch_up(BlockPos pos, double seconds_away) {
       run_in_block(rule, *block, rule.action.run_chance / missed_runs);
     }
   }
+}
+
+std::optional<int> PeriodicActionRunner::take_verdict_bit() {
+  if (verdict_bits_taken_ == verdict_bits) return std::nullopt;
+  return verdict_bits_taken_++;
 }
 
 int PeriodicActionRunner::key_of(const std::vector<std::string>& terms) {
@@ -135,24 +133,39 @@ void PeriodicActionRunner::list_due(const Rule& rule) {
   due_.clear();
   for (std::size_t index = 0; index < passing_.size(); ++index) {
     fetch(index + block_lead);
-    if (holds_match(*passing_[index], rule, scan)) {
+    if (holds_any(*passing_[index], rule.verdict_bit, scan)) {
       due_.push_back(platform_.map.loaded_blocks().remember(*passing_[index]));
     }
   }
 }
 
 /// The answer depends only on the contents and on the item table, so it is kept in the block until either changes.
-bool PeriodicActionRunner::holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const {
-  if (!rule.verdict_bit) return scan.matches_any(block.cells.contents());
+bool PeriodicActionRunner::holds_any(const MapBlock& block, std::optional<int> verdict_bit,
+                                     NodeMatcher::Scan& scan) const {
+  if (!verdict_bit) return scan.matches_any(block.cells.contents());
 
   ContentVerdicts& verdicts = block.verdicts;
   verdicts.bring_up_to(block.cells.contents_version(), platform_.item_table.revision());
-  const std::uint64_t bit = std::uint64_t{1} << *rule.verdict_bit;
+  const std::uint64_t bit = std::uint64_t{1} << *verdict_bit;
   if ((verdicts.judged & bit) == 0) {
     verdicts.judged |= bit;
     if (scan.matches_any(block.cells.contents())) verdicts.held |= bit;
   }
   return (verdicts.held & bit) != 0;
+}
+
+/// The block itself is the likeliest to hold one, so it is asked first. The verdicts lie in each block's first line,
+/// its list of contents apart from it.
+bool PeriodicActionRunner::surroundings_may_hold(const Rule& rule, const MapBlock& block) const {
+  NodeMatcher::Scan scan = rule.neighbors->scan();
+  const auto may_hold = [&](BlockPos pos) {
+    const MapBlock* near = platform_.map.find_block(pos);
+    return near ? holds_any(*near, rule.neighbors_verdict_bit, scan) : scan.matches(CONTENT_ID_UNLOADED);
+  };
+  bool found = holds_any(block, rule.neighbors_verdict_bit, scan);
+  for_each_block(block.pos.surroundings(1),
+                 [&](BlockPos pos) { found = found || (pos != block.pos && may_hold(pos)); });
+  return found;
 }
 
 void PeriodicActionRunner::run_in_block(Rule& rule, const MapBlock& block, int chance) {
@@ -161,8 +174,7 @@ void PeriodicActionRunner::run_in_block(Rule& rule, const MapBlock& block, int c
 
   const std::vector<NodePos> picks = pick_nodes(block, rule, chance);
   if (picks.empty()) return;
-  if (rule.neighbors && picks.size() >= min_picks_for_block_test &&
-      !surroundings_may_hold(platform_.map, block.pos, *rule.neighbors)) {
+  if (rule.neighbors && picks.size() >= min_picks_for_block_test && !surroundings_may_hold(rule, block)) {
     return;
   }
   // The cells are asked for all at once; the blocks' kept cells answer for their neighbours.

@@ -41,11 +41,13 @@ class PeriodicActionRunner {
     double interval;
     /// The number of spokes passed since the world began.
     std::int64_t spokes_passed;
-    /// Its bit in each block's `verdicts`, if it has one.
+    /// Its bit in each block's `verdicts`, if there was one left.
     std::optional<int> verdict_bit;
     /// Its keys in each block's `matching_cells`, for its nodes and their neighbours.
     int nodes_key;
     int neighbors_key = 0;
+    /// The bit of its neighbours, as `verdict_bit` is that of its nodes.
+    std::optional<int> neighbors_verdict_bit;
     /// The distances to its picks, for a chance that draws them: thousands in every step.
     std::unique_ptr<GeometricDraws> misses;
   };
@@ -55,7 +57,9 @@ class PeriodicActionRunner {
   std::int64_t spokes_by_now(double interval) const;
   void advance(Rule& rule);
   void list_due(const Rule& rule);
-  bool holds_match(const MapBlock& block, const Rule& rule, NodeMatcher::Scan& scan) const;
+  std::optional<int> take_verdict_bit();
+  bool holds_any(const MapBlock& block, std::optional<int> verdict_bit, NodeMatcher::Scan& scan) const;
+  bool surroundings_may_hold(const Rule& rule, const MapBlock& block) const;
   void run_in_block(Rule& rule, const MapBlock& block, int chance);
   std::vector<NodePos> pick_nodes(const MapBlock& block, Rule& rule, int chance);
   std::vector<NodePos> pick_each(const MapBlock& block, const Rule& rule, int chance);
@@ -67,6 +71,7 @@ class PeriodicActionRunner {
   Platform& platform_;
   std::deque<PeriodicNodeAction> actions_;
   std::deque<Rule> rules_;
+  int verdict_bits_taken_ = 0;
   std::array<std::vector<MapBlock*>, spoke_count> spokes_;
   /// Rules that match the same terms share the blocks' kept cells.
   std::map<std::vector<std::string>, int> keys_;
