@@ -73,6 +73,19 @@ TEST_F(PeriodicActionTest, FindsNeighboursAcrossBlocksButNotInTheNodeItself) {
   EXPECT_THAT(runs, ElementsAre(Pair(NodePos{0, -1, 0}, 1)));
 }
 
+TEST_F(PeriodicActionTest, FindsANeighbourThatComesLaterToABlockAround) {
+  world.game().blocks.keep_block_loaded({0, -1, 0});
+  world.put({-1, 0, -1}, "fixture:glass");
+  define(
+      {.match_nodes = {"fixture:stone"}, .required_neighbors = {"fixture:dirt"}, .run_interval = 1, .run_chance = 1});
+  world.run_for(1s);
+  EXPECT_THAT(runs, IsEmpty());
+
+  world.put({-1, 0, -1}, "fixture:dirt");
+  world.run_for(1s);
+  EXPECT_THAT(runs, ElementsAre(Pair(NodePos{0, -1, 0}, 1)));
+}
+
 TEST_F(PeriodicActionTest, FindsNeighboursInsideABlockAsItChanges) {
   world.game().blocks.keep_block_loaded({0, -1, 0});
   world.put({5, -5, 5}, "fixture:dirt");
