@@ -84,7 +84,6 @@ class Map {
   /// Null when it is not loaded.
   MapBlock* find_block(BlockPos pos) const { return blocks_.find(pos); }
   MapBlock* find_block(BlockPos pos, LoadedBlocks::Remembered& memory) const { return blocks_.find(pos, memory); }
-  bool is_still_loaded(LoadedBlocks::Remembered& memory) const { return blocks_.is_still_loaded(memory); }
   /// For threads that look blocks up side by side while none is loaded or unloaded.
   MapBlock* find_block_on_any_thread(BlockPos pos) const { return blocks_.find_on_any_thread(pos); }
 

@@ -45,11 +45,8 @@ void RestingMoves::remember(const ObjectRecord& object, double seconds, const Ob
       .body_changes = body_changes,
       .largest_body = objects_.largest_body(),
   };
-  for (std::size_t index = 0; index < found.size(); ++index) {
-    KnownBlock& known = move.blocks[index];
-    map_.find_block(found[index].pos, known.memory);
-    known.node_marks = found[index].block->node_marks.count();
-  }
+  for (std::size_t index = 0; index < found.size(); ++index)
+    move.blocks[index].watch(map_.loaded_blocks(), found[index].pos);
 }
 
 bool RestingMoves::begins_at_rest(const ObjectRecord& object) {
@@ -64,9 +61,8 @@ bool RestingMoves::is_same_move(const Move& move, const ObjectRecord& object, do
 }
 
 bool RestingMoves::are_blocks_unchanged(const Move& move) const {
-  return std::all_of(move.blocks.begin(), move.blocks.begin() + move.block_count, [&](const KnownBlock& known) {
-    return map_.is_still_loaded(known.memory) && known.memory.block->node_marks.count() == known.node_marks;
-  });
+  return std::all_of(move.blocks.begin(), move.blocks.begin() + move.block_count,
+                     [&](const BlockWatch& watched) { return watched.is_unchanged(map_.loaded_blocks()); });
 }
 
 bool RestingMoves::are_bodies_unchanged(const Move& move, const ObjectRecord& object) const {

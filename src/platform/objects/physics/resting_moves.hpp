@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/map/blocks/block_watch.hpp"
 #include "platform/objects/physics/obstacles.hpp"
 
 namespace terravox {
@@ -26,13 +27,6 @@ class RestingMoves {
   void remember(const ObjectRecord& object, double seconds, const Obstacles& obstacles, std::uint64_t changes_before);
 
  private:
-  /// A block keeps its cells as long as it stays loaded and its nodes are not marked.
-  struct KnownBlock {
-    /// Brought up to date as it is checked, which changes no outcome.
-    mutable LoadedBlocks::Remembered memory;
-    std::uint64_t node_marks = 0;
-  };
-
   /// A resting body seldom reads more than two blocks; one that reads more is not remembered.
   static constexpr std::size_t max_blocks = 4;
 
@@ -50,7 +44,7 @@ class RestingMoves {
     std::optional<NodeArea> body_cells;
     GridChanges body_changes;
     Box largest_body;
-    std::array<KnownBlock, max_blocks> blocks;
+    std::array<BlockWatch, max_blocks> blocks;
   };
 
   bool is_same_move(const Move& move, const ObjectRecord& object, double seconds) const;

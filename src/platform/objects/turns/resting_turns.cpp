@@ -56,13 +56,10 @@ bool RestingTurns::can_rest(const ObjectRecord& object) const {
 /// False for a block that is not loaded, or one too many.
 bool RestingTurns::watch_block(Rest& rest, BlockPos pos) const {
   const auto watched = std::span(rest.blocks).first(rest.block_count);
-  if (std::ranges::any_of(watched, [&](const WatchedBlock& block) { return block.memory.pos == pos; })) return true;
-  if (rest.block_count == max_blocks) return false;
-
-  WatchedBlock& block = rest.blocks[rest.block_count];
-  const MapBlock* found = platform_.map.find_block(pos, block.memory);
-  if (!found) return false;
-  block.node_marks = found->node_marks.count();
+  if (std::ranges::any_of(watched, [&](const BlockWatch& block) { return block.memory.pos == pos; })) return true;
+  if (rest.block_count == max_blocks || !rest.blocks[rest.block_count].watch(platform_.map.loaded_blocks(), pos)) {
+    return false;
+  }
   ++rest.block_count;
   return true;
 }
@@ -103,9 +100,9 @@ bool RestingTurns::has_kin_changed(Rest& rest) const {
 /// A block that was unloaded meanwhile wakes it, even where the same is loaded again.
 bool RestingTurns::are_nodes_unchanged(Rest& rest) const {
   bool is_marked = false;
-  for (WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
-    if (!platform_.map.is_still_loaded(watched.memory)) return false;
-    is_marked = is_marked || watched.memory.block->node_marks.count() != watched.node_marks;
+  for (const BlockWatch& watched : std::span(rest.blocks).first(rest.block_count)) {
+    if (!watched.is_still_loaded(platform_.map.loaded_blocks())) return false;
+    is_marked = is_marked || watched.is_marked();
   }
   if (!is_marked) return true;
 
@@ -114,9 +111,7 @@ bool RestingTurns::are_nodes_unchanged(Rest& rest) const {
     return now && now->type == node.type && now->param1 == node.param1 && now->param2 == node.param2;
   });
   if (!is_same) return false;
-  for (WatchedBlock& watched : std::span(rest.blocks).first(rest.block_count)) {
-    watched.node_marks = watched.memory.block->node_marks.count();
-  }
+  for (BlockWatch& watched : std::span(rest.blocks).first(rest.block_count)) watched.catch_up();
   return true;
 }
 

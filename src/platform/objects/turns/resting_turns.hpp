@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/map/blocks/loaded_blocks.hpp"
+#include "platform/map/blocks/block_watch.hpp"
 #include "platform/objects/object_record.hpp"
 
 namespace terravox {
@@ -42,12 +42,6 @@ class RestingTurns {
   void prefetch(const ObjectRecord& object) const;
 
  private:
-  /// A block keeps its cells as long as it stays loaded and its nodes are not marked.
-  struct WatchedBlock {
-    LoadedBlocks::Remembered memory;
-    std::uint64_t node_marks = 0;
-  };
-
   /// A node as the turn read it. A block's nodes are marked for a change of any of them: the nodes watched are then
   /// read again, and only one that differs wakes the entity.
   struct WatchedNode {
@@ -64,7 +58,7 @@ class RestingTurns {
     Entity* entity = nullptr;
     std::uint8_t block_count = 0;
     std::uint8_t node_count = 0;
-    std::array<WatchedBlock, max_blocks> blocks;
+    std::array<BlockWatch, max_blocks> blocks;
     std::array<WatchedNode, RestingWatch::max_nodes> nodes;
     std::uint64_t item_revision = 0;
     /// The kin's changes after this count in these cells wake it.
