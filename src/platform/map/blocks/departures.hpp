@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/map/block_pos.hpp"
+#include "support/sort_runs.hpp"
 
 namespace terravox {
 
@@ -16,7 +17,8 @@ namespace terravox {
 /// A large world holds a reminder for every loaded block, and many fall due in each step. A heap of them would
 /// outgrow the processor's cache, and every removal would wait for memory at each of its levels. Here the reminders
 /// are kept in slices of a quarter of a second. A slice only gathers its reminders until it is the soonest; then it is
-/// sorted once, and read from the front.
+/// sorted once, and read from the front. It holds a few times, whose blocks mostly come in order, so its runs in
+/// order are merged.
 class Departures {
  public:
   using Departure = std::pair<double, BlockPos>;
@@ -70,7 +72,7 @@ class Departures {
     if (slices_.empty()) return;
     Slice& soonest = slices_.begin()->second;
     if (soonest.is_sorted) return;
-    std::sort(unread_of(soonest), soonest.reminders.end());
+    sort_runs(unread_of(soonest), soonest.reminders.end());
     soonest.is_sorted = true;
   }
 
