@@ -21,6 +21,8 @@ namespace terravox {
 /// The list of a player's inventory where digging and crafting put what they give.
 inline constexpr std::string_view player_main_list = "main";
 inline constexpr std::string_view player_hand_list = "hand";
+/// The grid that every step compares with the one that its preview was worked out for.
+inline constexpr std::string_view player_craft_list = "craft";
 
 /// A value on its way between the server and a client's environment.
 struct ChannelMessage {

@@ -131,6 +131,7 @@ void Players::step(double seconds) {
   for (std::size_t index = 0; index < players.size(); ++index) {
     // Handlers may have let players leave, so this only follows the players as they were, and only as a hint.
     prefetch_player(index);
+    prefetch_craft_grid(index);
     OnlinePlayer* player = find_state(players[index].id());
     if (!player) continue;
 
@@ -161,6 +162,17 @@ void Players::prefetch_player(std::size_t index) const {
   }
   if (const std::size_t sooner = index + ObjectHandle::records_ahead; sooner < handles_.size()) {
     prefetch_memory(online_[sooner].get(), player_front_bytes);
+  }
+}
+
+/// Each link of the chain from a state to its grid is asked for a player before it is followed: that gap is far longer
+/// than a wait on memory.
+void Players::prefetch_craft_grid(std::size_t index) const {
+  if (const std::size_t later = index + 2; later < online_.size()) online_[later]->inventory.prefetch();
+  if (const std::size_t next = index + 1; next < online_.size()) {
+    const OnlinePlayer& player = *online_[next];
+    if (const InventoryList* grid = player.inventory.find(player_craft_list)) grid->prefetch_slots();
+    prefetch_memory(player.previewed_grid.data(), player.previewed_grid.size() * sizeof(ItemPile));
   }
 }
 

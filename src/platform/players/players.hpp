@@ -75,6 +75,8 @@ class Players {
  private:
   /// Asks for the memory of the players that come a few places after this one in the order of joining.
   void prefetch_player(std::size_t index) const;
+  /// Asks for the lists of the player two places on and for the craft grid of the next, which serving it compares.
+  void prefetch_craft_grid(std::size_t index) const;
 
   Platform& platform_;
   /// These two run in parallel.

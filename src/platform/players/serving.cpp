@@ -31,7 +31,7 @@ void receive_from_client(OnlinePlayer& player) {
 
 /// Mods write to the grid as to any list, so a change can only be noticed by looking.
 void follow_craft_grid(OnlinePlayer& player) {
-  const InventoryList* grid = player.inventory.find("craft");
+  const InventoryList* grid = player.inventory.find(player_craft_list);
   if (!grid || grid->slots == player.previewed_grid) return;
 
   player.previewed_grid = grid->slots;

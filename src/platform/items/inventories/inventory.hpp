@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/items/piles/item_pile.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 
@@ -27,6 +28,7 @@ struct InventoryList {
   ItemPile insert(ItemPile pile);
   /// Removes up to the pile's count of its item, from the last slot backwards, and returns what it removed.
   ItemPile withdraw(const ItemPile& pile);
+  void prefetch_slots() const { prefetch_memory(slots.data(), slots.size() * sizeof(ItemPile)); }
 
   friend bool operator==(const InventoryList&, const InventoryList&) = default;
 };
@@ -42,6 +44,8 @@ class Inventory {
 
   /// In the order they were made.
   std::span<const InventoryList> lists() const { return lists_; }
+  /// Asks for the lists' names and the places of their slots, which `find` reads.
+  void prefetch() const { prefetch_memory(lists_.data(), lists_.size() * sizeof(InventoryList)); }
 
   void write_to(ByteWriter& writer) const;
   static Inventory read_from(ByteReader& reader, ItemTable& items);

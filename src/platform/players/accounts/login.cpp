@@ -40,7 +40,7 @@ ObjectProperties body_properties() {
 PlayerRecord new_player_record(Platform& platform) {
   PlayerRecord record{.position = platform.mapgen.find_spawn_position()};
   record.inventory.set_list_size(player_main_list, main_slot_count);
-  record.inventory.set_list_size("craft", craft_slot_count);
+  record.inventory.set_list_size(player_craft_list, craft_slot_count);
   record.inventory.set_list_size("craftpreview", 1);
   record.inventory.set_list_size(player_hand_list, 1);
   return record;
