@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/game_hooks.hpp"
+#include "platform/map/map.hpp"
 #include "platform/objects/objects.hpp"
 #include "platform/players/accounts/player_record.hpp"
 #include "platform/players/actions/request_checks.hpp"
@@ -22,6 +23,10 @@ namespace {
 constexpr std::size_t max_name_length = 20;
 /// The part of a player's state that every step reads, up to the end of its link to the client.
 constexpr std::size_t player_front_bytes = 448;
+/// A block's position and its cells' places.
+constexpr std::size_t block_bytes_read_first = 128;
+/// From the node under the feet up to the eyes.
+constexpr int footing_rows = 4;
 
 bool is_name_character(char character) {
   const bool is_letter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
@@ -121,6 +126,7 @@ void Players::step_controls(double seconds) {
   departed_.clear();
   for (std::size_t index = 0; index < online_.size(); ++index) {
     prefetch_player(index);
+    prefetch_footing(index);
     steer_body(*online_[index], seconds);
   }
 }
@@ -132,6 +138,7 @@ void Players::step(double seconds) {
     // Handlers may have let players leave, so this only follows the players as they were, and only as a hint.
     prefetch_player(index);
     prefetch_craft_grid(index);
+    prefetch_footing(index);
     OnlinePlayer* player = find_state(players[index].id());
     if (!player) continue;
 
@@ -173,6 +180,31 @@ void Players::prefetch_craft_grid(std::size_t index) const {
     const OnlinePlayer& player = *online_[next];
     if (const InventoryList* grid = player.inventory.find(player_craft_list)) grid->prefetch_slots();
     prefetch_memory(player.previewed_grid.data(), player.previewed_grid.size() * sizeof(ItemPile));
+  }
+}
+
+/// The chain from a body's position to its nodes goes through the table's slot and entry, the block's first lines and
+/// its rows, each asked for a player after the link before it.
+void Players::prefetch_footing(std::size_t index) {
+  const Map& map = platform_.map;
+  const auto ground_of = [&](std::size_t later) { return nearest_node(handles_[later].obj_position()).below(); };
+  feet_blocks_.resize(online_.size());
+  if (const std::size_t later = index + 3; later < handles_.size()) {
+    map.loaded_blocks().prefetch_look_up(BlockPos::of(ground_of(later)));
+  }
+  if (const std::size_t later = index + 2; later < handles_.size()) {
+    const BlockPos block = BlockPos::of(ground_of(later));
+    map.loaded_blocks().prefetch_entry(block);
+    if (const MapBlock* found = map.find_block(block, feet_blocks_[later])) {
+      prefetch_memory(found, block_bytes_read_first);
+    }
+  }
+  if (const std::size_t next = index + 1; next < handles_.size()) {
+    const NodePos ground = ground_of(next);
+    const MapBlock* block = map.find_block(BlockPos::of(ground), feet_blocks_[next]);
+    if (!block) return;
+    const NodeArea column = NodeArea{ground, ground + NodePos{0, footing_rows - 1, 0}}.clipped_to(block->pos.area());
+    column.for_each([&](NodePos pos) { block->cells.prefetch_cell(cell_index(pos)); });
   }
 }
 

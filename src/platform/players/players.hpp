@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 #include "platform/players/viewed_node_forms.hpp"
@@ -77,12 +78,17 @@ class Players {
   void prefetch_player(std::size_t index) const;
   /// Asks for the lists of the player two places on and for the craft grid of the next, which serving it compares.
   void prefetch_craft_grid(std::size_t index) const;
+  /// Asks for the nodes from the ground to the eyes of the players a few places on, which their footing and their
+  /// hazards read.
+  void prefetch_footing(std::size_t index);
 
   Platform& platform_;
   /// These two run in parallel.
   std::vector<std::unique_ptr<OnlinePlayer>> online_;
   std::vector<PlayerHandle> handles_;
   std::vector<OnlinePlayer*> by_object_slot_;
+  /// The block at each player's feet as last found, by the index in `online_`: only hints for asking ahead.
+  std::vector<LoadedBlocks::Remembered> feet_blocks_;
   /// Keyed by the names in `names_`, which stay where they are.
   std::unordered_map<std::string_view, OnlinePlayer*> by_name_;
   /// Their code may still be running.

@@ -114,6 +114,10 @@ void LoadedBlocks::prefetch_look_up(BlockPos pos) const {
   prefetch_memory(&table_->slots[table_->home_of(patch_key(pos))]);
 }
 
+void LoadedBlocks::prefetch_entry(BlockPos pos) const {
+  if (const Table::Patch* patch = table_->find(patch_key(pos))) prefetch_memory(&patch->blocks[index_in_patch(pos)]);
+}
+
 MapBlock& LoadedBlocks::insert(MapBlock block) {
   auto owned = std::make_unique<MapBlock>(std::move(block));
   owned->share_removals_at_load = removals_[removal_share(owned->pos)];

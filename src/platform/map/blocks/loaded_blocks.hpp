@@ -31,6 +31,8 @@ class LoadedBlocks {
   MapBlock* find_on_any_thread(BlockPos pos) const { return look_up(pos); }
   /// Asks for the memory of the table that finding the block begins with, so that a lookup soon after waits less.
   void prefetch_look_up(BlockPos pos) const;
+  /// Asks for the rest of what finding the block reads, once what `prefetch_look_up` asked for has come.
+  void prefetch_entry(BlockPos pos) const;
 
   /// A block found once and kept by whoever needs it again, such as an object in it. While no block of its share of
   /// the positions has been unloaded since, finding it again costs a comparison.
