@@ -41,32 +41,53 @@ void ActionQueue::add_function(std::string_view name, QueueFunction function) {
 }
 
 void ActionQueue::add_action(NodePos pos, std::string_view func, std::vector<Value> params, ActionTiming timing) {
-  if (!timing.overwrite_check.is_nothing() && replaceable_at_.contains(pos)) {
-    const auto replaced = std::ranges::find_if(actions_, [&](const CircuitAction& pending) {
-      return pending.pos == pos && !pending.owcheck.is_nothing() &&
-             check_holds(timing.overwrite_check, pending.owcheck);
-    });
-    if (replaced != actions_.end()) {
-      count_replaceable(*replaced, -1);
-      actions_.erase(replaced);
-    }
-  }
+  if (!timing.overwrite_check.is_nothing()) replace_at(pos, timing.overwrite_check);
   const CircuitAction& added = actions_.emplace_back(CircuitAction{
       pos, std::string(func), std::move(params), timing.time, std::move(timing.overwrite_check), timing.priority});
-  count_replaceable(added, 1);
+  serials_.push_back(next_serial_++);
+  list_replaceable(added, serials_.back());
+}
+
+void ActionQueue::replace_at(NodePos pos, const Value& check) {
+  const auto listed = replaceable_at_.find(pos);
+  if (listed == replaceable_at_.end()) return;
+
+  std::vector<std::uint64_t>& serials = listed.value();
+  const auto replaced = std::ranges::find_if(
+      serials, [&](std::uint64_t serial) { return check_holds(check, actions_[index_of(serial)].owcheck); });
+  if (replaced == serials.end()) return;
+
+  const auto index = static_cast<std::ptrdiff_t>(index_of(*replaced));
+  actions_.erase(actions_.begin() + index);
+  serials_.erase(serials_.begin() + index);
+  serials.erase(replaced);
+  if (serials.empty()) replaceable_at_.erase(listed);
 }
 
 void ActionQueue::set_actions(std::vector<CircuitAction> actions) {
   actions_ = std::move(actions);
+  serials_.clear();
   replaceable_at_.clear();
-  for (const CircuitAction& action : actions_) count_replaceable(action, 1);
+  for (const CircuitAction& action : actions_) {
+    serials_.push_back(next_serial_++);
+    list_replaceable(action, serials_.back());
+  }
 }
 
-void ActionQueue::count_replaceable(const CircuitAction& action, int change) {
+void ActionQueue::list_replaceable(const CircuitAction& action, std::uint64_t serial) {
+  if (!action.owcheck.is_nothing()) replaceable_at_[action.pos].push_back(serial);
+}
+
+void ActionQueue::unlist_replaceable(const CircuitAction& action, std::uint64_t serial) {
   if (action.owcheck.is_nothing()) return;
-  const auto counted = replaceable_at_.try_emplace(action.pos, 0).first;
-  counted.value() += change;
-  if (counted->second == 0) replaceable_at_.erase(counted);
+  const auto listed = replaceable_at_.find(action.pos);
+  std::vector<std::uint64_t>& serials = listed.value();
+  serials.erase(std::ranges::find(serials, serial));
+  if (serials.empty()) replaceable_at_.erase(listed);
+}
+
+std::size_t ActionQueue::index_of(std::uint64_t serial) const {
+  return static_cast<std::size_t>(std::ranges::lower_bound(serials_, serial) - serials_.begin());
 }
 
 void ActionQueue::execute(const CircuitAction& action) const {
@@ -94,18 +115,23 @@ void ActionQueue::step(double seconds) {
 }
 
 void ActionQueue::take_due(double seconds, std::vector<CircuitAction>& due) {
-  auto kept = actions_.begin();
-  for (CircuitAction& action : actions_) {
+  std::size_t kept = 0;
+  for (std::size_t index = 0, count = actions_.size(); index < count; ++index) {
+    CircuitAction& action = actions_[index];
     if (action.time > 0) {
       action.time -= seconds;
-      if (&*kept != &action) *kept = std::move(action);
+      if (kept != index) {
+        actions_[kept] = std::move(action);
+        serials_[kept] = serials_[index];
+      }
       ++kept;
     } else {
-      count_replaceable(action, -1);
+      unlist_replaceable(action, serials_[index]);
       due.push_back(std::move(action));
     }
   }
-  actions_.erase(kept, actions_.end());
+  actions_.resize(kept);
+  serials_.resize(kept);
 }
 
 }  // namespace terravox

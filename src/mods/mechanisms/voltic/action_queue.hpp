@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -65,16 +66,24 @@ class ActionQueue {
   void set_actions(std::vector<CircuitAction> actions);
 
  private:
+  /// Takes out the first pending action at the position that the check holds for, if any.
+  void replace_at(NodePos pos, const Value& check);
   /// Moves the actions due at this step, in their order, to `due`, and ages the others where they stand.
   void take_due(double seconds, std::vector<CircuitAction>& due);
-  /// Counts a pending action that a later one may replace, or forgets it when `change` is -1.
-  void count_replaceable(const CircuitAction& action, int change);
+  void list_replaceable(const CircuitAction& action, std::uint64_t serial);
+  void unlist_replaceable(const CircuitAction& action, std::uint64_t serial);
+  /// Where the pending action of that serial stands in `actions_`.
+  std::size_t index_of(std::uint64_t serial) const;
 
   NameMap<QueueFunction> funcs_;
   std::vector<CircuitAction> actions_;
-  /// How many pending actions with a check wait at each position: a busy circuit queues many, and an action whose
-  /// position has none need not look through them all for one to replace.
-  tsl::robin_map<NodePos, int, NodePosHash> replaceable_at_;
+  /// The order of arrival of each pending action, side by side with `actions_`. It only rises along the queue, so an
+  /// action is found from its serial by a binary search.
+  std::vector<std::uint64_t> serials_;
+  std::uint64_t next_serial_ = 0;
+  /// The serials of the pending actions with a check at each position, in their order: a busy circuit queues
+  /// thousands, and an action that replaces one looks only at those at its own position.
+  tsl::robin_map<NodePos, std::vector<std::uint64_t>, NodePosHash> replaceable_at_;
   /// Kept from step to step for their capacity; empty between steps.
   std::vector<CircuitAction> due_room_;
   std::vector<std::size_t> order_room_;

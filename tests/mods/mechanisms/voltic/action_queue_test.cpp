@@ -79,6 +79,23 @@ TEST_F(ActionQueueTest, ACheckReplacesTheFirstPendingActionThatHoldsIt) {
   EXPECT_THAT(funcs(), ElementsAre("receptor_on", "unchecked", "receptor_off", "change", "deactivate"));
 }
 
+TEST_F(ActionQueueTest, ACheckPassesOverThoseAtItsPositionThatItDoesNotHold) {
+  const Value rules = Value::list({east});
+  const Value change = Value::list({"change", east});
+  const NodePos here{3, 0, 0};
+  queue.add_action(here, "a", {}, {.time = 1, .overwrite_check = rules});
+  queue.add_action({4, 0, 0}, "b", {}, {.overwrite_check = rules});
+  queue.add_action(here, "b", {}, {.time = 1, .overwrite_check = change});
+  queue.add_action({5, 0, 0}, "unchecked", {}, {.time = 1});
+  // The action that runs leaves a gap in the queue before the second one here.
+  queue.step(step_seconds);
+
+  queue.add_action(here, "c", {}, {.time = 1, .overwrite_check = change});
+  EXPECT_THAT(funcs(), ElementsAre("a", "unchecked", "c"));
+  queue.add_action(here, "d", {}, {.time = 1, .overwrite_check = rules});
+  EXPECT_THAT(funcs(), ElementsAre("unchecked", "c", "d"));
+}
+
 TEST_F(ActionQueueTest, ACheckFindsWhatIsPendingAfterReplacementsStepsAndLoading) {
   const Value rules = Value::list({east});
   const ActionTiming later{.time = 1, .overwrite_check = rules};
