@@ -53,21 +53,31 @@ void ActionQueue::replace_at(NodePos pos, const Value& check) {
   if (listed == replaceable_at_.end()) return;
 
   std::vector<std::uint64_t>& serials = listed.value();
-  const auto replaced = std::ranges::find_if(
-      serials, [&](std::uint64_t serial) { return check_holds(check, actions_[index_of(serial)].owcheck); });
-  if (replaced == serials.end()) return;
-
-  const auto index = static_cast<std::ptrdiff_t>(index_of(*replaced));
-  actions_.erase(actions_.begin() + index);
-  serials_.erase(serials_.begin() + index);
-  serials.erase(replaced);
-  if (serials.empty()) replaceable_at_.erase(listed);
+  for (auto serial = serials.begin(); serial != serials.end();) {
+    const std::optional<std::size_t> index = index_of(*serial);
+    if (!index) {
+      serial = serials.erase(serial);
+      --listed_gone_;
+      continue;
+    }
+    if (!check_holds(check, actions_[*index].owcheck)) {
+      ++serial;
+      continue;
+    }
+    actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(*index));
+    serials_.erase(serials_.begin() + static_cast<std::ptrdiff_t>(*index));
+    serials.erase(serial);
+    --listed_pending_;
+    return;
+  }
 }
 
 void ActionQueue::set_actions(std::vector<CircuitAction> actions) {
   actions_ = std::move(actions);
   serials_.clear();
   replaceable_at_.clear();
+  listed_pending_ = 0;
+  listed_gone_ = 0;
   for (const CircuitAction& action : actions_) {
     serials_.push_back(next_serial_++);
     list_replaceable(action, serials_.back());
@@ -75,19 +85,25 @@ void ActionQueue::set_actions(std::vector<CircuitAction> actions) {
 }
 
 void ActionQueue::list_replaceable(const CircuitAction& action, std::uint64_t serial) {
-  if (!action.owcheck.is_nothing()) replaceable_at_[action.pos].push_back(serial);
-}
-
-void ActionQueue::unlist_replaceable(const CircuitAction& action, std::uint64_t serial) {
   if (action.owcheck.is_nothing()) return;
-  const auto listed = replaceable_at_.find(action.pos);
-  std::vector<std::uint64_t>& serials = listed.value();
-  serials.erase(std::ranges::find(serials, serial));
-  if (serials.empty()) replaceable_at_.erase(listed);
+  replaceable_at_[action.pos].push_back(serial);
+  ++listed_pending_;
 }
 
-std::size_t ActionQueue::index_of(std::uint64_t serial) const {
-  return static_cast<std::size_t>(std::ranges::lower_bound(serials_, serial) - serials_.begin());
+void ActionQueue::sweep_if_stale() {
+  constexpr std::size_t least_swept = 64;
+  if (listed_gone_ < std::max(least_swept, listed_pending_)) return;
+
+  replaceable_at_.clear();
+  listed_pending_ = 0;
+  listed_gone_ = 0;
+  for (std::size_t index = 0; index < actions_.size(); ++index) list_replaceable(actions_[index], serials_[index]);
+}
+
+std::optional<std::size_t> ActionQueue::index_of(std::uint64_t serial) const {
+  const auto found = std::ranges::lower_bound(serials_, serial);
+  if (found == serials_.end() || *found != serial) return std::nullopt;
+  return static_cast<std::size_t>(found - serials_.begin());
 }
 
 void ActionQueue::execute(const CircuitAction& action) const {
@@ -126,12 +142,16 @@ void ActionQueue::take_due(double seconds, std::vector<CircuitAction>& due) {
       }
       ++kept;
     } else {
-      unlist_replaceable(action, serials_[index]);
+      if (!action.owcheck.is_nothing()) {
+        --listed_pending_;
+        ++listed_gone_;
+      }
       due.push_back(std::move(action));
     }
   }
   actions_.resize(kept);
   serials_.resize(kept);
+  sweep_if_stale();
 }
 
 }  // namespace terravox

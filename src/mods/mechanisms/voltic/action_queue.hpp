@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,9 +72,10 @@ class ActionQueue {
   /// Moves the actions due at this step, in their order, to `due`, and ages the others where they stand.
   void take_due(double seconds, std::vector<CircuitAction>& due);
   void list_replaceable(const CircuitAction& action, std::uint64_t serial);
-  void unlist_replaceable(const CircuitAction& action, std::uint64_t serial);
-  /// Where the pending action of that serial stands in `actions_`.
-  std::size_t index_of(std::uint64_t serial) const;
+  /// Lists again only the pending actions, once the serials of those gone outnumber them.
+  void sweep_if_stale();
+  /// Where the pending action of that serial stands in `actions_`; nothing once it has gone.
+  std::optional<std::size_t> index_of(std::uint64_t serial) const;
 
   NameMap<QueueFunction> funcs_;
   std::vector<CircuitAction> actions_;
@@ -81,9 +83,12 @@ class ActionQueue {
   /// action is found from its serial by a binary search.
   std::vector<std::uint64_t> serials_;
   std::uint64_t next_serial_ = 0;
-  /// The serials of the pending actions with a check at each position, in their order: a busy circuit queues
-  /// thousands, and an action that replaces one looks only at those at its own position.
+  /// The serials of the actions with a check at each position, in their order: a busy circuit queues thousands, and
+  /// an action that replaces one looks only at those at its own position. An action that ran stays listed until a
+  /// look at its position or a sweep finds it gone, so that running it costs no lookup.
   tsl::robin_map<NodePos, std::vector<std::uint64_t>, NodePosHash> replaceable_at_;
+  std::size_t listed_pending_ = 0;
+  std::size_t listed_gone_ = 0;
   /// Kept from step to step for their capacity; empty between steps.
   std::vector<CircuitAction> due_room_;
   std::vector<std::size_t> order_room_;

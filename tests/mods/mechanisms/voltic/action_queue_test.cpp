@@ -94,6 +94,12 @@ TEST_F(ActionQueueTest, ACheckPassesOverThoseAtItsPositionThatItDoesNotHold) {
   EXPECT_THAT(funcs(), ElementsAre("a", "unchecked", "c"));
   queue.add_action(here, "d", {}, {.time = 1, .overwrite_check = rules});
   EXPECT_THAT(funcs(), ElementsAre("unchecked", "c", "d"));
+
+  // Many that run at once are swept from the lists, and those still pending are found as before.
+  for (int x = 10; x < 110; ++x) queue.add_action({x, 0, 0}, "b", {}, {.overwrite_check = rules});
+  queue.step(step_seconds);
+  queue.add_action(here, "e", {}, {.time = 1, .overwrite_check = change});
+  EXPECT_THAT(funcs(), ElementsAre("unchecked", "d", "e"));
 }
 
 TEST_F(ActionQueueTest, ACheckFindsWhatIsPendingAfterReplacementsStepsAndLoading) {
