@@ -289,7 +289,7 @@ StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static
 /// Objects that a handler adds wait for the next step.
 void Objects::step(double seconds) {
   const std::vector<ObjectRecord*>& objects = table_->in_order();
-  TurnPrefetcher prefetcher(platform_.map, *table_, *resting_turns_, objects);
+  TurnPrefetcher prefetcher(platform_.map, *table_, *resting_turns_, physics_->resting_moves(), objects);
   for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
     prefetcher.before_turn(index);
     ObjectRecord& object = *objects[index];

@@ -11,6 +11,7 @@ class Physics {
   Physics(const Platform& platform, ObjectTable& objects);
 
   void move(ObjectRecord& object, double seconds);
+  const RestingMoves& resting_moves() const { return resting_moves_; }
 
  private:
   struct Body;

@@ -4,6 +4,7 @@
 
 #include "platform/map/map.hpp"
 #include "platform/map/map_block.hpp"
+#include "support/prefetch.hpp"
 
 namespace terravox {
 
@@ -47,6 +48,14 @@ void RestingMoves::remember(const ObjectRecord& object, double seconds, const Ob
   };
   for (std::size_t index = 0; index < found.size(); ++index)
     move.blocks[index].watch(map_.loaded_blocks(), found[index].pos);
+}
+
+void RestingMoves::prefetch(const ObjectRecord& object) const {
+  const std::uint32_t slot = object.handle.id().slot;
+  if (!begins_at_rest(object) || slot >= moves_.size()) return;
+  const Move& move = moves_[slot];
+  prefetch_memory(&move, static_cast<std::size_t>(reinterpret_cast<const char*>(&move.contact) -
+                                                  reinterpret_cast<const char*>(&move)));
 }
 
 bool RestingMoves::begins_at_rest(const ObjectRecord& object) {

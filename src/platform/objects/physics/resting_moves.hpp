@@ -7,6 +7,7 @@
 
 #include "platform/map/blocks/block_watch.hpp"
 #include "platform/objects/physics/obstacles.hpp"
+#include "support/memory/large_page_allocator.hpp"
 
 namespace terravox {
 
@@ -25,12 +26,16 @@ class RestingMoves {
   /// After a move that began at rest and left the object where it was. `changes_before` is the objects' change count
   /// before it gathered its obstacles: the bodies it found must not have changed since.
   void remember(const ObjectRecord& object, double seconds, const Obstacles& obstacles, std::uint64_t changes_before);
+  /// Asks for what `repeated` compares first, a few turns ahead of it: the moves lie far apart in memory, one an
+  /// object.
+  void prefetch(const ObjectRecord& object) const;
 
  private:
   /// A resting body seldom reads more than two blocks; one that reads more is not remembered.
   static constexpr std::size_t max_blocks = 4;
 
-  struct Move {
+  /// Each begins a cache line, so that what tells a move apart, all before its contact, lies in the first two.
+  struct alignas(64) Move {
     std::uint32_t serial = 0;
     bool is_solid_body = false;
     std::uint8_t block_count = 0;
@@ -55,7 +60,7 @@ class RestingMoves {
   const ItemTable& items_;
   const ObjectTable& objects_;
   /// By the slot of the object's id.
-  std::vector<Move> moves_;
+  std::vector<Move, LargePageAllocator<Move>> moves_;
 };
 
 }  // namespace terravox

@@ -7,6 +7,7 @@
 
 #include "platform/map/blocks/block_watch.hpp"
 #include "platform/objects/object_record.hpp"
+#include "support/memory/large_page_allocator.hpp"
 
 namespace terravox {
 
@@ -78,7 +79,7 @@ class RestingTurns {
   Platform& platform_;
   const ObjectTable& table_;
   /// By the slot of the object's id; an entry counts only while the record says it rests.
-  std::vector<Rest> rests_;
+  std::vector<Rest, LargePageAllocator<Rest>> rests_;
 };
 
 }  // namespace terravox

@@ -4,6 +4,7 @@
 
 #include "platform/map/map.hpp"
 #include "platform/objects/object_table.hpp"
+#include "platform/objects/physics/resting_moves.hpp"
 #include "platform/objects/turns/resting_turns.hpp"
 #include "support/prefetch.hpp"
 
@@ -44,8 +45,8 @@ void ask_for_motion(const ObjectRecord& object) {
 
 /// The first turns have nothing before them to wait behind: their links are all followed at once.
 TurnPrefetcher::TurnPrefetcher(const Map& map, const ObjectTable& table, const RestingTurns& resting,
-                               const std::vector<ObjectRecord*>& turns)
-    : map_(map), table_(table), resting_(resting), turns_(turns), turn_count_(turns.size()) {
+                               const RestingMoves& moves, const std::vector<ObjectRecord*>& turns)
+    : map_(map), table_(table), resting_(resting), moves_(moves), turns_(turns), turn_count_(turns.size()) {
   static_assert(patches_ahead - nodes_ahead < objects_in_flight && nodes_ahead > 0);
   for (std::size_t index = 0; index < records_ahead; ++index) ask_for_record(index);
   for (std::size_t index = 0; index < patches_ahead; ++index) list_patches(index);
@@ -95,8 +96,10 @@ void TurnPrefetcher::list_patches(std::size_t index) {
   });
 }
 
-/// An object at rest reads its own node and the one below it, which lies in the block below only at its floor.
+/// An object at rest reads its own node and the one below it, which lies in the block below only at its floor, and
+/// its move may be the one remembered.
 void TurnPrefetcher::list_column(ObjectRecord& object, NodePos node, Patches& listed) {
+  moves_.prefetch(object);
   const BlockPos home = BlockPos::of(node);
   const bool is_at_floor = home.origin().y == node.y;
   Patch& own = listed.patches[listed.count++];

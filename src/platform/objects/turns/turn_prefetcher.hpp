@@ -10,6 +10,7 @@
 namespace terravox {
 
 class ObjectTable;
+class RestingMoves;
 class RestingTurns;
 
 /// Thousands of objects and the nodes around them do not fit the processor's cache. This asks for what the turns will
@@ -18,7 +19,7 @@ class RestingTurns;
 class TurnPrefetcher {
  public:
   /// The turns of one step, oldest first. The list may grow while they are taken.
-  TurnPrefetcher(const Map& map, const ObjectTable& table, const RestingTurns& resting,
+  TurnPrefetcher(const Map& map, const ObjectTable& table, const RestingTurns& resting, const RestingMoves& moves,
                  const std::vector<ObjectRecord*>& turns);
 
   /// Before the turn at that index of the list.
@@ -58,6 +59,7 @@ class TurnPrefetcher {
   const Map& map_;
   const ObjectTable& table_;
   const RestingTurns& resting_;
+  const RestingMoves& moves_;
   const std::vector<ObjectRecord*>& turns_;
   /// Those added during the step have no turn in it.
   std::size_t turn_count_;
