@@ -135,7 +135,7 @@ std::optional<int> Map::node_light_level(NodePos pos, std::optional<double> day_
 
 const NodeData* Map::find_data(NodePos pos) const {
   const MapBlock* block = find_block(BlockPos::of(pos));
-  return block ? find_entry(block->metadata, cell_index(pos)) : nullptr;
+  return block ? block->metadata.find(cell_index(pos)) : nullptr;
 }
 
 NodeData* Map::edit_data(NodePos pos) {
@@ -151,13 +151,12 @@ bool Map::change_data(NodePos pos, FunctionRef<bool(NodeData&)> change) {
   if (!block) return false;
 
   const int index = cell_index(pos);
-  const auto found = block->metadata.find(index);
-  if (found != block->metadata.end()) {
-    if (!change(found->second)) return false;
+  if (NodeData* found = block->metadata.find(index)) {
+    if (!change(*found)) return false;
   } else {
     NodeData data;
     if (!change(data)) return false;
-    block->metadata.emplace(index, std::move(data));
+    block->metadata[index] = std::move(data);
   }
   block->changes.mark_contents();
   return true;

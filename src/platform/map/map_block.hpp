@@ -1,12 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <vector>
 
-#include "platform/items/inventories/inventory.hpp"
-#include "platform/items/piles/metadata.hpp"
 #include "platform/map/block_cells.hpp"
+#include "platform/map/block_metadata.hpp"
 #include "platform/map/blocks/block_changes.hpp"
 #include "platform/map/matching_cells.hpp"
 #include "platform/objects/stored_entity.hpp"
@@ -15,15 +13,6 @@
 #include "support/name_map.hpp"
 
 namespace terravox {
-
-/// What `NodeMetadata` refers to.
-struct NodeData {
-  Metadata fields;
-  NameSet hidden_keys;
-  Inventory inventory;
-
-  bool is_empty() const { return fields.empty() && hidden_keys.empty() && inventory.lists().empty(); }
-};
 
 /// An armed node timer. It counts in game seconds, so it needs no care while its block is away.
 struct ArmedTimer {
@@ -78,8 +67,8 @@ struct alignas(64) MapBlock {
   /// It has not been active since it was generated.
   bool is_new = false;
 
-  /// Both by `cell_index`.
-  std::map<int, NodeData> metadata;
+  BlockMetadata metadata;
+  /// By `cell_index`.
   FlatMap<int, ArmedTimer> timers;
   /// The entities that wait here while the block is not active.
   std::vector<StoredEntity> stored_entities;

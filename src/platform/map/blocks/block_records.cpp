@@ -117,7 +117,7 @@ int read_cell_index(ByteReader& reader) {
   return static_cast<int>(index);
 }
 
-void write_metadata(ByteWriter& writer, const std::map<int, NodeData>& metadata) {
+void write_metadata(ByteWriter& writer, const BlockMetadata& metadata) {
   writer.write_unsigned(std::ranges::count_if(metadata, [](const auto& entry) { return !entry.second.is_empty(); }));
   for (const auto& [index, data] : metadata) {
     if (data.is_empty()) continue;
@@ -129,8 +129,8 @@ void write_metadata(ByteWriter& writer, const std::map<int, NodeData>& metadata)
   }
 }
 
-std::map<int, NodeData> read_metadata(ByteReader& reader, ItemTable& items) {
-  std::map<int, NodeData> metadata;
+BlockMetadata read_metadata(ByteReader& reader, ItemTable& items) {
+  BlockMetadata metadata;
   for (auto left = reader.read_count(); left > 0; --left) {
     NodeData& data = metadata[read_cell_index(reader)];
     data.fields = Metadata::read_from(reader);
