@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "support/memory/large_page_memory.hpp"
 #include "support/prefetch.hpp"
 #include "support/random.hpp"
 
@@ -34,9 +35,13 @@ constexpr std::size_t first_slot_count = 64;
 /// for each block outgrew it. The patches are found by open addressing over slots of a key and a pointer, four to a
 /// cache line, so that a lookup that misses the cache mostly waits for one line of the slots and one of the patch.
 struct LoadedBlocks::Table {
+  /// On large pages, as the blocks are: every lookup reads one, and they lie all over the loaded world.
   struct Patch {
     std::array<std::unique_ptr<MapBlock>, patch_edge * patch_edge * patch_edge> blocks;
     int count = 0;
+
+    static void* operator new(std::size_t size) { return large_page_memory::allocate(size); }
+    static void operator delete(void* patch, std::size_t size) noexcept { large_page_memory::release(patch, size); }
   };
 
   struct Slot {
