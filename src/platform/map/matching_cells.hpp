@@ -6,6 +6,7 @@
 #include "platform/items/node_matcher.hpp"
 #include "platform/map/block_cells.hpp"
 #include "platform/map/cell_set.hpp"
+#include "support/memory/large_page_allocator.hpp"
 #include "support/prefetch.hpp"
 
 namespace terravox {
@@ -35,7 +36,8 @@ class MatchingCellSets {
   void prefetch() const { prefetch_memory(kept_.data(), kept_.size() * sizeof(kept_.front())); }
 
  private:
-  std::vector<std::pair<int, MatchingCells>> kept_;
+  /// Walks over many blocks read it of each, as the blocks themselves: it lives on large pages with them.
+  std::vector<std::pair<int, MatchingCells>, LargePageAllocator<std::pair<int, MatchingCells>>> kept_;
 };
 
 }  // namespace terravox
