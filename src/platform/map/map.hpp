@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/map/actions/node_timer.hpp"
 #include "platform/map/blocks/loaded_blocks.hpp"
 #include "platform/map/light/lighting.hpp"
+#include "platform/map/matching_cells.hpp"
 #include "platform/map/node.hpp"
 #include "platform/map/node_metadata.hpp"
 #include "support/function_ref.hpp"
@@ -118,6 +120,12 @@ class Map {
   /// blocks keep their matching cells under the key (see `MatchingCellSets`), which names the matcher among those of
   /// its user: for tests that come back to the same blocks again and again.
   bool has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const;
+  /// Whether a node of the cube of that radius around the centre matches, the centre aside: exactly when
+  /// `find_nearby_node` finds one, but read from the blocks' kept cells.
+  bool has_match_within(NodePos center, int radius, const KeptMatcher& kept) const;
+  /// The key under which the blocks keep the cells that match these terms: the same for the same terms.
+  int matching_cells_key(const std::vector<std::string>& terms);
+  KeptMatcher kept_matcher(std::vector<std::string> terms);
 
   LoadedBlocks& loaded_blocks() { return blocks_; }
   const LoadedBlocks& loaded_blocks() const { return blocks_; }
@@ -133,6 +141,8 @@ class Map {
   };
 
   void settle_light_for(NodeCell cell) const;
+  /// Whether the kept cells of the blocks over the area hold a match besides the centre, the light being settled.
+  bool holds_kept_match(const NodeArea& area, NodePos center, const NodeMatcher& matcher, int kept_key) const;
 
   bool can_write(NodePos pos, Node node) const;
   void begin_removal(NodePos pos, Node node);
@@ -141,6 +151,7 @@ class Map {
 
   Platform& platform_;
   ItemTable& items_;
+  std::map<std::vector<std::string>, int> matching_cells_keys_;
   LoadedBlocks blocks_;
   std::unique_ptr<TimerQueue> timers_;
   std::vector<Removal> removals_;

@@ -40,4 +40,11 @@ class MatchingCellSets {
   std::vector<std::pair<int, MatchingCells>, LargePageAllocator<std::pair<int, MatchingCells>>> kept_;
 };
 
+/// A matcher with the key under which the blocks keep the cells that it matches, from `Map::kept_matcher`: for the
+/// tests that come back to the same blocks again and again.
+struct KeptMatcher {
+  NodeMatcher matcher;
+  int key;
+};
+
 }  // namespace terravox

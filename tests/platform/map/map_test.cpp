@@ -164,8 +164,8 @@ TEST_F(MapTest, TheNearbySearchTakesTheNearestOfACubeWithoutItsCentre) {
 TEST_F(MapTest, TheNeighbourTestSeesAllTwentySixAcrossBlockBordersButNotTheCentre) {
   const NodeMatcher glass = matcher("fixture:glass");
   const NodeMatcher ignore = matcher("ignore");
-  constexpr int glass_key = 0;
-  constexpr int ignore_key = 1;
+  const int glass_key = map.matching_cells_key({"fixture:glass"});
+  const int ignore_key = map.matching_cells_key({"ignore"});
   const auto both_ways = [&](NodePos center) {
     const bool while_light_waits = map.has_matching_neighbor(center, glass, glass_key);
     game.platform.lighting.settle();
@@ -187,6 +187,30 @@ TEST_F(MapTest, TheNeighbourTestSeesAllTwentySixAcrossBlockBordersButNotTheCentr
   }
   EXPECT_TRUE(map.has_matching_neighbor({47, 5, 5}, ignore, ignore_key));
   EXPECT_FALSE(map.has_matching_neighbor({46, 5, 5}, ignore, ignore_key));
+}
+
+TEST_F(MapTest, TheCubeTestFindsWhatTheNearbySearchFindsAcrossBlockBorders) {
+  const KeptMatcher glass = map.kept_matcher({"fixture:glass"});
+  // Eight blocks meet within two nodes of it.
+  const NodePos center{15, 15, 15};
+  world.put(center, "fixture:glass");
+  for (const int radius : {2, 3}) {
+    NodeArea::around(center, radius + 1).for_each([&](NodePos near) {
+      if (near == center) return;
+      world.put(near, "fixture:glass");
+      const bool is_found = map.find_nearby_node(center, radius, glass.matcher).has_value();
+      EXPECT_EQ(is_found, NodeArea::around(center, radius).contains(near)) << format_position(near);
+      EXPECT_EQ(map.has_match_within(center, radius, glass), is_found) << "while light waits " << format_position(near);
+      game.platform.lighting.settle();
+      EXPECT_EQ(map.has_match_within(center, radius, glass), is_found) << format_position(near);
+      world.put(near, "air");
+    });
+  }
+  const KeptMatcher ignore = map.kept_matcher({"ignore"});
+  EXPECT_TRUE(map.has_match_within({45, 5, 5}, 3, ignore));
+  EXPECT_FALSE(map.has_match_within({44, 5, 5}, 3, ignore));
+  EXPECT_EQ(map.matching_cells_key({"ignore"}), ignore.key);
+  EXPECT_NE(glass.key, ignore.key);
 }
 
 TEST_F(MapTest, BoxListsKeepTheirOrderAcrossBlocks) {

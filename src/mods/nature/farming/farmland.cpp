@@ -68,7 +68,7 @@ void change_farmland(Game& game, NodePos pos, Node farmland, const std::string& 
 
 /// Near water farmland gets wet; away from it, it dries, and dry farmland that bears nothing becomes dirt again.
 /// Farmland next to unloaded land waits, since the water may lie there.
-void tend_farmland(Game& game, const ActionSite& site, const NodeMatcher& water, const NodeMatcher& unloaded) {
+void tend_farmland(Game& game, const ActionSite& site, const KeptMatcher& water, const NodeMatcher& unloaded) {
   const auto above = game.map.read_node_if_loaded(site.pos.above());
   const NodeTypeDef* definition = site.node.definition();
   const SoilRecord* record = definition ? soil_record(definition->item) : nullptr;
@@ -81,7 +81,7 @@ void tend_farmland(Game& game, const ActionSite& site, const NodeMatcher& water,
     return;
   }
   const bool is_wet = site.node.rating("wet") != 0;
-  if (game.map.find_nearby_node(site.pos, water_reach, water)) {
+  if (game.map.has_match_within(site.pos, water_reach, water)) {
     if (!is_wet) change_farmland(game, site.pos, site.node, record->wet);
     return;
   }
@@ -107,7 +107,7 @@ void define_farmland(Game& game, const Translator& S) {
              .run_chance = 4,
              .counts_objects = false,
              .periodic_action_fn =
-                 [water = game.items.make_matcher({"group:water"}), unloaded = game.items.make_matcher({"ignore"})](
+                 [water = game.map.kept_matcher({"group:water"}), unloaded = game.items.make_matcher({"ignore"})](
                      Game& game, const ActionSite& site) { tend_farmland(game, site, water, unloaded); }});
 }
 

@@ -52,12 +52,12 @@ void PeriodicActionRunner::add(PeriodicNodeAction action) {
       .nodes = NodeMatcher(platform_.item_table, added.match_nodes),
       .interval = interval,
       .spokes_passed = spokes_by_now(interval),
-      .nodes_key = key_of(added.match_nodes),
+      .nodes_key = platform_.map.matching_cells_key(added.match_nodes),
   };
   rule.verdict_bit = take_verdict_bit();
   if (!added.required_neighbors.empty()) {
     rule.neighbors.emplace(platform_.item_table, added.required_neighbors);
-    rule.neighbors_key = key_of(added.required_neighbors);
+    rule.neighbors_key = platform_.map.matching_cells_key(added.required_neighbors);
     rule.neighbors_verdict_bit = take_verdict_bit();
   }
   rules_.push_back(std::move(rule));
@@ -89,10 +89,6 @@ void PeriodicActionRunner::catch_up(BlockPos pos, double seconds_away) {
 std::optional<int> PeriodicActionRunner::take_verdict_bit() {
   if (verdict_bits_taken_ == verdict_bits) return std::nullopt;
   return verdict_bits_taken_++;
-}
-
-int PeriodicActionRunner::key_of(const std::vector<std::string>& terms) {
-  return keys_.try_emplace(terms, static_cast<int>(keys_.size())).first->second;
 }
 
 std::vector<MapBlock*>& PeriodicActionRunner::spoke_of(BlockPos pos) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +51,6 @@ class PeriodicActionRunner {
     std::unique_ptr<GeometricDraws> misses;
   };
 
-  int key_of(const std::vector<std::string>& terms);
   std::vector<MapBlock*>& spoke_of(BlockPos pos);
   std::int64_t spokes_by_now(double interval) const;
   void advance(Rule& rule);
@@ -73,8 +71,6 @@ class PeriodicActionRunner {
   std::deque<Rule> rules_;
   int verdict_bits_taken_ = 0;
   std::array<std::vector<MapBlock*>, spoke_count> spokes_;
-  /// Rules that match the same terms share the blocks' kept cells.
-  std::map<std::vector<std::string>, int> keys_;
   /// Kept from step to step with their memory. The handlers run while `due_` is walked, and they never step the
   /// runner; `passing_` and `candidates_` live only within calls that run none.
   std::vector<MapBlock*> passing_;

@@ -71,16 +71,35 @@ bool Map::block_may_hold(BlockPos pos, const NodeMatcher& matcher) const {
 
 bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const {
   const NodeArea around = NodeArea::around(center, 1);
-  bool found = false;
   // A read through `read_cell` settles the light that waits, as any other read of the map would.
   if (platform_.lighting.has_unsettled_changes()) {
+    bool found = false;
     around.for_each(
         [&](NodePos near) { found = found || (near != center && matcher.matches(read_cell(near).content)); });
     return found;
   }
+  return holds_kept_match(around, center, matcher, kept_key);
+}
 
+bool Map::has_match_within(NodePos center, int radius, const KeptMatcher& kept) const {
+  // The search settles the waiting light where it reads a cell, and only there.
+  if (platform_.lighting.has_unsettled_changes()) return find_nearby_node(center, radius, kept.matcher).has_value();
+  return holds_kept_match(NodeArea::around(center, radius), center, kept.matcher, kept.key);
+}
+
+int Map::matching_cells_key(const std::vector<std::string>& terms) {
+  return matching_cells_keys_.try_emplace(terms, static_cast<int>(matching_cells_keys_.size())).first->second;
+}
+
+KeptMatcher Map::kept_matcher(std::vector<std::string> terms) {
+  const int key = matching_cells_key(terms);
+  return {NodeMatcher(items_, std::move(terms)), key};
+}
+
+bool Map::holds_kept_match(const NodeArea& area, NodePos center, const NodeMatcher& matcher, int kept_key) const {
   const std::uint64_t revision = items_.revision();
-  for_each_block(around, [&](BlockPos pos) {
+  bool found = false;
+  for_each_block(area, [&](BlockPos pos) {
     if (found) return;
     const MapBlock* block = find_block(pos);
     if (!block) {
@@ -88,7 +107,7 @@ bool Map::has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int 
       return;
     }
     const CellSet& matching = block->matching_cells.of(kept_key, block->cells, matcher, revision);
-    found = has_member_around(matching, around.clipped_to(pos.area()), center);
+    found = has_member_around(matching, area.clipped_to(pos.area()), center);
   });
   return found;
 }
