@@ -123,4 +123,11 @@ void RestingTurns::prefetch(const ObjectRecord& object) const {
   if (object.is_listed_kin) table_.prefetch_kin_changes_near(object);
 }
 
+std::span<const BlockWatch> RestingTurns::watched_blocks(const ObjectRecord& object) const {
+  const std::uint32_t slot = object.handle.id().slot;
+  if (slot >= rests_.size()) return {};
+  const Rest& rest = rests_[slot];
+  return std::span(rest.blocks).first(rest.block_count);
+}
+
 }  // namespace terravox

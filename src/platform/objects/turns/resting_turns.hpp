@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/map/blocks/block_watch.hpp"
@@ -41,6 +42,9 @@ class RestingTurns {
   bool take_resting_turn(ObjectRecord& object, double seconds);
   /// Asks for what `take_resting_turn` reads beyond the front of the record.
   void prefetch(const ObjectRecord& object) const;
+  /// The blocks that the object's rest watches, for asking for them once what `prefetch` asked for has come. A rest
+  /// that has ended still holds what it did, which asking for does no harm.
+  std::span<const BlockWatch> watched_blocks(const ObjectRecord& object) const;
 
  private:
   /// A node as the turn read it. A block's nodes are marked for a change of any of them: the nodes watched are then

@@ -67,12 +67,13 @@ void TurnPrefetcher::ask_for_record(std::size_t index) const {
 
 /// The object's own block it knows already, mostly: that one is asked for at once, the others' places in the table of
 /// blocks. So are the stamps of a pile's cell among its kin, which it reads in every turn. A resting object's turn
-/// reads none of these, but what the resting turns keep of it.
+/// reads none of these, but what the resting turns keep of it, and then the blocks that its rest watches.
 void TurnPrefetcher::list_patches(std::size_t index) {
   if (index >= turn_count_) return;
   ObjectRecord& object = *turns_[index];
   Patches& listed = in_flight_[index % objects_in_flight];
   listed.count = 0;
+  listed.resting = object.is_resting ? &object : nullptr;
   if (object.is_resting) return resting_.prefetch(object);
 
   prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
@@ -121,9 +122,20 @@ void TurnPrefetcher::ask_for_home(ObjectRecord& object, BlockPos home, Patch& pa
   prefetch_memory(patch.block.block, block_bytes_in_use);
 }
 
+/// Their first lines hold all that a resting turn reads of them. Piles that lie together follow each other, and share
+/// their blocks.
+void TurnPrefetcher::ask_for_watched_blocks(const ObjectRecord& object) {
+  for (const BlockWatch& watched : resting_.watched_blocks(object)) {
+    if (watched.memory.block == last_block_asked_for_) continue;
+    last_block_asked_for_ = watched.memory.block;
+    prefetch_memory(watched.memory.block);
+  }
+}
+
 void TurnPrefetcher::ask_for_blocks(std::size_t index) {
   if (index >= turn_count_) return;
   Patches& listed = in_flight_[index % objects_in_flight];
+  if (listed.resting) return ask_for_watched_blocks(*listed.resting);
   for (Patch& patch : std::span(listed.patches).first(listed.count)) {
     if (patch.block.block) continue;
     map_.find_block(patch.block.pos, patch.block);

@@ -41,6 +41,8 @@ class TurnPrefetcher {
   struct Patches {
     std::array<Patch, max_patches_per_object> patches;
     std::size_t count = 0;
+    /// An object at rest, which reads what its rest watches instead.
+    const ObjectRecord* resting = nullptr;
   };
 
   /// The rows of one block asked for last.
@@ -53,6 +55,7 @@ class TurnPrefetcher {
   void list_patches(std::size_t index);
   void list_column(ObjectRecord& object, NodePos node, Patches& listed);
   void ask_for_home(ObjectRecord& object, BlockPos home, Patch& patch);
+  void ask_for_watched_blocks(const ObjectRecord& object);
   void ask_for_blocks(std::size_t index);
   void ask_for_nodes(std::size_t index);
 
