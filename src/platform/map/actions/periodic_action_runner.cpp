@@ -1,6 +1,9 @@
 #include "platform/map/actions/periodic_action_runner.hpp"
 
 #include <algorithm>
+#include <array>
+#include <concepts>
+#include <span>
 #include <utility>
 
 #include "platform/map/light/lighting.hpp"
@@ -38,6 +41,18 @@ ActionSite site_at(const Objects& objects, NodePos pos, Node node) {
   for_each_block(block.surroundings(1),
                  [&](BlockPos near) { site.objects_in_and_around += objects.count_in_block(near); });
   return site;
+}
+
+/// Thousands of draws in every step: the generator and the end of the list are copies of their own, which stay in
+/// registers, where the compiler would store and load them again at every draw, since writing to the list might
+/// change them. Each index lies past the one before, so the indices never outnumber the nodes.
+std::span<const int> draw_candidates(SeededRandom& generator, std::array<int, nodes_per_block>& candidates,
+                                     std::invocable<SeededRandom&> auto misses) {
+  SeededRandom random = generator;
+  int* next = candidates.data();
+  for (int index = misses(random); index < nodes_per_block; index += 1 + misses(random)) *next++ = index;
+  generator = random;
+  return {candidates.data(), next};
 }
 
 }  // namespace
@@ -196,18 +211,21 @@ std::vector<NodePos> PeriodicActionRunner::pick_each(const MapBlock& block, cons
 /// The number of misses before each hit follows the geometric distribution. The draws do not depend on the nodes,
 /// so all of them come first, and the cells they land on are fetched together.
 std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& block, Rule& rule, int chance) {
-  SeededRandom& random = platform_.random;
-  GeometricDraws* table = draws_for(rule, chance);
-  const auto misses = [&] {
-    return table ? table->draw(random) : GeometricDraws::draw_once(random, chance, nodes_per_block);
-  };
-  candidates_.clear();
-  for (int index = misses(); index < nodes_per_block; index += 1 + misses()) candidates_.push_back(index);
+  std::array<int, nodes_per_block> candidates;
+  std::span<const int> drawn;
+  if (GeometricDraws* table = draws_for(rule, chance)) {
+    drawn =
+        draw_candidates(platform_.random, candidates, [table](SeededRandom& random) { return table->draw(random); });
+  } else {
+    drawn = draw_candidates(platform_.random, candidates, [chance](SeededRandom& random) {
+      return GeometricDraws::draw_once(random, chance, nodes_per_block);
+    });
+  }
 
   std::vector<NodePos> picks;
   if (chance <= max_chance_for_kept_cells) {
     const CellSet& matching = matching_cells(block, rule.nodes_key, rule.nodes);
-    for (const int index : candidates_) {
+    for (const int index : drawn) {
       if (matching.contains(index)) picks.push_back(block.position_of(index));
     }
     return picks;
@@ -216,9 +234,9 @@ std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& bloc
   // A block of water or of stone needs no test per node.
   const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return scan.matches(id); });
   if (!all_match) {
-    for (const int index : candidates_) block.cells.prefetch_cell(index);
+    for (const int index : drawn) block.cells.prefetch_cell(index);
   }
-  for (const int index : candidates_) {
+  for (const int index : drawn) {
     if (all_match || scan.matches(block.cells.at(index).content)) picks.push_back(block.position_of(index));
   }
   return picks;
