@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -117,8 +118,8 @@ class Map {
   /// False only when the block certainly holds no matching node. One that is not loaded holds "ignore".
   bool block_may_hold(BlockPos pos, const NodeMatcher& matcher) const;
   /// Whether one of the 26 nodes around the centre matches; those of blocks that are not loaded are "ignore". The
-  /// blocks keep their matching cells under the key (see `MatchingCellSets`), which names the matcher among those of
-  /// its user: for tests that come back to the same blocks again and again.
+  /// blocks keep their matching cells under the key that `matching_cells_key` gives for the matcher's names (see
+  /// `MatchingCellSets`): for tests that come back to the same blocks again and again.
   bool has_matching_neighbor(NodePos center, const NodeMatcher& matcher, int kept_key) const;
   /// Whether a node of the cube of that radius around the centre matches, the centre aside: exactly when
   /// `find_nearby_node` finds one, but read from the blocks' kept cells.
