@@ -3,6 +3,7 @@
 #include "bench/bench_game.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "platform/map/blocks/block_loader.hpp"
+#include "platform/map/blocks/block_records.hpp"
 #include "platform/map/map.hpp"
 #include "platform/mapgen/map_generator.hpp"
 
@@ -48,6 +49,27 @@ void generate_surface_chunk(benchmark::State& state) {
   }
 }
 
+/// What a checkpoint's worker does for each block whose nodes changed, for the blocks of wooded land around the start:
+/// an iteration encodes all of them.
+void encode_block_nodes(benchmark::State& state) {
+  BenchGame bench;
+  Game& game = bench.game();
+  const NodePos start = nearest_node(game.mapgen.find_spawn_position());
+  const NodeArea area{start - NodePos{32, 32, 32}, start + NodePos{31, 31, 31}};
+  load(game, area);
+  StoredNames names(game.items.table());
+  BlockNodesBatch batch;
+  std::size_t count = 0;
+  for_each_block(area, [&](BlockPos pos) {
+    batch.add(*game.map.find_block(pos), names);
+    ++count;
+  });
+  for ([[maybe_unused]] auto iteration : state) {
+    for (std::size_t place = 0; place < count; ++place) benchmark::DoNotOptimize(batch.encode(place));
+  }
+  state.counters["blocks"] = static_cast<double>(count);
+}
+
 /// An iteration is one change, placing and removing by turns, in a hall wider than the light reaches.
 void place_or_remove_torch(benchmark::State& state) {
   constexpr NodePos floor{0, -24, 0};
@@ -65,6 +87,7 @@ void place_or_remove_torch(benchmark::State& state) {
 BENCHMARK(read_plain_array)->Unit(benchmark::kMicrosecond);
 BENCHMARK(read_node)->Unit(benchmark::kMicrosecond);
 BENCHMARK(generate_surface_chunk)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(encode_block_nodes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(place_or_remove_torch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/items/item_table.hpp"
 #include "support/errors.hpp"
@@ -34,7 +36,8 @@ ByteReader open_record(std::string_view bytes) {
 using Plane = std::array<char, nodes_per_block>;
 
 void write_plane(ByteWriter& writer, std::span<const char> plane) {
-  const bool is_uniform = std::ranges::all_of(plane, [&](char byte) { return byte == plane.front(); });
+  // All bytes are alike when each is the next one: a comparison of whole words at a time.
+  const bool is_uniform = std::memcmp(plane.data(), plane.data() + 1, plane.size() - 1) == 0;
   writer.write_text(std::string_view(plane.data(), is_uniform ? 1 : plane.size()));
 }
 
@@ -58,30 +61,62 @@ void write_nodes_head(ByteWriter& writer, int once_only_actions_passed, bool is_
   for (const ContentId id : palette) writer.write_raw(names.find(id));
 }
 
-/// Each cell's content as its index in the palette.
-void write_planes(ByteWriter& writer, std::span<const NodeCell> cells, std::span<const ContentId> palette) {
+/// The cells' fields side by side, for a full block. Each cell is read as one word, and the lists may not overlap, so
+/// that the compiler turns the loop into vector code.
+void split_fields(const NodeCell* __restrict cells, ContentId* __restrict contents, char* __restrict param1,
+                  char* __restrict param2) {
+  static_assert(sizeof(NodeCell) == sizeof(std::uint32_t) && offsetof(NodeCell, param1) == 2 &&
+                offsetof(NodeCell, param2) == 3);
+  for (int index = 0; index < nodes_per_block; ++index) {
+    std::uint32_t word;
+    std::memcpy(&word, &cells[index], sizeof(word));
+    contents[index] = static_cast<ContentId>(word);
+    param1[index] = static_cast<char>(word >> 16);
+    param2[index] = static_cast<char>(word >> 24);
+  }
+}
+
+/// Each cell's content as its index in the palette: the low bytes, and the high ones where the palette is wide.
+void write_indices(ByteWriter& writer, std::span<const ContentId> contents, std::span<const ContentId> palette) {
+  const auto filled = [&](const Plane& plane) { return std::span(plane).first(contents.size()); };
+  Plane low_bytes;
+  // Most often the one content of a block whose light varies.
+  if (palette.size() == 1) {
+    low_bytes.fill(0);
+    write_plane(writer, filled(low_bytes));
+    return;
+  }
+
   std::vector<std::uint16_t> palette_index(std::ranges::max(palette) + 1);
   for (std::size_t index = 0; index < palette.size(); ++index)
     palette_index[palette[index]] = static_cast<std::uint16_t>(index);
+  for (std::size_t index = 0; index < contents.size(); ++index)
+    low_bytes[index] = static_cast<char>(palette_index[contents[index]] & 0xff);
+  write_plane(writer, filled(low_bytes));
+  if (palette.size() <= max_narrow_palette) return;
 
-  // All planes in one pass, into buffers that stay in the cache.
-  Plane low_bytes;
   Plane high_bytes;
+  for (std::size_t index = 0; index < contents.size(); ++index)
+    high_bytes[index] = static_cast<char>(palette_index[contents[index]] >> 8);
+  write_plane(writer, filled(high_bytes));
+}
+
+void write_planes(ByteWriter& writer, std::span<const NodeCell> cells, std::span<const ContentId> palette) {
+  // The fields apart first, in vector code, and then the look-ups in the palette, which no vector code can do here.
+  std::array<ContentId, nodes_per_block> contents;
   Plane param1;
   Plane param2;
-  for (std::size_t index = 0; index < cells.size(); ++index) {
-    const NodeCell cell = cells[index];
-    const std::uint16_t entry = palette_index[cell.content];
-    low_bytes[index] = static_cast<char>(entry & 0xff);
-    high_bytes[index] = static_cast<char>(entry >> 8);
-    param1[index] = static_cast<char>(cell.param1);
-    param2[index] = static_cast<char>(cell.param2);
+  if (cells.size() == nodes_per_block) {
+    split_fields(cells.data(), contents.data(), param1.data(), param2.data());
+  } else {
+    contents[0] = cells[0].content;
+    param1[0] = static_cast<char>(cells[0].param1);
+    param2[0] = static_cast<char>(cells[0].param2);
   }
-  const auto filled = [&](const Plane& plane) { return std::span(plane).first(cells.size()); };
-  write_plane(writer, filled(low_bytes));
-  if (palette.size() > max_narrow_palette) write_plane(writer, filled(high_bytes));
-  write_plane(writer, filled(param1));
-  write_plane(writer, filled(param2));
+  const std::span filled_contents = std::span(contents).first(cells.size());
+  write_indices(writer, filled_contents, palette);
+  write_plane(writer, std::span(param1).first(cells.size()));
+  write_plane(writer, std::span(param2).first(cells.size()));
 }
 
 BlockCells read_cells(ByteReader& reader, ItemTable& items) {
