@@ -4,6 +4,7 @@
 
 #include "platform/game_hooks.hpp"
 #include "platform/items/item_table.hpp"
+#include "platform/mapgen/canvas_room.hpp"
 #include "platform/mapgen/chunk_builder.hpp"
 #include "platform/mapgen/chunk_workers.hpp"
 #include "platform/mapgen/generation_plan.hpp"
@@ -126,7 +127,12 @@ GeneratedChunk MapGenerator::generate(const NodeArea& chunk) {
 
   const std::shared_ptr<const GenerationPlan> plan = current_plan();
   if (std::optional<GeneratedChunk> prefetched = workers_->collect(*plan, chunk)) return std::move(*prefetched);
+  has_painted_this_step_ = true;
   return build_chunk(*plan, chunk);
+}
+
+void MapGenerator::finish_step() {
+  if (!std::exchange(has_painted_this_step_, false)) free_canvas_room();
 }
 
 void MapGenerator::announce(const NodeArea& chunk, const MapGeneratorOutput& output) {

@@ -55,6 +55,9 @@ class MapGenerator {
   /// Takes back one hint of the chunk.
   void withdraw_prefetch(const NodeArea& chunk);
   GeneratedChunk generate(const NodeArea& chunk);
+  /// Once a step, on the step's thread: the room of the canvas that `generate` last painted on there leaves memory
+  /// after a whole step in which it painted nothing, as a worker's does once the worker has nothing left to paint.
+  void finish_step();
   /// Runs the map-generated handlers, once the chunk is in the map.
   void announce(const NodeArea& chunk, const MapGeneratorOutput& output);
 
@@ -72,6 +75,8 @@ class MapGenerator {
   std::uint64_t planned_item_revision_ = 0;
   std::unique_ptr<ChunkWorkers> workers_;
   const MapGeneratorOutput* announced_output_ = nullptr;
+  /// Whether `generate` painted a chunk itself since the last `finish_step`.
+  bool has_painted_this_step_ = false;
 };
 
 }  // namespace terravox

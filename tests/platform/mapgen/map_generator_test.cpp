@@ -4,6 +4,7 @@
 
 #include "builtin/game/handlers.hpp"
 #include "platform/map/blocks/block_loader.hpp"
+#include "platform/mapgen/canvas_room.hpp"
 #include "support/errors.hpp"
 #include "tests/platform/mapgen/generated_world.hpp"
 
@@ -83,6 +84,23 @@ TEST(MapGeneratorTest, APrefetchedChunkIsTheSameAndNeverOutlivesItsEntries) {
   prefetch_and_keep_busy();
   game.generation.define_ore({.ore_node = "land:ore", .host_nodes = {"fixture:stone"}, .cluster_rarity = 1000});
   EXPECT_FALSE(ChunkView(game, deep).find("land:ore").empty());
+}
+
+TEST(MapGeneratorTest, TheCanvasOfAChunkPaintedOnTheStepsThreadLeavesOnceAStepPaintsNone) {
+  TestWorld world(terrain_options({}, [](Game&) {}));
+  MapGenerator& mapgen = world.game().mapgen;
+  const auto canvas_is_kept = [] {
+    CanvasCells room = take_canvas_room();
+    const bool is_kept = room.capacity() > 0;
+    keep_canvas_room(std::move(room));
+    return is_kept;
+  };
+
+  mapgen.generate(mapgen.chunk_containing({0, -400, 0}));
+  mapgen.finish_step();
+  EXPECT_TRUE(canvas_is_kept());
+  mapgen.finish_step();
+  EXPECT_FALSE(canvas_is_kept());
 }
 
 TEST(MapGeneratorTest, NamesResolveAgainWhenTheItemsChange) {

@@ -141,6 +141,7 @@ void BlockLoader::step() {
   serve_area_requests();
   platform_.map.timers().fire_due();
   supply_->unload_idle();
+  platform_.mapgen.finish_step();
 }
 
 void BlockLoader::save(FunctionRef<void()> beside) {
