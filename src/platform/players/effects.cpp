@@ -30,12 +30,15 @@ struct Audience {
   double range = 0;
 };
 
-void deliver(const Players& players, const Audience& audience, const ClientEvent& event) {
+/// Adds each player that it reaches to `reached`, where there is one.
+void deliver(const Players& players, const Audience& audience, const ClientEvent& event,
+             std::vector<ObjectId>* reached = nullptr) {
   const auto offer_to = [&](const OnlinePlayer* player) {
     if (!player) return;
     if (audience.source && !(vector::distance(player->handle.obj_position(), *audience.source) <= audience.range))
       return;
     player->client.send(event);
+    if (reached) reached->push_back(player->handle.id());
   };
 
   if (!audience.only_player.empty()) return offer_to(players.find_state(audience.only_player));
@@ -60,7 +63,8 @@ EffectId Effects::play_sound(const SoundSpec& sound, const SoundParameters& para
   const EffectId id = next_id();
   if (!sound.sound_file.empty()) {
     const Audience audience{parameters.only_player, source_of(parameters), parameters.hear_distance};
-    deliver(platform_.players, audience, SoundPlayed{id, sound, parameters});
+    std::vector<ObjectId>* listeners = parameters.loop_sound ? &looped_sound_listeners_[id] : nullptr;
+    deliver(platform_.players, audience, SoundPlayed{id, sound, parameters}, listeners);
   }
   return id;
 }
@@ -91,7 +95,14 @@ EffectId Effects::next_id() {
 
 void Effects::stop(EffectId id) {
   const bool is_of_this_run = id != 0 && id >= first_id_ && id <= last_id_;
-  if (is_of_this_run) deliver(platform_.players, {}, EffectStopped{id});
+  if (!is_of_this_run) return;
+  const auto looped = looped_sound_listeners_.find(id);
+  if (looped == looped_sound_listeners_.end()) return deliver(platform_.players, {}, EffectStopped{id});
+
+  for (const ObjectId listener : looped->second) {
+    if (const OnlinePlayer* player = platform_.players.find_state(listener)) player->client.send(EffectStopped{id});
+  }
+  looped_sound_listeners_.erase(looped);
 }
 
 }  // namespace terravox

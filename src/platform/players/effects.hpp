@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/items/definitions/sound_spec.hpp"
 #include "platform/objects/object_handle.hpp"
@@ -67,6 +69,9 @@ class Effects {
   /// The ids of this run; both are 0 until the first one is given out.
   EffectId first_id_ = 0;
   EffectId last_id_ = 0;
+  /// The players that a looped sound was sent to, until it is stopped: only they hear of its stop, where the stop of
+  /// anything else goes to everyone, so that the many sounds of a crowded world cost each player only those near it.
+  std::unordered_map<EffectId, std::vector<ObjectId>> looped_sound_listeners_;
 };
 
 }  // namespace terravox

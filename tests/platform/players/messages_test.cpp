@@ -68,6 +68,22 @@ TEST_F(MessagesTest, EffectsReachThoseWhoAreNearOrNamed) {
   EXPECT_EQ(count_of<EmitterStarted>(bob), 0);
 }
 
+TEST_F(MessagesTest, TheStopOfALoopedSoundReachesThoseItWasSentTo) {
+  Effects& effects = game().effects;
+  bob.go({100, 0, 0});
+  const EffectId hum = effects.play_sound({"hum"}, {.at_position = Vec3{}, .loop_sound = true});
+  const EffectId click = effects.play_sound({"click"}, {.at_position = Vec3{}});
+  ASSERT_TRUE(ann.heard("hum") && !bob.heard("hum"));
+
+  effects.stop_sound(hum);
+  EXPECT_EQ(count_of<EffectStopped>(ann), 1);
+  EXPECT_EQ(count_of<EffectStopped>(bob), 0);
+  // A sound that ends by itself is not followed, so its stop goes to everyone, as does one of an unknown id.
+  effects.stop_sound(click);
+  EXPECT_EQ(count_of<EffectStopped>(ann), 2);
+  EXPECT_EQ(count_of<EffectStopped>(bob), 1);
+}
+
 TEST_F(MessagesTest, InACrowdASoundReachesOnlyThoseWithinItsDistance) {
   // Enough players side by side that the cells around the sound are searched rather than every player tested.
   constexpr int crowd_size = 80;
