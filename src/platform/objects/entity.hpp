@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/objects/entity_snapshot.hpp"
 #include "platform/objects/punch.hpp"
 #include "platform/players/player_handle.hpp"
 #include "platform/server/mod_roster.hpp"
@@ -49,12 +50,13 @@ class Entity {
 
   /// The text to activate it from, taken at any checkpoint without an effect on play.
   virtual std::string snapshot_static_data() const { return {}; }
-  /// The same text, written over `room` or kept by the entity's own kind, and valid until the next call for any
-  /// entity. A checkpoint hands one room to all the entities in turn, so that one that writes its text itself needs
-  /// no text of its own.
-  virtual std::string_view write_static_data(std::string& room) const {
-    room = snapshot_static_data();
-    return room;
+  /// The same text, written into `room` and valid until the next call with it. A checkpoint takes the entities in
+  /// shares, side by side on several threads, and lends each thread a room for all the entities of its shares in
+  /// turn: the writer reads only its own entity and what no step changes, may change only what it keeps of its last
+  /// text, and runs as no mod.
+  virtual std::string_view write_static_data(StaticDataRoom& room) const {
+    room.text = snapshot_static_data();
+    return room.text;
   }
   /// The same text, asked for once after a spawn and when the entity is put away. It may change the entity.
   virtual std::string save_static_data() { return snapshot_static_data(); }

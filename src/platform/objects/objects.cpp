@@ -20,6 +20,9 @@ namespace terravox {
 namespace {
 
 constexpr std::string_view cleared_at_key = "objects_cleared_at";
+/// Small enough that the threads of a checkpoint end their last shares close together; a share of mobs is some
+/// tenth of a millisecond.
+constexpr std::size_t objects_per_share = 128;
 
 /// What has left the world has no block to wait in.
 bool is_saved(const ObjectRecord& object) {
@@ -240,25 +243,44 @@ void Objects::store(ObjectRecord& object) {
 /// Thousands of records and entities lie scattered in memory, and each is read only once here: the next ones are asked
 /// for ahead, the records first, their entities once the records have come, and what the entities will read once
 /// the entities have.
-void Objects::snapshot_entities(FunctionRef<void(const StoredEntityView&)> take) const {
+std::size_t Objects::entity_share_count() const {
+  return (table_->in_order().size() + objects_per_share - 1) / objects_per_share;
+}
+
+/// What the writing of an entity reads lies in three places, each reached through the one before, so each is asked
+/// for some entities ahead of its turn.
+std::optional<EntityWriteFailure> Objects::snapshot_entities(std::size_t share, StaticDataRoom& room,
+                                                             FunctionRef<void(const StoredEntityView&)> take) const {
   constexpr std::size_t records_ahead = 16;
   constexpr std::size_t entities_ahead = 8;
   constexpr std::size_t static_data_ahead = 4;
   const std::vector<ObjectRecord*>& objects = table_->in_order();
   const double now = platform_.clock.game_seconds();
-  std::string room;
-  for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
-    if (index + records_ahead < count) prefetch_memory(objects[index + records_ahead], sizeof(ObjectRecord));
-    if (index + entities_ahead < count) prefetch_memory(objects[index + entities_ahead]->entity.get());
-    if (index + static_data_ahead < count) {
+  const std::size_t end = std::min(objects.size(), (share + 1) * objects_per_share);
+  for (std::size_t index = share * objects_per_share; index < end; ++index) {
+    if (index + records_ahead < end) prefetch_memory(objects[index + records_ahead], sizeof(ObjectRecord));
+    if (index + entities_ahead < end) prefetch_memory(objects[index + entities_ahead]->entity.get());
+    if (index + static_data_ahead < end) {
       const ObjectRecord& later = *objects[index + static_data_ahead];
       if (later.is_live_entity()) later.entity->prefetch_static_data();
     }
-
-    ObjectRecord& object = *objects[index];
+    const ObjectRecord& object = *objects[index];
     if (!object.is_live_entity() || !is_saved(object)) continue;
-    std::string_view static_data;
-    call_entity(platform_.mods, *object.entity, [&](Entity& entity) { static_data = entity.write_static_data(room); });
+    if (auto failure = snapshot_entity(object, now, room, take)) return failure;
+  }
+  return std::nullopt;
+}
+
+/// The writer runs as no mod, since the shares may be taken side by side; its error is still its mod's.
+std::optional<EntityWriteFailure> Objects::snapshot_entity(const ObjectRecord& object, double now, StaticDataRoom& room,
+                                                           FunctionRef<void(const StoredEntityView&)> take) const {
+  std::string_view static_data;
+  try {
+    static_data = object.entity->write_static_data(room);
+  } catch (...) {
+    return EntityWriteFailure{object.entity->origin_mod(), std::current_exception()};
+  }
+  try {
     take({
         .type_name = object.entity->registered_name(),
         .position = object.position,
@@ -268,7 +290,10 @@ void Objects::snapshot_entities(FunctionRef<void(const StoredEntityView&)> take)
         .static_data = static_data,
         .stored_at = now,
     });
+  } catch (...) {
+    return EntityWriteFailure{unknown_mod, std::current_exception()};
   }
+  return std::nullopt;
 }
 
 StoredEntity Objects::stored_form(const ObjectRecord& object, std::string static_data) const {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/items/piles/item_pile.hpp"
 #include "platform/map/block_pos.hpp"
+#include "platform/objects/entity_snapshot.hpp"
 #include "platform/objects/object_handle.hpp"
 #include "platform/objects/stored_entity.hpp"
 #include "support/function_ref.hpp"
@@ -92,9 +94,14 @@ class Objects {
   std::vector<StoredEntity> activate_entities(std::vector<StoredEntity> entities);
   /// Hands every entity that is not in an active block to `BlockLoader::store_entity`.
   void store_inactive_entities();
-  /// Hands over every active entity that is saved with the map, without any effect on it. What `take` is given is
-  /// valid only during its call.
-  void snapshot_entities(FunctionRef<void(const StoredEntityView&)> take) const;
+  /// How many shares `snapshot_entities` takes the active entities in.
+  std::size_t entity_share_count() const;
+  /// Hands over each active entity of one share that is saved with the map, in order and without any effect on it.
+  /// The shares may be taken side by side on several threads, each with a room of its own, while nothing else runs
+  /// that changes an entity. What `take` is given is valid only during its call. An entity whose writer throws ends
+  /// its share, which gives the failure back.
+  std::optional<EntityWriteFailure> snapshot_entities(std::size_t share, StaticDataRoom& room,
+                                                      FunctionRef<void(const StoredEntityView&)> take) const;
 
   /// Moves every object, steps every entity, and stores those that have left the active blocks.
   void step(double seconds);
@@ -108,6 +115,8 @@ class Objects {
   /// Also makes the map's next lookups of that block cheap.
   MapBlock* home_block(ObjectRecord& object) const;
   void rest(ObjectRecord& object, const RestingWatch& watch);
+  std::optional<EntityWriteFailure> snapshot_entity(const ObjectRecord& object, double now, StaticDataRoom& room,
+                                                    FunctionRef<void(const StoredEntityView&)> take) const;
   void take_turn(ObjectRecord& object, double seconds);
   void move(ObjectRecord& object, double seconds);
   void store_if_inactive(ObjectRecord& object);

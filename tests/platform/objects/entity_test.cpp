@@ -5,6 +5,7 @@
 
 #include "builtin/game/registration.hpp"
 #include "platform/objects/objects.hpp"
+#include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 #include "tests/support/fixture_mod.hpp"
 #include "tests/support/test_world.hpp"
@@ -40,7 +41,10 @@ class Probe final : public Entity {
   }
 
   void handle_deactivate() override { diary_.push_back("deactivate"); }
-  std::string snapshot_static_data() const override { return data; }
+  std::string snapshot_static_data() const override {
+    if (data == "unwritable") throw std::runtime_error("out of words");
+    return data;
+  }
 
   std::string save_static_data() override {
     diary_.push_back("save");
@@ -60,6 +64,14 @@ class Kin final : public Entity {
  public:
   bool is_sought_by_kin() const override { return true; }
 };
+
+/// More than a checkpoint writes in one share, so that it takes the shares side by side.
+constexpr int crowd_size = 500;
+
+Vec3 crowd_place(int index) {
+  constexpr int row = 25;
+  return {static_cast<double>(index % row), 0, static_cast<double>(index / row)};
+}
 
 class EntityTest : public testing::Test {
  protected:
@@ -215,6 +227,31 @@ TEST_F(EntityTest, ACheckpointKeepsItWithoutTouchingItAndAMissingModDoesNotLoseI
   world.restart([this](WorldOptions& options) { options.mods = [this](ModLoader& mods) { load_mods(mods); }; });
   world.join("ann");
   EXPECT_THAT(diary, ElementsAre("activate a"));
+}
+
+TEST_F(EntityTest, ACheckpointOfACrowdKeepsEachOfItWhereItWas) {
+  std::vector<std::string> crowd;
+  for (int index = 0; index < crowd_size; ++index) {
+    crowd.push_back(format_position(crowd_place(index)));
+    spawn(crowd_place(index), crowd.back());
+  }
+  world.game().server.checkpoint();
+
+  world.crash_and_restart();
+  world.join("ann");
+  world.run_for(1s);
+  std::vector<std::string> back;
+  for (const ObjectHandle probe : world.entities("lab:probe")) {
+    back.push_back(probe.entity_as<Probe>()->data);
+    EXPECT_EQ(back.back(), format_position(probe.obj_position()));
+  }
+  EXPECT_THAT(back, testing::UnorderedElementsAreArray(crowd));
+}
+
+TEST_F(EntityTest, AWriterThatFailsInACheckpointNamesItsMod) {
+  for (int index = 0; index < crowd_size; ++index) spawn(crowd_place(index), index == 300 ? "unwritable" : "");
+  EXPECT_FALSE(world.game().server.run_guarded([&] { world.game().server.checkpoint(); }));
+  EXPECT_TRUE(world.logged("Error in mod \"lab\": out of words"));
 }
 
 TEST_F(EntityTest, AQuickClearAlsoReachesBlocksThatLoadLater) {

@@ -143,13 +143,18 @@ std::string DroppedItem::snapshot_static_data() const {
   std::string text;
   // The text would otherwise grow three times on the way.
   text.reserve(usual_record_size);
-  write_static_data(text);
+  write_record(text);
   return text;
+}
+
+std::string_view DroppedItem::write_static_data(StaticDataRoom& room) const {
+  write_record(room.text);
+  return room.text;
 }
 
 /// Written as `serialize_value` writes the record, with its fields in the order of their keys, but without building
 /// it first: thousands of items lie about at every checkpoint.
-std::string_view DroppedItem::write_static_data(std::string& room) const {
+void DroppedItem::write_record(std::string& room) const {
   room.assign("return {age=");
   append_exact_number(room, age);
   if (!dropped_by.empty()) {
@@ -159,7 +164,6 @@ std::string_view DroppedItem::write_static_data(std::string& room) const {
   room += ",itemstring=";
   write_quoted_pile(room, pile_);
   room += '}';
-  return room;
 }
 
 void DroppedItem::prefetch_static_data() const {

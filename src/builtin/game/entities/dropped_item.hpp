@@ -36,7 +36,7 @@ class DroppedItem final : public Entity {
   bool is_sought_by_kin() const override { return true; }
   bool handle_entity_punch(const Punch& punch, int damage) override;
   std::string snapshot_static_data() const override;
-  std::string_view write_static_data(std::string& room) const override;
+  std::string_view write_static_data(StaticDataRoom& room) const override;
   void prefetch_static_data() const override;
   std::string describe_contents() const override { return pile_.pile_to_text(); }
 
@@ -50,6 +50,8 @@ class DroppedItem final : public Entity {
  private:
   struct NodeFacts;
 
+  /// Its stored text, written over `room`.
+  void write_record(std::string& room) const;
   bool is_as_old_as(const DroppedItem& other) const;
   void burn();
   void escape_from_solid_node();

@@ -77,21 +77,18 @@ void Mob::restore(const Value& record) {
 }
 
 std::string Mob::snapshot_static_data() const {
-  return std::string(write_record());
+  StaticDataRoom room;
+  return std::string(write_static_data(room));
 }
 
-std::string_view Mob::write_static_data(std::string& /*room*/) const {
-  return write_record();
-}
-
-std::string_view Mob::write_record() const {
-  RecordWriter& record = mobs.static_data_writer;
+std::string_view Mob::write_static_data(StaticDataRoom& room) const {
+  RecordWriter& record = room.record;
   record.restart();
   record.write_field("state", stored_state);
   record.write_fields<MobRecord>(*this);
   record.write_fields(own);
-  written_look_.write(record, base, mobs.static_data_scratch);
-  written_riding_.write(record, riding, mobs.static_data_scratch);
+  written_look_.write(record, base, room.scratch);
+  written_riding_.write(record, riding, room.scratch);
   if (extension_) extension_->save(record);
   return record.finish_view();
 }

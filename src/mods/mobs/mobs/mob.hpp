@@ -88,8 +88,7 @@ class Mob final : public Entity, public MobLinks, private MobExtensionSlot, publ
   void handle_deactivate() override;
   void clear_rider() override { riding.driver = {}; }
   std::string snapshot_static_data() const override;
-  /// The writer's own text, which all mobs share.
-  std::string_view write_static_data(std::string& room) const override;
+  std::string_view write_static_data(StaticDataRoom& room) const override;
   void prefetch_static_data() const override;
   std::size_t bytes_read_each_turn() const override;
   /// Asks for the rest of the record, which a behaviour pass reads beyond what every step does, so that its lines
@@ -101,8 +100,6 @@ class Mob final : public Entity, public MobLinks, private MobExtensionSlot, publ
 
  private:
   void restore(const Value& record);
-  /// Into the writer that all mobs share, valid until its next record.
-  std::string_view write_record() const;
 
   /// The looks and the riding are the same at most checkpoints, while a record's other fields change at every step.
   mutable WrittenFields<MobLook> written_look_;

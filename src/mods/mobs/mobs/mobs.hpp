@@ -15,7 +15,6 @@
 #include "mods/mobs/mobs/spawning/spawn_eggs.hpp"
 #include "mods/mobs/mobs/spawning/spawning.hpp"
 #include "mods/mobs/mobs/types/mob_type.hpp"
-#include "support/records/saved_fields.hpp"
 
 namespace terravox {
 
@@ -80,10 +79,6 @@ class Mobs {
   /// Whether the last mob that chased by paths saw its target, and was level with it. All mobs share the two.
   bool los_switcher = false;
   bool height_switcher = false;
-  /// Writes every mob's static data in turn, so that a checkpoint of a thousand mobs grows its text only once.
-  RecordWriter static_data_writer;
-  /// The room in which each mob tells whether its looks and riding are as they were last written.
-  std::string static_data_scratch;
 
  private:
   Pep* pep_;

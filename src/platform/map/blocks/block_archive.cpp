@@ -141,23 +141,27 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   block.changes.clear_contents();
 }
 
+/// The entities' shares come first among the tasks, since each takes longer than a part of the contents.
 void BlockArchive::finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside) {
   if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
   nodes_batch_.reset();
-  const auto own_work = [&] {
-    write_active_entities(snapshot);
-    beside();
-  };
-  if (later_contents_.empty()) {
-    own_work();
-    return;
-  }
 
+  const std::size_t share_count = snapshot.share_count;
+  std::vector<EntityShare> shares(share_count);
+  const std::shared_ptr<EntityTexts> texts = take_entity_texts(share_count);
   const std::size_t count = later_contents_.size();
   std::vector<std::shared_ptr<ByteBatch>> parts =
       take_contents_parts((count + blocks_per_contents_part - 1) / blocks_per_contents_part);
-  crew_.run_beside(own_work, static_cast<int>(parts.size()),
-                   [&](int part, int /*worker*/) { encode_later_contents(part, *parts[part]); });
+  crew_.run_beside(beside, static_cast<int>(share_count + parts.size()), [&](int task, int worker) {
+    const auto index = static_cast<std::size_t>(task);
+    if (index < share_count) {
+      write_entity_share(snapshot, index, worker, (*texts)[index], shares[index]);
+    } else {
+      encode_later_contents(index - share_count, *parts[index - share_count]);
+    }
+  });
+  store_active_entities(shares, texts);
+  if (parts.empty()) return;
 
   for (std::size_t index = 0; index < count; ++index) {
     platform_.store.write_later(RecordKind::block_contents, key_of(later_contents_[index]->pos),
@@ -223,30 +227,48 @@ std::vector<StoredEntity> BlockArchive::read_active_entities() const {
       .value_or(std::vector<StoredEntity>());
 }
 
-/// The record begins with the count of the entities, known only once they are written: the store's worker puts the
-/// two together, so that the step does not copy the whole record once more.
-void BlockArchive::write_active_entities(EntitySnapshot snapshot) {
-  ByteWriter writer(spare_entities_text());
-  writer.reserve(last_entities_room_);
-  std::uint64_t count = 0;
-  snapshot([&](const StoredEntityView& entity) {
-    write_entity(writer, entity);
-    ++count;
-  });
-  // With room to spare, as for the contents.
-  last_entities_room_ = writer.view().size() + writer.view().size() / 4;
-  entities_text_ = std::make_shared<std::string>(writer.take());
-  platform_.store.write_later(RecordKind::world, active_entities_key,
-                              [count, written = std::shared_ptr<const std::string>(entities_text_)] {
-                                return encode_entities(count, *written);
-                              });
+void BlockArchive::clear_active_entities() {
+  platform_.store.write(RecordKind::world, active_entities_key, encode_entities({}));
 }
 
-/// The text of the last record, once the store has let it go: a new one of a megabyte would fault in each of its pages
-/// again, in the step.
-std::string BlockArchive::spare_entities_text() {
-  if (!entities_text_ || !is_released(entities_text_)) return {};
-  return std::move(*std::exchange(entities_text_, nullptr));
+/// A text of the last record is written over, once the store has let it go: a new one would fault in each of its
+/// pages again.
+std::shared_ptr<BlockArchive::EntityTexts> BlockArchive::take_entity_texts(std::size_t count) {
+  std::shared_ptr<EntityTexts> texts =
+      entity_texts_ && is_released(entity_texts_) ? std::move(entity_texts_) : std::make_shared<EntityTexts>();
+  entity_texts_ = nullptr;
+  texts->resize(count);
+  return texts;
+}
+
+void BlockArchive::write_entity_share(const EntitySnapshot& snapshot, std::size_t share, int worker, std::string& text,
+                                      EntityShare& outcome) {
+  ByteWriter writer(std::move(text));
+  // With room to spare, as for the contents.
+  writer.reserve(last_entity_share_room_);
+  outcome.failure =
+      snapshot.take_share(share, rooms_[static_cast<std::size_t>(worker)], [&](const StoredEntityView& entity) {
+        write_entity(writer, entity);
+        ++outcome.count;
+      });
+  text = writer.take();
+}
+
+/// The record begins with the count of the entities, known only once they are written: the store's worker puts the
+/// shares together behind it, so that the step copies none of them.
+void BlockArchive::store_active_entities(std::span<const EntityShare> shares, std::shared_ptr<EntityTexts> texts) {
+  std::uint64_t count = 0;
+  for (const EntityShare& share : shares) {
+    if (share.failure) share.failure->raise(platform_.mods);
+    count += share.count;
+  }
+  const std::size_t most_bytes = texts->empty() ? 0 : std::ranges::max(*texts, {}, &std::string::size).size();
+  last_entity_share_room_ = most_bytes + most_bytes / 4;
+  entity_texts_ = texts;
+  platform_.store.write_later(RecordKind::world, active_entities_key,
+                              [count, written = std::shared_ptr<const EntityTexts>(std::move(texts))] {
+                                return encode_entities(count, *written);
+                              });
 }
 
 }  // namespace terravox

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/map/blocks/block_records.hpp"
 #include "platform/map/blocks/stored_names.hpp"
 #include "platform/map/map_block.hpp"
+#include "platform/objects/entity_snapshot.hpp"
 #include "platform/platform.hpp"
 #include "platform/storage/byte_batch.hpp"
 #include "support/function_ref.hpp"
@@ -42,20 +44,41 @@ class BlockArchive {
   /// The entities that were active at the last checkpoint are in no block's record, but all in one of their own. So
   /// each is stored exactly once, however it has moved.
   std::vector<StoredEntity> read_active_entities() const;
-  /// Hands each entity in turn to the function it is given, as `Objects::snapshot_entities` does.
-  using EntitySnapshot = FunctionRef<void(FunctionRef<void(const StoredEntityView&)>)>;
-  /// Writes each entity straight into the record: a checkpoint takes thousands of them.
-  void write_active_entities(EntitySnapshot snapshot);
-  /// Writes the active entities and then runs `beside`, and meanwhile, on a helper thread, the contents of the blocks
-  /// given to `write_changes_later`, which must stay as they are until it returns; then closes both batches. The
-  /// entities' records are written by their mods, so they stay on the calling thread, and neither side changes what
-  /// the other reads.
+  /// The active entities in shares that may be taken side by side, as `Objects::snapshot_entities` takes them.
+  struct EntitySnapshot {
+    std::size_t share_count = 0;
+    FunctionRef<std::optional<EntityWriteFailure>(std::size_t share, StaticDataRoom& room,
+                                                  FunctionRef<void(const StoredEntityView&)> take)>
+        take_share;
+  };
+  /// Once they have all been handed to the blocks' own records.
+  void clear_active_entities();
+  /// Runs `beside` on the calling thread, while the crew writes the active entities and the contents of the blocks
+  /// given to `write_changes_later`, which must stay as they are until it returns; then closes both batches. Neither
+  /// side changes what the other reads. Each entity goes straight into the record, in shares, since a checkpoint takes
+  /// thousands of them. The first share whose writer failed raises its failure, and no record of them is written.
   void finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside);
   void erase(BlockPos pos);
 
  private:
+  /// Enough that the step waits for the entities and the changed blocks of a hundred players for little more than a
+  /// millisecond, and few enough to leave cores to a busy machine's other programs.
+  static constexpr int max_checkpoint_helpers = 3;
+
+  /// What one share of the entities came to, a cache line apart from the next share's, which another thread may fill.
+  struct alignas(64) EntityShare {
+    std::uint64_t count = 0;
+    std::optional<EntityWriteFailure> failure;
+  };
+  using EntityTexts = std::vector<std::string>;
+
   void write_contents(MapBlock& block);
-  std::string spare_entities_text();
+  /// The texts of the shares of the last record, once the store has let them go, for the room they have.
+  std::shared_ptr<EntityTexts> take_entity_texts(std::size_t count);
+  void write_entity_share(const EntitySnapshot& snapshot, std::size_t share, int worker, std::string& text,
+                          EntityShare& outcome);
+  /// Raises the first failure of a share, or has the store join the texts into the record.
+  void store_active_entities(std::span<const EntityShare> shares, std::shared_ptr<EntityTexts> texts);
   /// Batches for that many parts of the contents, those of the last checkpoint first where the store is done with them.
   std::vector<std::shared_ptr<ByteBatch>> take_contents_parts(std::size_t count);
   /// A part of those given to `write_changes_later`, in their order.
@@ -72,16 +95,19 @@ class BlockArchive {
   std::shared_ptr<BlockNodesBatch> nodes_batch_;
   /// Those whose contents `finish_later_writes` encodes.
   std::vector<const MapBlock*> later_contents_;
-  /// A checkpoint's single helper, which encodes the contents of the blocks while the entities are written.
-  WorkCrew crew_{WorkCrew::spare_cores(1)};
+  /// A checkpoint's helpers, which write the entities and encode the contents of the blocks while the calling thread
+  /// saves the rest.
+  WorkCrew crew_{WorkCrew::spare_cores(max_checkpoint_helpers)};
+  /// One for each of the crew's threads.
+  std::vector<StaticDataRoom> rooms_{static_cast<std::size_t>(crew_.worker_count())};
   /// Those of the last batch of cells and of the largest part of the last contents: the blocks that change from one
   /// checkpoint to the next are much the same.
   BlockNodesBatch::Room last_nodes_room_;
   std::size_t last_contents_part_room_ = 0;
-  /// That of the last record of the active entities, which is larger than any block's.
-  std::size_t last_entities_room_ = 0;
-  /// The text of the last record of the active entities, shared with the store until it has encoded it.
-  std::shared_ptr<std::string> entities_text_;
+  /// That of the largest share of the last record of the active entities.
+  std::size_t last_entity_share_room_ = 0;
+  /// The texts of the shares of the last record of the active entities, shared with the store until it has encoded it.
+  std::shared_ptr<EntityTexts> entity_texts_;
   /// The parts of the last contents, shared likewise: new ones would fault in each of their pages again, on the
   /// helper's road that the step waits for.
   std::vector<std::shared_ptr<ByteBatch>> contents_parts_;

@@ -319,10 +319,13 @@ std::string encode_entities(std::span<const StoredEntity> entities) {
   return writer.take();
 }
 
-std::string encode_entities(std::uint64_t count, std::string_view written) {
+std::string encode_entities(std::uint64_t count, std::span<const std::string> written) {
   ByteWriter writer = begin_record();
+  std::size_t size = 0;
+  for (const std::string& text : written) size += text.size();
+  writer.reserve(writer.view().size() + BytePlace::max_unsigned_bytes + size);
   writer.write_unsigned(count);
-  writer.write_raw(written);
+  for (const std::string& text : written) writer.write_raw(text);
   return writer.take();
 }
 

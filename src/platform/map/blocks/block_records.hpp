@@ -62,8 +62,8 @@ void decode_block_contents(std::string_view bytes, MapBlock& block, ItemTable& i
 std::string encode_entities(std::span<const StoredEntity> entities);
 /// One entity of a list that `encode_entities` below closes.
 void write_entity(ByteWriter& writer, const StoredEntityView& entity);
-/// The same record for `count` entities that `write_entity` wrote, one after another.
-std::string encode_entities(std::uint64_t count, std::string_view written);
+/// The same record for `count` entities that `write_entity` wrote, one after another, into the texts in turn.
+std::string encode_entities(std::uint64_t count, std::span<const std::string> written);
 std::vector<StoredEntity> decode_entities(std::string_view bytes);
 
 std::string encode_names(std::span<const std::string> names);

@@ -34,7 +34,7 @@ BlockSupply::BlockSupply(Platform& platform)
       crowd_limit_(
           truncate_to_int(platform.settings.setting_number("max_objects_per_block").value_or(default_crowd_limit))) {
   for (StoredEntity& entity : archive_.read_active_entities()) store_entity(std::move(entity));
-  archive_.write_active_entities([](FunctionRef<void(const StoredEntityView&)>) {});
+  archive_.clear_active_entities();
 }
 
 MapBlock* BlockSupply::load(BlockPos pos, double stay) {
@@ -254,8 +254,11 @@ void BlockSupply::save(FunctionRef<void()> beside) {
     changed[index]->changes.leave_list();
     archive_.write_changes_later(*changed[index]);
   }
-  archive_.finish_later_writes(
-      [this](FunctionRef<void(const StoredEntityView&)> take) { platform_.objects.snapshot_entities(take); }, beside);
+  const auto take_share = [this](std::size_t share, StaticDataRoom& room,
+                                 FunctionRef<void(const StoredEntityView&)> take) {
+    return platform_.objects.snapshot_entities(share, room, take);
+  };
+  archive_.finish_later_writes({platform_.objects.entity_share_count(), take_share}, beside);
 }
 
 }  // namespace terravox

@@ -144,7 +144,10 @@ TEST_F(MobDeathTest, ADeathAnimationPlaysOutBeforeTheMobGoes) {
   EXPECT_EQ(object.obj_animation().frames, (FrameRange{10, 40}));
   EXPECT_EQ(object.obj_properties().ent_spin_rate, 5);
   int snapshots = 0;
-  game().objects.snapshot_entities([&](const StoredEntityView&) { ++snapshots; });
+  StaticDataRoom room;
+  for (std::size_t share = 0; share < game().objects.entity_share_count(); ++share) {
+    game().objects.snapshot_entities(share, room, [&](const StoredEntityView&) { ++snapshots; });
+  }
   EXPECT_EQ(snapshots, 0);
   world().run_for(0.2s);
   EXPECT_FALSE(object);
