@@ -99,7 +99,7 @@ class BlockArchive {
   /// saves the rest.
   WorkCrew crew_{WorkCrew::spare_cores(max_checkpoint_helpers)};
   /// One for each of the crew's threads.
-  std::vector<StaticDataRoom> rooms_{static_cast<std::size_t>(crew_.worker_count())};
+  std::vector<StaticDataRoom> rooms_ = std::vector<StaticDataRoom>(static_cast<std::size_t>(crew_.worker_count()));
   /// Those of the last batch of cells and of the largest part of the last contents: the blocks that change from one
   /// checkpoint to the next are much the same.
   BlockNodesBatch::Room last_nodes_room_;
