@@ -5,6 +5,7 @@
 
 #include "builtin/game/registration.hpp"
 #include "platform/objects/objects.hpp"
+#include "platform/storage/world_store.hpp"
 #include "support/geometry/position_text.hpp"
 #include "support/random.hpp"
 #include "tests/support/fixture_mod.hpp"
@@ -248,10 +249,19 @@ TEST_F(EntityTest, ACheckpointOfACrowdKeepsEachOfItWhereItWas) {
   EXPECT_THAT(back, testing::UnorderedElementsAreArray(crowd));
 }
 
-TEST_F(EntityTest, AWriterThatFailsInACheckpointNamesItsMod) {
+/// The blocks that the checkpoint found changed count as stored from then on, and may go before the next one.
+TEST_F(EntityTest, AWriterThatFailsInACheckpointNamesItsModAndTheChangedBlocksAreStillStored) {
+  const NodePos far_away{200, 0, 0};
+  world.put(far_away, "fixture:chest");
+  world.map().node_metadata_at(far_away).meta_put_text("note", "kept");
+  WorldStore& store = world.game().platform.store;
+  const std::string key = fmt::format("{},0,0", BlockPos::of(far_away).x);
+  ASSERT_FALSE(store.read(RecordKind::block_contents, key));
+
   for (int index = 0; index < crowd_size; ++index) spawn(crowd_place(index), index == 300 ? "unwritable" : "");
   EXPECT_FALSE(world.game().server.run_guarded([&] { world.game().server.checkpoint(); }));
   EXPECT_TRUE(world.logged("Error in mod \"lab\": out of words"));
+  EXPECT_TRUE(store.read(RecordKind::block_contents, key));
 }
 
 TEST_F(EntityTest, AQuickClearAlsoReachesBlocksThatLoadLater) {

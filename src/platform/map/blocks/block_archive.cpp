@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <exception>
 #include <memory>
 #include <set>
 #include <utility>
@@ -141,7 +142,9 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   block.changes.clear_contents();
 }
 
-/// The entities' shares come first among the tasks, since each takes longer than a part of the contents.
+/// The entities' shares come first among the tasks, since each takes longer than a part of the contents. Whatever
+/// fails, the contents are handed to the store, as the nodes were: their blocks count as stored already, and may be
+/// gone by the next checkpoint.
 void BlockArchive::finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside) {
   if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
   nodes_batch_.reset();
@@ -152,22 +155,32 @@ void BlockArchive::finish_later_writes(EntitySnapshot snapshot, FunctionRef<void
   const std::size_t count = later_contents_.size();
   std::vector<std::shared_ptr<ByteBatch>> parts =
       take_contents_parts((count + blocks_per_contents_part - 1) / blocks_per_contents_part);
-  crew_.run_beside(beside, static_cast<int>(share_count + parts.size()), [&](int task, int worker) {
-    const auto index = static_cast<std::size_t>(task);
-    if (index < share_count) {
-      write_entity_share(snapshot, index, worker, (*texts)[index], shares[index]);
-    } else {
-      encode_later_contents(index - share_count, *parts[index - share_count]);
-    }
-  });
+  std::exception_ptr beside_failure;
+  try {
+    crew_.run_beside(beside, static_cast<int>(share_count + parts.size()), [&](int task, int worker) {
+      const auto index = static_cast<std::size_t>(task);
+      if (index < share_count) {
+        write_entity_share(snapshot, index, worker, (*texts)[index], shares[index]);
+      } else {
+        encode_later_contents(index - share_count, *parts[index - share_count]);
+      }
+    });
+  } catch (...) {
+    beside_failure = std::current_exception();
+  }
+  store_later_contents(std::move(parts));
   store_active_entities(shares, texts);
-  if (parts.empty()) return;
+  if (beside_failure) std::rethrow_exception(beside_failure);
+}
 
-  for (std::size_t index = 0; index < count; ++index) {
+void BlockArchive::store_later_contents(std::vector<std::shared_ptr<ByteBatch>> parts) {
+  for (std::size_t index = 0, count = later_contents_.size(); index < count; ++index) {
     platform_.store.write_later(RecordKind::block_contents, key_of(later_contents_[index]->pos),
                                 parts[index / blocks_per_contents_part], index % blocks_per_contents_part);
   }
   later_contents_.clear();
+  if (parts.empty()) return;
+
   const std::size_t most_bytes = std::ranges::max(parts, {}, &ByteBatch::byte_count)->byte_count();
   // With room to spare: one more byte than the last part held would copy the whole text as it grew.
   last_contents_part_room_ = most_bytes + most_bytes / 4;

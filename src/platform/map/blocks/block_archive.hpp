@@ -56,7 +56,8 @@ class BlockArchive {
   /// Runs `beside` on the calling thread, while the crew writes the active entities and the contents of the blocks
   /// given to `write_changes_later`, which must stay as they are until it returns; then closes both batches. Neither
   /// side changes what the other reads. Each entity goes straight into the record, in shares, since a checkpoint takes
-  /// thousands of them. The first share whose writer failed raises its failure, and no record of them is written.
+  /// thousands of them. The first share whose writer failed raises its failure, and no record of them is written; the
+  /// contents are written in any case.
   void finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside);
   void erase(BlockPos pos);
 
@@ -81,6 +82,8 @@ class BlockArchive {
   void store_active_entities(std::span<const EntityShare> shares, std::shared_ptr<EntityTexts> texts);
   /// Batches for that many parts of the contents, those of the last checkpoint first where the store is done with them.
   std::vector<std::shared_ptr<ByteBatch>> take_contents_parts(std::size_t count);
+  /// Hands the encoded contents of those given to `write_changes_later` to the store, and forgets the blocks.
+  void store_later_contents(std::vector<std::shared_ptr<ByteBatch>> parts);
   /// A part of those given to `write_changes_later`, in their order.
   void encode_later_contents(std::size_t part, ByteBatch& batch) const;
   /// The time of the last activity goes with the contents.

@@ -181,8 +181,8 @@ TEST_F(MobLifeTest, ACheckpointLeavesAnAttackAloneButStoringEndsIt) {
   EXPECT_FALSE(wolf.attack);
 }
 
-/// One writer takes every mob's record in turn: each must come out in the stored form that older worlds hold,
-/// whatever was written before it.
+/// A checkpoint's thread writes every mob's record of its shares into one room in turn: each must come out in the
+/// stored form that older worlds hold, whatever was written before it.
 TEST_F(MobLifeTest, EachMobsStaticDataIsItsOwnStoredRecord) {
   MobTypeDef horse = pig_definition();
   horse.make_extension = make_mob_extension<Tack>;
@@ -228,12 +228,34 @@ TEST_F(MobLifeTest, EachMobsStaticDataIsItsOwnStoredRecord) {
     sample.change(mob);
     made.push_back(&mob);
   }
+  StaticDataRoom room;
   for (int round = 0; round < 2; ++round) {
     for (std::size_t index = 0; index < cases.size(); ++index) {
       const std::size_t at = round == 0 ? index : cases.size() - 1 - index;
+      EXPECT_EQ(made[at]->write_static_data(room), cases[at].expected) << at;
       EXPECT_EQ(made[at]->snapshot_static_data(), cases[at].expected) << at;
     }
   }
+}
+
+/// More than a checkpoint writes in one share, so that its threads write the mobs side by side.
+TEST_F(MobLifeTest, ACheckpointOfAHerdKeepsEachMobsOwnRecord) {
+  constexpr int herd_size = 300;
+  constexpr int row = 20;
+  const auto tag_at = [](NodePos cell) { return fmt::format("mob {}", cell.z * row + cell.x); };
+  start_with(pig_definition(), {.on_disk = true});
+  for (int index = 0; index < herd_size; ++index) {
+    const NodePos cell{index % row, 0, index / row};
+    add_standing(subject_name, cell).nametag = tag_at(cell);
+  }
+  game().server.checkpoint();
+
+  world().crash_and_restart();
+  world().join("Ann");
+  world().step();
+  const std::vector<ObjectHandle> herd = world().entities(subject_name);
+  EXPECT_EQ(herd.size(), static_cast<std::size_t>(herd_size));
+  for (const ObjectHandle mob : herd) EXPECT_EQ(as_mob(mob)->nametag, tag_at(nearest_node(mob.obj_position())));
 }
 
 TEST_F(MobLifeTest, TheCountFollowsEveryWayInAndOutAndOnlyTamedMobsLoadOverTheLimit) {
