@@ -65,7 +65,7 @@ void submit_to_node(OnlinePlayer& player, NodePos pos, const FormFields& fields)
 
 /// Every change of the open form goes through here, so that the players' index of node forms follows it.
 void replace_open_form(OnlinePlayer& player, std::optional<OpenForm> form) {
-  player.viewed_node_forms.replace(player.screen.form, form);
+  player.viewed_node_forms.replace(player, player.screen.form, form);
   player.screen.form = std::move(form);
 }
 

@@ -116,13 +116,15 @@ void Players::receive_punch(PlayerHandle player, const Punch& punch, int damage)
   });
 }
 
+/// Those who left in this step see it no more.
 void Players::node_form_changed(NodePos pos) {
-  if (!viewed_node_forms_.is_viewed(pos)) return;
-  for (const auto& player : online_) follow_node_form(*player, pos);
+  for (OnlinePlayer* viewer : viewed_node_forms_.viewers_of(pos)) {
+    if (by_object_slot_[viewer->handle.id().slot] == viewer) follow_node_form(*viewer, pos);
+  }
 }
 
 void Players::step_controls(double seconds) {
-  for (const auto& player : departed_) viewed_node_forms_.replace(player->screen.form, std::nullopt);
+  for (const auto& player : departed_) viewed_node_forms_.replace(*player, player->screen.form, std::nullopt);
   departed_.clear();
   for (std::size_t index = 0; index < online_.size(); ++index) {
     prefetch_player(index);

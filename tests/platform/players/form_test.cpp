@@ -113,11 +113,14 @@ TEST_F(PlayerFormTest, EveryPlayerWhoHasANodeFormOpenFollowsItUntilClosingIt) {
   EXPECT_FALSE(ann.client().open_form());
   EXPECT_THAT(bob.form().labels, ElementsAre("For Bob"));
 
+  // A change in the step in which another viewer left still reaches those who stay.
   ann.right_click(chest);
   bob.leave();
-  world.run_for(1s);
   world.map().node_metadata_at(chest).meta_put_text(node_form, labelled("For Ann").text());
   EXPECT_THAT(ann.form().labels, ElementsAre("For Ann"));
+  world.run_for(1s);
+  world.map().node_metadata_at(chest).meta_put_text(node_form, labelled("Still for Ann").text());
+  EXPECT_THAT(ann.form().labels, ElementsAre("Still for Ann"));
 }
 
 TEST_F(PlayerFormTest, AnItemsOwnPlaceHandlerRunsOnANodeThatAnswersClicksButNotOnOneThatOnlyHasAForm) {
