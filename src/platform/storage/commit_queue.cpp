@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/storage/record_packing.hpp"
+#include "support/threads/background_priority.hpp"
 
 namespace terravox {
 namespace {
@@ -65,6 +66,7 @@ void CommitQueue::wait_until_at_most(std::size_t count) {
 }
 
 void CommitQueue::work() {
+  take_background_priority();
   try {
     RecordPacker packer;
     for (Commit commit = wait_for_commit(); commit; commit = wait_for_commit()) {
