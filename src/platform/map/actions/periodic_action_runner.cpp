@@ -165,17 +165,18 @@ bool PeriodicActionRunner::holds_any(const MapBlock& block, std::optional<int> v
   return (verdicts.held & bit) != 0;
 }
 
-/// The block itself is the likeliest to hold one, so it is asked first. The verdicts lie in each block's first line,
-/// its list of contents apart from it.
+/// The block itself is the likeliest to hold one, so it is asked first, and then the block above it, where the open
+/// air lies over the ground. The verdicts lie in each block's first line, its list of contents apart from it.
 bool PeriodicActionRunner::surroundings_may_hold(const Rule& rule, const MapBlock& block) const {
   NodeMatcher::Scan scan = rule.neighbors->scan();
   const auto may_hold = [&](BlockPos pos) {
     const MapBlock* near = platform_.map.find_block(pos);
     return near ? holds_any(*near, rule.neighbors_verdict_bit, scan) : scan.matches(CONTENT_ID_UNLOADED);
   };
-  bool found = holds_any(block, rule.neighbors_verdict_bit, scan);
+  const BlockPos above = block.pos.offset_by({0, 1, 0});
+  bool found = holds_any(block, rule.neighbors_verdict_bit, scan) || may_hold(above);
   for_each_block(block.pos.surroundings(1),
-                 [&](BlockPos pos) { found = found || (pos != block.pos && may_hold(pos)); });
+                 [&](BlockPos pos) { found = found || (pos != block.pos && pos != above && may_hold(pos)); });
   return found;
 }
 

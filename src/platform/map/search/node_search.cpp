@@ -96,19 +96,19 @@ KeptMatcher Map::kept_matcher(std::vector<std::string> terms) {
   return {NodeMatcher(items_, std::move(terms)), key};
 }
 
+/// The centre's own block holds most of the area, so it is asked first: the others are looked up only when it holds
+/// no match.
 bool Map::holds_kept_match(const NodeArea& area, NodePos center, const NodeMatcher& matcher, int kept_key) const {
   const std::uint64_t revision = items_.revision();
-  bool found = false;
-  for_each_block(area, [&](BlockPos pos) {
-    if (found) return;
+  const auto holds = [&](BlockPos pos) {
     const MapBlock* block = find_block(pos);
-    if (!block) {
-      found = matcher.matches(CONTENT_ID_UNLOADED);
-      return;
-    }
+    if (!block) return matcher.matches(CONTENT_ID_UNLOADED);
     const CellSet& matching = block->matching_cells.of(kept_key, block->cells, matcher, revision);
-    found = has_member_around(matching, area.clipped_to(pos.area()), center);
-  });
+    return has_member_around(matching, area.clipped_to(pos.area()), center);
+  };
+  const BlockPos home = BlockPos::of(center);
+  bool found = holds(home);
+  for_each_block(area, [&](BlockPos pos) { found = found || (pos != home && holds(pos)); });
   return found;
 }
 
