@@ -240,15 +240,13 @@ void Objects::store(ObjectRecord& object) {
   if (is_kept) platform_.blocks.store_entity(stored_form(object, std::move(static_data)));
 }
 
-/// Thousands of records and entities lie scattered in memory, and each is read only once here: the next ones are asked
-/// for ahead, the records first, their entities once the records have come, and what the entities will read once
-/// the entities have.
 std::size_t Objects::entity_share_count() const {
   return (table_->in_order().size() + objects_per_share - 1) / objects_per_share;
 }
 
-/// What the writing of an entity reads lies in three places, each reached through the one before, so each is asked
-/// for some entities ahead of its turn.
+/// Thousands of records and entities lie scattered in memory, and each is read only once here: the next ones are asked
+/// for ahead, the records first, their entities once the records have come, and what the entities will read once
+/// the entities have.
 std::optional<EntityWriteFailure> Objects::snapshot_entities(std::size_t share, StaticDataRoom& room,
                                                              FunctionRef<void(const StoredEntityView&)> take) const {
   constexpr std::size_t records_ahead = 16;
