@@ -57,7 +57,7 @@ class ObjectGrid {
       if (cells_[slot].count == 0) link_neighbours(pos, slot);
     }
     Cell& cell = cells_[slot];
-    object.*link = {.cell = pos, .slot = slot, .next = cell.first};
+    object.*link = {.next = cell.first, .cell = pos, .slot = slot};
     if (cell.first) (cell.first->*link).previous = &object;
     cell.first = &object;
     ++cell.count;

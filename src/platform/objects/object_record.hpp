@@ -12,13 +12,14 @@
 
 namespace terravox {
 
-/// An object's place in the list of one grid cell.
+/// An object's place in the list of one grid cell. A walk along the list reads only `next`, first, so that it can
+/// share a cache line with what the record keeps before the link.
 struct GridLink {
+  ObjectRecord* next = nullptr;
+  ObjectRecord* previous = nullptr;
   NodePos cell;
   /// Where the grid keeps that cell, so that what stays in it needs no lookup.
   std::uint32_t slot = 0;
-  ObjectRecord* previous = nullptr;
-  ObjectRecord* next = nullptr;
 };
 
 /// Where an object is in its life: removal tells the others first, and frees it only at the end of the step.
@@ -69,7 +70,11 @@ struct ObjectRecord {
   AttachmentPose pose;
   std::string texture_modifier;
   Animation animation;
-  /// Last, so that what every turn reads keeps its place at the front.
+  /// The links come last, so that what every turn reads keeps its place at the front. Just before them lies what a
+  /// moving body's search for others reads of each solid body that it passes, in one cache line with the `next` that
+  /// the search follows: `ObjectTable` keeps it while `body_link` holds the body.
+  alignas(64) Box body_box;
+  bool is_carried_body = false;
   GridLink body_link;
   GridLink player_link;
   GridLink kin_link;

@@ -96,7 +96,10 @@ void ObjectTable::move(ObjectRecord& object, Vec3 position) {
     object.is_resting = false;
     fine_grid_.update(object, ++changes_);
     block_grid_.update(object, changes_);
-    if (object.is_listed_body) body_grid_.update(object, changes_);
+    if (object.is_listed_body) {
+      keep_body_facts(object);
+      body_grid_.update(object, changes_);
+    }
     if (object.is_listed_player) player_grid_.update(object, changes_);
     if (object.is_listed_kin) kin_grid_.update(object, changes_);
   }
@@ -117,7 +120,10 @@ void ObjectTable::move_to_seat(ObjectRecord& child) {
 void ObjectTable::note_body(ObjectRecord& object, const Box& box_before) {
   object.is_resting = false;
   const bool is_body = object.presence != Presence::gone && object.is_solid_body();
-  if (is_body) largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
+  if (is_body) {
+    largest_body_ = largest_body_.joined_with(object.properties.ent_collision_box.sorted());
+    keep_body_facts(object);
+  }
   if (is_body == object.is_listed_body) {
     if (is_body && object.properties.ent_collision_box != box_before) body_grid_.touch(object, ++changes_);
     return;
@@ -131,8 +137,15 @@ void ObjectTable::note_body(ObjectRecord& object, const Box& box_before) {
   }
 }
 
-void ObjectTable::note_parent(const ObjectRecord& object) {
-  if (object.is_listed_body) body_grid_.touch(object, ++changes_);
+void ObjectTable::note_parent(ObjectRecord& object) {
+  if (!object.is_listed_body) return;
+  keep_body_facts(object);
+  body_grid_.touch(object, ++changes_);
+}
+
+void ObjectTable::keep_body_facts(ObjectRecord& object) {
+  object.body_box = object.world_box();
+  object.is_carried_body = object.parent != nullptr;
 }
 
 /// Beyond the fine cells, a change anywhere counts.

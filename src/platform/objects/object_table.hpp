@@ -32,7 +32,7 @@ class ObjectTable {
   /// After its collision properties may have changed, with the box that it had before.
   void note_body(ObjectRecord& object, const Box& box_before);
   /// After it was attached or let go, which a moving body's search for others looks at.
-  void note_parent(const ObjectRecord& object);
+  void note_parent(ObjectRecord& object);
 
   ObjectRecord* find(ObjectId id) const {
     if (id.slot >= slots_.size()) return nullptr;
@@ -152,6 +152,8 @@ class ObjectTable {
   /// these searches' stamps alone.
   using KinGrid = ObjectGrid<2, &ObjectRecord::kin_link, GridBookkeeping{.stamps_moves = true, .stamps_by_cell = true}>;
 
+  /// Copies what the bodies' searches read beside the body's link in their grid.
+  static void keep_body_facts(ObjectRecord& object);
   std::uint32_t take_free_slot();
   void take_removed_out_of_order();
 

@@ -224,6 +224,32 @@ TEST_F(PhysicsTest, ManyBodiesInOneCellStopEachOther) {
   }
 }
 
+/// A body stops others with its box as it is now, and stops none while it rides another.
+TEST_F(PhysicsTest, ABodyStopsOthersAsItIsNow) {
+  const ObjectHandle lower = release({0, -0.5, 0});
+  world.run_for(1s);
+  lower.obj_apply_properties(
+      [](ObjectProperties& grown) { grown.ent_collision_box = {-0.25, 0, -0.25, 0.25, 2, 0.25}; });
+  const ObjectHandle on_grown = release({0, 4, 0});
+  world.run_for(2s);
+  EXPECT_EQ(on_grown.obj_position().y, 1.5);
+  on_grown.obj_despawn();
+
+  // The carrier stands apart, and seats the rider where it stood.
+  const ObjectHandle carrier = world.game().objects.spawn_entity({4, -0.5, 0}, "shapes:body");
+  lower.obj_attach_to(carrier, {.offset = {-40, 0, 0}});
+  const ObjectHandle past_rider = release({0, 4, 0});
+  world.run_for(2s);
+  EXPECT_EQ(lower.obj_position(), Vec3(0, -0.5, 0));
+  EXPECT_EQ(past_rider.obj_position().y, -0.5);
+  past_rider.obj_despawn();
+
+  lower.obj_detach();
+  const ObjectHandle on_let_go = release({0, 4, 0});
+  world.run_for(2s);
+  EXPECT_EQ(on_let_go.obj_position().y, 1.5);
+}
+
 TEST_F(PhysicsTest, ABodyThatGrowsIntoACornerIsEasedOut) {
   world.fill({{1, 0, 0}, {1, 2, 0}}, "fixture:dirt");
   const ObjectHandle body = release({0.25, -0.5, 0});

@@ -100,8 +100,8 @@ void Obstacles::add_bodies(const Box& region, const ObjectRecord& mover) {
   if (!cells || (body_cells_ && body_cells_ != cells)) is_traced_ = false;
   body_cells_ = cells;
   objects_.for_each_body_around(reach, &mover, [&](const ObjectRecord& other) {
-    if (&other == &mover || other.parent) return;
-    if (const Box box = other.world_box(); box.overlaps(region)) boxes_.push_back(box);
+    if (&other == &mover || other.is_carried_body) return;
+    if (other.body_box.overlaps(region)) boxes_.push_back(other.body_box);
   });
 }
 
