@@ -62,9 +62,9 @@ class BlockArchive {
   void erase(BlockPos pos);
 
  private:
-  /// Enough that the step waits for the entities and the changed blocks of a hundred players for little more than a
-  /// millisecond, and few enough to leave cores to a busy machine's other programs.
-  static constexpr int max_checkpoint_helpers = 3;
+  /// As many as a walk of light takes: the step waits on the last of the batch, and a few hundred objects and blocks
+  /// split among more threads take it less long. Where the process may run on fewer cores, it takes fewer.
+  static constexpr int max_checkpoint_helpers = 7;
 
   /// What one share of the entities came to, a cache line apart from the next share's, which another thread may fill.
   struct alignas(64) EntityShare {
