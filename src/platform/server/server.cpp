@@ -139,7 +139,7 @@ void Server::checkpoint() {
 void Server::save_and_commit() {
   if (has_storage_failed_) return;
 
-  // The rest reads no block, so it is saved while a helper encodes the contents of the blocks.
+  // The rest reads no block, so it is saved while the helpers write the entities and encode the blocks' contents.
   platform_.blocks.save([this] {
     platform_.players.save();
     platform_.liquids.save();

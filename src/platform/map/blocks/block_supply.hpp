@@ -43,9 +43,9 @@ class BlockSupply {
 
   void store_entity(StoredEntity entity);
   void clear_stored_entities(bool everywhere);
-  /// Writes the changed blocks and the active entities. The blocks' contents are encoded on a helper thread meanwhile,
-  /// while this thread writes the entities and then runs `beside`, which may write anything to the store but must not
-  /// read or change a block.
+  /// Writes the changed blocks and the active entities. Helper threads write the entities and encode the blocks'
+  /// contents, while this thread runs `beside`, which may write anything to the store but must not read or change a
+  /// block, and then joins them.
   void save(FunctionRef<void()> beside);
 
  private:
