@@ -19,12 +19,12 @@ struct QueuedTimer {
 
 /// The queued timers, to be taken soonest first; timers due at once go by their place.
 ///
-/// Those due within a few seconds form a heap, and the later ones, such as a field's crops, wait unordered until the
-/// heap's reach comes near them: a heap of all of them would be deep, and every step that takes from it would walk
-/// the whole depth through memory that the step has long left. An entry is never taken out early: a timer that is
-/// stopped or armed anew, or whose block goes idle, leaves its entry behind, and whoever takes it tells by the serial
-/// whether it still stands for a timer. Such stale entries are swept out once there are twice as many entries as
-/// after the last sweep.
+/// Those due within a few seconds form a heap of four children to an entry, and the later ones, such as a field's
+/// crops, wait unordered until the heap's reach comes near them: a heap of all of them would be deep, and every step
+/// that takes from it would walk the whole depth through memory that the step has long left. An entry is never taken
+/// out early: a timer that is stopped or armed anew, or whose block goes idle, leaves its entry behind, and whoever
+/// takes it tells by the serial whether it still stands for a timer. Such stale entries are swept out once there are
+/// twice as many entries as after the last sweep.
 class TimerHeap {
  public:
   std::size_t size() const { return soon_.size() + later_.size(); }
