@@ -12,8 +12,8 @@
 
 namespace terravox {
 
-/// An object's place in the list of one grid cell. A walk along the list reads only `next`, first, so that it can
-/// share a cache line with what the record keeps before the link.
+/// An object's place in the list of one grid cell. A walk along the list reads only `next`, which comes first, so
+/// that it shares a cache line with what the record keeps just before the link.
 struct GridLink {
   ObjectRecord* next = nullptr;
   ObjectRecord* previous = nullptr;
