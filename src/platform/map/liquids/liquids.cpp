@@ -34,11 +34,11 @@ std::string encode_blocks(std::span<const BlockPos> blocks) {
   return writer.take();
 }
 
-std::set<BlockPos> decode_blocks(std::string_view bytes) {
+tsl::robin_set<BlockPos, BlockPosHash> decode_blocks(std::string_view bytes) {
   ByteReader reader(bytes);
   reader.read_format(record_version);
 
-  std::set<BlockPos> blocks;
+  tsl::robin_set<BlockPos, BlockPosHash> blocks;
   while (reader.another_follows()) {
     BlockPos pos;
     for (int* coordinate : {&pos.x, &pos.y, &pos.z}) *coordinate = static_cast<int>(reader.read_signed());

@@ -9,6 +9,7 @@
 #include <tsl/robin_set.h>
 
 #include "platform/map/block_pos.hpp"
+#include "platform/map/block_pos_hash.hpp"
 #include "platform/map/liquids/liquid_rules.hpp"
 #include "platform/platform.hpp"
 #include "support/geometry/node_pos_hash.hpp"
@@ -56,7 +57,9 @@ class Liquids {
 
   std::priority_queue<Visit, std::vector<Visit>, std::greater<>> visits_;
   tsl::robin_set<NodePos, NodePosHash> queued_cells_;
-  std::set<BlockPos> awaited_blocks_;
+  /// Flat, since every save goes through them all, a thousand and more in a large world, and a tree's nodes lie
+  /// scattered in memory. Only the save needs an order, and sorts them.
+  tsl::robin_set<BlockPos, BlockPosHash> awaited_blocks_;
   /// Awaited blocks that have been loaded since.
   std::set<BlockPos> blocks_to_search_;
   bool has_unsaved_changes_ = false;
