@@ -129,12 +129,7 @@ void BlockArchive::write_changes(MapBlock& block) {
 }
 
 void BlockArchive::write_changes_later(MapBlock& block) {
-  if (block.changes.has_nodes()) {
-    if (!nodes_batch_) nodes_batch_ = std::make_shared<BlockNodesBatch>(last_nodes_room_);
-    const std::size_t place = nodes_batch_->add(block, stored_names_);
-    platform_.store.write_later(RecordKind::block_nodes, key_of(block.pos), nodes_batch_, place);
-    block.changes.clear_nodes();
-  }
+  if (block.changes.has_nodes()) later_nodes_.push_back(&block);
   if (!block.changes.has_contents()) return;
 
   note_activity(block);
@@ -142,22 +137,47 @@ void BlockArchive::write_changes_later(MapBlock& block) {
   block.changes.clear_contents();
 }
 
+/// Each block's cells are shared with the batch, not copied. None of what this reads or changes is what the crew's
+/// helpers read meanwhile, which is the blocks' contents and the objects.
+void BlockArchive::store_later_nodes() {
+  constexpr std::size_t palettes_ahead = 4;
+  const std::vector<MapBlock*> blocks = std::exchange(later_nodes_, {});
+  if (blocks.empty()) return;
+
+  const auto batch = std::make_shared<BlockNodesBatch>(last_nodes_room_);
+  for (std::size_t index = 0, count = blocks.size(); index < count; ++index) {
+    if (index + palettes_ahead < count) blocks[index + palettes_ahead]->cells.prefetch_palette();
+    MapBlock& block = *blocks[index];
+    platform_.store.write_later(RecordKind::block_nodes, key_of(block.pos), batch, batch->add(block, stored_names_));
+    block.changes.clear_nodes();
+  }
+  last_nodes_room_ = batch->room();
+}
+
 /// The entities' shares come first among the tasks, since each takes longer than a part of the contents. Whatever
 /// fails, the contents are handed to the store, as the nodes were: their blocks count as stored already, and may be
 /// gone by the next checkpoint.
 void BlockArchive::finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside) {
-  if (nodes_batch_) last_nodes_room_ = nodes_batch_->room();
-  nodes_batch_.reset();
-
   const std::size_t share_count = snapshot.share_count;
   std::vector<EntityShare> shares(share_count);
   const std::shared_ptr<EntityTexts> texts = take_entity_texts(share_count);
   const std::size_t count = later_contents_.size();
   std::vector<std::shared_ptr<ByteBatch>> parts =
       take_contents_parts((count + blocks_per_contents_part - 1) / blocks_per_contents_part);
-  std::exception_ptr beside_failure;
+  std::exception_ptr failure;
+  // The store is handed the records in the same order as ever: the cells, the rest, then the contents, which it
+  // takes as parts that the crew may still be encoding.
+  const auto own = [&] {
+    try {
+      store_later_nodes();
+      beside();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    store_later_contents(parts);
+  };
   try {
-    crew_.run_beside(beside, static_cast<int>(share_count + parts.size()), [&](int task, int worker) {
+    crew_.run_beside(own, static_cast<int>(share_count + parts.size()), [&](int task, int worker) {
       const auto index = static_cast<std::size_t>(task);
       if (index < share_count) {
         write_entity_share(snapshot, index, worker, (*texts)[index], shares[index]);
@@ -166,18 +186,21 @@ void BlockArchive::finish_later_writes(EntitySnapshot snapshot, FunctionRef<void
       }
     });
   } catch (...) {
-    beside_failure = std::current_exception();
+    if (!failure) failure = std::current_exception();
   }
-  store_later_contents(std::move(parts));
+  keep_contents_parts(std::move(parts));
   store_active_entities(shares, texts);
-  if (beside_failure) std::rethrow_exception(beside_failure);
+  if (failure) std::rethrow_exception(failure);
 }
 
-void BlockArchive::store_later_contents(std::vector<std::shared_ptr<ByteBatch>> parts) {
+void BlockArchive::store_later_contents(const std::vector<std::shared_ptr<ByteBatch>>& parts) {
   for (std::size_t index = 0, count = later_contents_.size(); index < count; ++index) {
     platform_.store.write_later(RecordKind::block_contents, key_of(later_contents_[index]->pos),
                                 parts[index / blocks_per_contents_part], index % blocks_per_contents_part);
   }
+}
+
+void BlockArchive::keep_contents_parts(std::vector<std::shared_ptr<ByteBatch>> parts) {
   later_contents_.clear();
   if (parts.empty()) return;
 

@@ -36,9 +36,10 @@ class BlockArchive {
 
   /// Writes the records that are marked as changed, and clears the marks.
   void write_changes(MapBlock& block);
-  /// The same, but leaves the encoding of the cells, most of the work, to the store's worker, and that of the contents
-  /// to `finish_later_writes`: for a checkpoint, which commits at once what it writes. Until then a copy of the cells
-  /// waits, which is larger than their record. The records of all blocks written so go into two batches.
+  /// The same, but for a checkpoint, which commits at once what it writes: notes the block for
+  /// `finish_later_writes`, which leaves the encoding of the cells, most of the work, to the store's worker and has the
+  /// crew encode the contents. Until then a copy of the cells waits, which is larger than their record. The records of
+  /// all blocks written so go into two batches.
   void write_changes_later(MapBlock& block);
 
   /// The entities that were active at the last checkpoint are in no block's record, but all in one of their own. So
@@ -53,11 +54,11 @@ class BlockArchive {
   };
   /// Once they have all been handed to the blocks' own records.
   void clear_active_entities();
-  /// Runs `beside` on the calling thread, while the crew writes the active entities and the contents of the blocks
-  /// given to `write_changes_later`, which must stay as they are until it returns; then closes both batches. Neither
-  /// side changes what the other reads. Each entity goes straight into the record, in shares, since a checkpoint takes
-  /// thousands of them. The first share whose writer failed raises its failure, and no record of them is written; the
-  /// contents are written in any case.
+  /// Hands the cells of the blocks given to `write_changes_later` to the store and runs `beside` on the calling thread,
+  /// while the crew writes the active entities and encodes those blocks' contents, which must stay as they are until
+  /// it returns; then closes both batches. Neither side changes what the other reads. Each entity goes straight into
+  /// the record, in shares, since a checkpoint takes thousands of them. The first share whose writer failed raises its
+  /// failure, and no record of them is written; the contents are written in any case.
   void finish_later_writes(EntitySnapshot snapshot, FunctionRef<void()> beside);
   void erase(BlockPos pos);
 
@@ -82,8 +83,13 @@ class BlockArchive {
   void store_active_entities(std::span<const EntityShare> shares, std::shared_ptr<EntityTexts> texts);
   /// Batches for that many parts of the contents, those of the last checkpoint first where the store is done with them.
   std::vector<std::shared_ptr<ByteBatch>> take_contents_parts(std::size_t count);
-  /// Hands the encoded contents of those given to `write_changes_later` to the store, and forgets the blocks.
-  void store_later_contents(std::vector<std::shared_ptr<ByteBatch>> parts);
+  /// Hands the cells of those given to `write_changes_later` to the store in one batch.
+  void store_later_nodes();
+  /// Hands the contents of those given to `write_changes_later` to the store, in the parts that the crew encodes them
+  /// into: nothing reads the store until the crew is done.
+  void store_later_contents(const std::vector<std::shared_ptr<ByteBatch>>& parts);
+  /// Forgets the blocks, and keeps the parts for the next checkpoint.
+  void keep_contents_parts(std::vector<std::shared_ptr<ByteBatch>> parts);
   /// A part of those given to `write_changes_later`, in their order.
   void encode_later_contents(std::size_t part, ByteBatch& batch) const;
   /// The time of the last activity goes with the contents.
@@ -94,9 +100,8 @@ class BlockArchive {
   /// stored is copied out at its size.
   ByteWriter record_writer_;
   StoredNames stored_names_;
-  /// Open from the first of the writes for the next commit to `finish_later_writes`.
-  std::shared_ptr<BlockNodesBatch> nodes_batch_;
-  /// Those whose contents `finish_later_writes` encodes.
+  /// Those whose cells `finish_later_writes` hands to the store, and those whose contents it encodes.
+  std::vector<MapBlock*> later_nodes_;
   std::vector<const MapBlock*> later_contents_;
   /// A checkpoint's helpers, which write the entities and encode the contents of the blocks while the calling thread
   /// saves the rest.

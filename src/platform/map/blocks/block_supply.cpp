@@ -235,10 +235,9 @@ void BlockSupply::edit_stored_entities(BlockPos pos, const std::function<void(st
 }
 
 /// Light settles first, so that every block it changes is stored with the others. The blocks lie scattered in
-/// memory, so what storing one reads first is asked for a few blocks ahead: the block, and then its cells' palette.
+/// memory, so each is asked for a few blocks ahead.
 void BlockSupply::save(FunctionRef<void()> beside) {
   constexpr std::size_t blocks_ahead = 8;
-  constexpr std::size_t palettes_ahead = 4;
   platform_.lighting.settle();
   LoadedBlocks& loaded = platform_.map.loaded_blocks();
   const ChangedBlockList listed = loaded.take_changed();
@@ -249,7 +248,6 @@ void BlockSupply::save(FunctionRef<void()> beside) {
   }
   for (std::size_t index = 0, count = changed.size(); index < count; ++index) {
     if (index + blocks_ahead < count) prefetch_memory(changed[index + blocks_ahead], sizeof(MapBlock));
-    if (index + palettes_ahead < count) changed[index + palettes_ahead]->cells.prefetch_palette();
 
     changed[index]->changes.leave_list();
     archive_.write_changes_later(*changed[index]);
