@@ -65,14 +65,15 @@ BusyServer::BusyServer(int player_count) : bench_(options_in(folder_)), circuit_
 }
 
 void BusyServer::found_camp(NodePos center) {
+  const Vec3 ring = ring_of(game_, center);
   Client& client = bench_.join(fmt::format("player{}", sites_.size()));
-  client.go_to(center.center());
+  client.go_to(ring);
   client.hold_keys({.forward = true});
   client.player().obj_set_armor_ratings({{armor_immortal, 1}});
   client.player().player_inventory_handle().inv_insert("main", game_.items.make_item_pile(camp_food));
   client.wield_item(camp_food);
 
-  Camp camp{.index = player_count(), .client = &client, .center = center};
+  Camp camp{.index = player_count(), .client = &client, .center = center, .ring = ring};
   build_pool_and_wall(game_, center);
   build_kitchen(game_, camp);
   for (const NodePos pos : camp.furnaces) tending_.light_furnace(pos);

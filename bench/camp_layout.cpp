@@ -38,6 +38,11 @@ std::optional<NodePos> dry_ground_at(Game& game, NodePos column) {
   return std::nullopt;
 }
 
+Vec3 ring_of(Game& game, NodePos center) {
+  const NodePos block_middle = BlockPos::of(center).origin() + NodePos{block_edge / 2, 0, block_edge / 2};
+  return dry_ground_at(game, block_middle).value_or(center).center();
+}
+
 NodePos somewhere_in(Game& game, const Camp& camp, SeededRandom& random) {
   const int x = random.random_int_between(-camp_radius, camp_radius);
   const int z = random.random_int_between(-camp_radius, camp_radius);

@@ -21,10 +21,18 @@ struct Camp {
   int index = 0;
   Client* client = nullptr;
   NodePos center;
+  /// Where the player walks its ring: in the middle of the centre's block, so that the ring never crosses into the
+  /// next one. A player on a block's border would wake and put to sleep a slab of blocks at every crossing, a cost that
+  /// falls on some camps and not others.
+  Vec3 ring;
   std::vector<NodePos> furnaces;
   std::vector<NodePos> ovens;
   NodePos flame;
 };
+
+/// The middle of the block that holds the centre, on the ground there, or the centre itself where there is
+/// none.
+Vec3 ring_of(Game& game, NodePos center);
 
 /// The free cell above the ground, under any leaves. Nothing for water, or for land that is very high. Loads the
 /// blocks that it reads.

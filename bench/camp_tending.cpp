@@ -22,9 +22,7 @@ constexpr char cooking_oven[] = "casaline:oven_active";
 
 void CampTending::walk(const Camp& camp, double yaw) {
   const PlayerHandle player = camp.client->player();
-  if (vector::distance(player.obj_position(), camp.center.center()) > player_leash) {
-    camp.client->go_to(camp.center.center());
-  }
+  if (vector::distance(player.obj_position(), camp.ring) > player_leash) camp.client->go_to(camp.ring);
   camp.client->face(yaw, 0);
 }
 
