@@ -16,7 +16,7 @@ inline constexpr int camp_radius = 10;
 /// Everything of a camp lies within this of its centre, so that the blocks around its player keep all of it active.
 inline constexpr int camp_reach = 24;
 
-/// One player's share of the load, laid out around the free cell above the ground where the player stands.
+/// One player's share of the load, laid out around a free cell above the ground, in the block where its player walks.
 struct Camp {
   int index = 0;
   Client* client = nullptr;
