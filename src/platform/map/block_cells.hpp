@@ -97,6 +97,8 @@ class BlockCells {
   }
   /// Asks the processor for one cell, ahead of a read of several scattered ones.
   void prefetch_cell(int index) const { prefetch_memory(&cells_[index & index_mask_]); }
+  /// The same for a cell read once, and not again for long.
+  void prefetch_cell_once(int index) const { prefetch_once(&cells_[index & index_mask_]); }
   /// Asks the processor for what a copy and `contents` read, ahead of a walk over many blocks.
   void prefetch_palette() const {
     prefetch_memory(shared_cells_.get());

@@ -190,7 +190,7 @@ void PeriodicActionRunner::run_in_block(Rule& rule, const MapBlock& block, int c
     return;
   }
   // The cells are asked for all at once; the blocks' kept cells answer for their neighbours.
-  for (const NodePos pick : picks) block.cells.prefetch_cell(cell_index(pick));
+  for (const NodePos pick : picks) block.cells.prefetch_cell_once(cell_index(pick));
   for (const NodePos pick : picks) run_at(rule, pick);
 }
 
@@ -235,7 +235,7 @@ std::vector<NodePos> PeriodicActionRunner::pick_by_skipping(const MapBlock& bloc
   // A block of water or of stone needs no test per node.
   const bool all_match = std::ranges::all_of(block.cells.contents(), [&](ContentId id) { return scan.matches(id); });
   if (!all_match) {
-    for (const int index : drawn) block.cells.prefetch_cell(index);
+    for (const int index : drawn) block.cells.prefetch_cell_once(index);
   }
   for (const int index : drawn) {
     if (all_match || scan.matches(block.cells.at(index).content)) picks.push_back(block.position_of(index));

@@ -77,6 +77,8 @@ void TurnPrefetcher::list_patches(std::size_t index) {
   if (object.is_resting) return resting_.prefetch(object);
 
   prefetch_memory(object.entity.get(), object.entity_bytes_in_use);
+  // The entity's handlers reach the record through its slot in the table, which lies apart from both.
+  table_.prefetch_slot(object.handle.id());
   if (object.is_listed_kin) table_.prefetch_kin_changes_near(object);
 
   const NodePos node = nearest_node(object.position);
