@@ -18,9 +18,9 @@ inline void prefetch_memory(const void* start, std::size_t size = 1) {
   asm volatile("");
 }
 
-/// The same for bytes read once soon and not again for long, such as the cells that a periodic action picks in a block
-/// that it visits once in many steps: where the processor allows, they stay out of the outer caches, which keep what
-/// every step reads.
+/// Asks for the line that holds the byte, which is read once soon and not again for long, such as a cell that a
+/// periodic action picks in a block that it visits once in many steps: where the processor allows, the line stays out
+/// of the outer caches, which keep what every step reads.
 inline void prefetch_once(const void* start) {
   __builtin_prefetch(start, 0, 0);
   asm volatile("");
