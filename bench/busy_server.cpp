@@ -1,7 +1,5 @@
 #include "bench/busy_server.hpp"
 
-#include <numbers>
-
 #include "builtin/game/entities/dropped_item.hpp"
 #include "builtin/game/items/item_registry.hpp"
 #include "mods/mechanisms/carts/cart.hpp"
@@ -22,9 +20,8 @@ constexpr std::size_t steps_between_tending = 100;
 constexpr double midnight = 0;
 /// Sheep and cows follow a player who holds it.
 constexpr std::string_view camp_food = "farming:wheat";
-/// Twice a second a player turns by a fifth of a circle, and so walks round a small ring.
+/// Twice a second a player turns to the next side of its ring.
 constexpr int steps_between_turns = steps_per_second / 2;
-constexpr double turn = 2 * std::numbers::pi / 5;
 
 void load_mods_for_camps(ModLoader& mods) {
   load_all_mods(mods);
@@ -65,21 +62,24 @@ BusyServer::BusyServer(int player_count) : bench_(options_in(folder_)), circuit_
 }
 
 void BusyServer::found_camp(NodePos center) {
-  const Vec3 ring = ring_of(game_, center);
   Client& client = bench_.join(fmt::format("player{}", sites_.size()));
-  client.go_to(ring);
-  client.hold_keys({.forward = true});
   client.player().obj_set_armor_ratings({{armor_immortal, 1}});
   client.player().player_inventory_handle().inv_insert("main", game_.items.make_item_pile(camp_food));
   client.wield_item(camp_food);
 
-  Camp camp{.index = player_count(), .client = &client, .center = center, .ring = ring};
+  Camp camp{.index = player_count(), .client = &client, .center = center};
   build_pool_and_wall(game_, center);
   build_kitchen(game_, camp);
   for (const NodePos pos : camp.furnaces) tending_.light_furnace(pos);
   const bool has_piston = camp.index % 2 == 0;
   sites_.push_back({std::move(camp), CampFarm(game_, circuit_, center, random_), CampRailway(game_, circuit_, center),
                     CampCircuit(game_, circuit_, center, has_piston)});
+
+  // The ring is walked on the ground as the camp left it.
+  Camp& built = sites_.back().camp;
+  built.ring = ring_of(game_, center, built.index);
+  client.go_to(built.ring);
+  client.hold_keys({.forward = true});
 }
 
 void BusyServer::step() {
@@ -94,8 +94,8 @@ void BusyServer::step() {
 
 void BusyServer::tend_camps() {
   if (steps_ % steps_between_turns == 0) {
-    const double yaw = static_cast<double>(steps_ / steps_between_turns) * turn;
-    for (const CampSite& site : sites_) tending_.walk(site.camp, yaw + site.camp.index);
+    const int side = static_cast<int>(steps_ / steps_between_turns % ring_sides);
+    for (const CampSite& site : sites_) tending_.walk(site.camp, ring_yaw(site.camp.index, side), side == 0);
   }
   for (std::size_t index = steps_ % steps_between_tending; index < sites_.size(); index += steps_between_tending) {
     tend(sites_[index]);

@@ -21,7 +21,7 @@ struct Camp {
   int index = 0;
   Client* client = nullptr;
   NodePos center;
-  /// Where the player walks its ring: in the middle of the centre's block, so that the ring never crosses into the
+  /// Where the player's ring begins, from `ring_of`: in the centre's block, so that the ring never crosses into the
   /// next one. A player on a block's border would wake and put to sleep a slab of blocks at every crossing, a cost that
   /// falls on some camps and not others.
   Vec3 ring;
@@ -30,9 +30,16 @@ struct Camp {
   NodePos flame;
 };
 
-/// The middle of the block that holds the centre, on the ground there, or the centre itself where there is
-/// none.
-Vec3 ring_of(Game& game, NodePos center);
+/// A camp's player walks a ring of this many sides, turning at each side's end.
+inline constexpr int ring_sides = 5;
+
+/// The direction of a side of a camp's ring, the first of them where the ring begins.
+double ring_yaw(int camp_index, int side);
+
+/// Where a camp's ring begins: on the ground of the block that holds the centre, nearest to the block's middle where
+/// the whole ring stays on even ground in the block, or else where the least of it leaves it; the middle itself at the
+/// centre's height where the block has no dry ground.
+Vec3 ring_of(Game& game, NodePos center, int camp_index);
 
 /// The free cell above the ground, under any leaves. Nothing for water, or for land that is very high. Loads the
 /// blocks that it reads.

@@ -11,8 +11,11 @@
 namespace terravox {
 namespace {
 
-/// A player this far from the middle, knocked away by the monsters or fallen, is put back.
+/// A player this far from where its ring begins, knocked away by the monsters or fallen, is put back.
 constexpr double player_leash = 6;
+/// A player who ends a ring farther than this from where it began is put back there: a ring over uneven ground, which
+/// slows the player on one side, does not close, and would drift out of its block lap by lap.
+constexpr double ring_tolerance = 1;
 constexpr std::string_view litter[] = {"default:cobble 3", "default:stick", "default:apple 2", "default:pick_stone"};
 constexpr char furnace[] = "default:furnace";
 constexpr char burning_furnace[] = "default:furnace_active";
@@ -20,9 +23,9 @@ constexpr char cooking_oven[] = "casaline:oven_active";
 
 }  // namespace
 
-void CampTending::walk(const Camp& camp, double yaw) {
-  const PlayerHandle player = camp.client->player();
-  if (vector::distance(player.obj_position(), camp.ring) > player_leash) camp.client->go_to(camp.ring);
+void CampTending::walk(const Camp& camp, double yaw, bool begins_ring) {
+  const double away = vector::distance(camp.client->player().obj_position(), camp.ring);
+  if (away > player_leash || (begins_ring && away > ring_tolerance)) camp.client->go_to(camp.ring);
   camp.client->face(yaw, 0);
 }
 
