@@ -54,7 +54,8 @@ std::vector<NodePos> ring_starts(BlockPos block) {
   return columns;
 }
 
-/// Where the feet of a player who walks the camp's ring from the start pass, side by side, corners and all.
+/// Where the feet of a player who walks the camp's ring from the start pass: points along each side, and at each the
+/// four corners of the feet.
 std::vector<Vec3> ring_path(NodePos start, int camp_index) {
   std::vector<Vec3> path;
   Vec3 corner = start.center();
