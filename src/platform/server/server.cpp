@@ -26,7 +26,6 @@
 #include "platform/storage/world_files.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
-#include "support/memory/heap_gathering.hpp"
 #include "support/random.hpp"
 
 namespace terravox {
@@ -94,8 +93,6 @@ struct Server::Services {
   Effects effects{platform};
 
   ShutdownCountdown countdown{chat};
-  /// The step's allocations lie on the main heap, and in a large world most of the step waits on memory.
-  HeapGathering heap_gathering;
 };
 
 Server::Server(ServerConfig config, GameHooks& hooks, Game& game)
