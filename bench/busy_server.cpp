@@ -92,10 +92,6 @@ void BusyServer::step() {
   ++steps_;
 }
 
-void BusyServer::tidy_between_steps() {
-  game_.server.tidy_between_steps();
-}
-
 void BusyServer::tend_camps() {
   if (steps_ % steps_between_turns == 0) {
     const int side = static_cast<int>(steps_ / steps_between_turns % ring_sides);

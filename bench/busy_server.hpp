@@ -48,8 +48,6 @@ class BusyServer {
   int player_count() const { return static_cast<int>(sites_.size()); }
   /// One server step; every second each player flips the lever of the camp's circuit first.
   void step();
-  /// What the server does between two steps, outside the measured step.
-  void tidy_between_steps();
   /// Outside the measured step: twice a second the players turn, so that they walk in circles, and each step the camps
   /// whose turn it is are tended. Each camp's turn comes once in so many steps however many there are, so that each
   /// player makes the same work.

@@ -16,14 +16,12 @@ void server_step(benchmark::State& state) {
   for (int count = 0; count < 30 * steps_per_second; ++count) {
     server.tend_camps();
     server.step();
-    server.tidy_between_steps();
   }
   server.start_counting();
 
   for ([[maybe_unused]] auto iteration : state) {
     server.tend_camps();
     meter.time_step(state, [&] { server.step(); });
-    meter.time_between_steps([&] { server.tidy_between_steps(); });
     server.watch_load();
   }
   meter.report(state);

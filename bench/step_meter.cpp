@@ -1,7 +1,6 @@
 #include "bench/step_meter.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <numeric>
 
@@ -91,13 +90,6 @@ double StepMeter::time_step(benchmark::State& state, FunctionRef<void()> step) {
   return milliseconds;
 }
 
-void StepMeter::time_between_steps(FunctionRef<void()> work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-  between_steps_milliseconds_.push_back(time.count());
-}
-
 void StepMeter::report(benchmark::State& state) {
   // First, while the steps are still in their order: the percentiles sort them.
   state.counters["slow_off_cpu_pct"] = 100 * slow_steps_off_processor_share(milliseconds_, processor_milliseconds_);
@@ -105,10 +97,6 @@ void StepMeter::report(benchmark::State& state) {
   state.counters["p99_ms"] = percentile_99_of(milliseconds_);
   state.counters["worst_ms"] = worst_of(milliseconds_);
   state.counters["peak_MB"] = peak_megabytes_;
-  if (!between_steps_milliseconds_.empty()) {
-    state.counters["between_steps_ms"] = mean_of(between_steps_milliseconds_);
-    state.counters["between_steps_worst_ms"] = worst_of(between_steps_milliseconds_);
-  }
   if (checkpoint_milliseconds_.empty()) return;
 
   state.counters["ordinary_mean_ms"] = mean_of(ordinary_milliseconds_);

@@ -25,13 +25,9 @@ class StepMeter {
 
   /// The step is one iteration of the benchmark, which must use manual time. Returns its milliseconds.
   double time_step(benchmark::State& state, FunctionRef<void()> step);
-  /// The server's work between two steps, which the benchmark's time leaves out, as a server that keeps its pace
-  /// does it while it would otherwise wait for the next step.
-  void time_between_steps(FunctionRef<void()> work);
   /// Adds the 99th percentile, the worst step, the same for ordinary and for checkpoint steps with the mean processor
-  /// time of each kind, the mean and the longest of the work between steps, and the peak memory to the benchmark's row.
-  /// The 99th percentile of the step thread's processor time, and how much of the slowest steps it did not run, tell a
-  /// step that works long from one that waits.
+  /// time of each kind, and the peak memory to the benchmark's row. The 99th percentile of the step thread's processor
+  /// time, and how much of the slowest steps it did not run, tell a step that works long from one that waits.
   void report(benchmark::State& state);
   /// Adds the mean cost of each entity of the load, and the peak memory for each player.
   void report_load(benchmark::State& state, double entities, double players);
@@ -44,7 +40,6 @@ class StepMeter {
   std::vector<double> checkpoint_milliseconds_;
   std::vector<double> ordinary_processor_milliseconds_;
   std::vector<double> checkpoint_processor_milliseconds_;
-  std::vector<double> between_steps_milliseconds_;
   bool has_checkpointed_ = false;
   double peak_megabytes_ = 0;
 };

@@ -55,10 +55,7 @@ void Stage::pass_steps(int count) {
   for (int done = 0; done < count && !is_over(); ++done) {
     if (runs_in_real_time_) wait_for_next_step();
     game_.server.step();
-    if (runs_in_real_time_) {
-      flush();
-      game_.server.tidy_between_steps();
-    }
+    if (runs_in_real_time_) flush();
   }
 }
 

@@ -26,7 +26,6 @@
 #include "platform/storage/world_files.hpp"
 #include "platform/storage/world_store.hpp"
 #include "support/errors.hpp"
-#include "support/memory/heap_gathering.hpp"
 #include "support/random.hpp"
 
 namespace terravox {
@@ -94,7 +93,6 @@ struct Server::Services {
   Effects effects{platform};
 
   ShutdownCountdown countdown{chat};
-  HeapGathering heap_gathering;
 };
 
 Server::Server(ServerConfig config, GameHooks& hooks, Game& game)
@@ -130,10 +128,6 @@ void Server::step() {
 
   uptime_ += to_ticks(seconds);
   if (uptime_ - last_checkpoint_ >= checkpoint_interval) checkpoint();
-}
-
-void Server::tidy_between_steps() {
-  services_->heap_gathering.gather_next_stretch();
 }
 
 void Server::checkpoint() {

@@ -53,9 +53,6 @@ class Server {
 
   /// Runs one server step of `step_seconds`, with a checkpoint every few seconds.
   void step();
-  /// Work that keeps the steps to come fast and that may wait on the system for a few milliseconds, which no step
-  /// should: whoever drives the server calls it between steps, while it would otherwise wait for the next.
-  void tidy_between_steps();
 
   /// Commits all changes as one transaction, without any effect on play.
   void checkpoint();
