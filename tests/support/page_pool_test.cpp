@@ -76,8 +76,8 @@ TEST(PagePool, SlotsAreWholePagesThatKeepTheirBytesWhileOthersComeAndGo) {
   for (const Slot& slot : slots) pool.release(slot.memory);
 }
 
-/// Three regions of one-page slots, all in use and written to, in a pool that goes onto large pages once it holds
-/// `large_page_regions`, where it is told that the system `takes_advice`.
+/// Three regions of one-page slots, all in use and written to, in a pool whose regions go onto large pages from the
+/// `large_page_regions`th on, where it is told that the system `takes_advice`.
 template <std::size_t large_page_regions, bool takes_advice = true>
 class PagePoolRegionsOf : public testing::Test {
  protected:
@@ -148,13 +148,14 @@ TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWor
   EXPECT_EQ(given_back[0], std::byte{0});
 }
 
-TEST_F(PagePoolRegions, AllRegionsGoOntoLargePagesOnceThePoolHoldsEnoughAndSoDoLaterOnes) {
+/// The regions in use stay as they are: advised now, the system would gather their pages later, in the background.
+TEST_F(PagePoolRegions, RegionsGoOntoLargePagesOnceThePoolHoldsEnoughWhileThoseInUseStayOff) {
   // Without them the system takes no advice about large pages and marks no mapping.
   if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no large pages here";
   for (std::size_t index = 0; index < 3; ++index) EXPECT_FALSE(advised_onto_large_pages(region(index)[0])) << index;
 
   const void* const fourth = pool_.allocate();
-  for (std::size_t index = 0; index < 3; ++index) EXPECT_TRUE(advised_onto_large_pages(region(index)[0])) << index;
+  for (std::size_t index = 0; index < 3; ++index) EXPECT_FALSE(advised_onto_large_pages(region(index)[0])) << index;
   EXPECT_TRUE(advised_onto_large_pages(fourth));
   for (std::size_t count = 1; count < per_region; ++count) pool_.allocate();
   EXPECT_TRUE(advised_onto_large_pages(pool_.allocate()));

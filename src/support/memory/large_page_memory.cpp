@@ -1,7 +1,6 @@
 #include "support/memory/large_page_memory.hpp"
 
 #include <array>
-#include <cstdlib>
 #include <mutex>
 #include <new>
 
@@ -51,8 +50,10 @@ class Pool {
 
   /// What is left of the region before stays unused: at most one slot of the largest size.
   void take_region() {
-    void* region = std::aligned_alloc(large_page_size, large_page_size);
-    if (!region) throw std::bad_alloc();
+    // A mapping of its own, untouched when it is advised, so that its first use lays it on a large page at once. Room
+    // from the heap may have been used before, and the system would gather it onto a large page later, in the
+    // background, holding the process's map of memory meanwhile: every thread that faults then waits.
+    void* region = map_aligned_pages(large_page_size, large_page_size);
     // Only a hint: where the system keeps no large pages, the region is ordinary memory.
     madvise(region, large_page_size, MADV_HUGEPAGE);
     region_next_ = static_cast<std::byte*>(region);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <new>
 
+#include <linux/mman.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -160,21 +161,40 @@ PagePool::Region& PagePool::take_region() {
   auto region = std::make_unique<Region>();
   // Aligned, so that a region may fill whole large pages later.
   region->pages = static_cast<std::byte*>(map_aligned_pages(region_size_, large_page_size));
-  if (large_pages_ == LargePages::on) madvise(region->pages, region_size_, MADV_HUGEPAGE);
+  if (large_pages_ == LargePages::not_yet && regions_.size() + 1 >= large_page_regions_) {
+    move_onto_large_pages(*region);
+  } else if (large_pages_ == LargePages::on) {
+    madvise(region->pages, region_size_, MADV_HUGEPAGE);
+  }
+  if (large_pages_ == LargePages::on) gather_regions_in_use();
   const auto place = std::upper_bound(
       regions_.begin(), regions_.end(), region->pages,
       [](const std::byte* pages, const auto& other) { return std::less<const std::byte*>()(pages, other->pages); });
-  Region& taken = **regions_.insert(place, std::move(region));
-  if (large_pages_ == LargePages::not_yet && regions_.size() >= large_page_regions_) move_onto_large_pages();
-  return taken;
+  return **regions_.insert(place, std::move(region));
 }
 
-/// The system gathers the pages of the regions in use into large ones in the background, filling those of the slots
-/// given back before. One that keeps no large pages refuses the advice, and the pool goes on giving pages back.
-void PagePool::move_onto_large_pages() noexcept {
-  const bool is_refused = std::ranges::any_of(
-      regions_, [this](const auto& region) { return madvise(region->pages, region_size_, MADV_HUGEPAGE) != 0; });
+/// Only the regions taken from now on, whose pages nobody has touched yet, are advised onto large pages, each going
+/// onto them as its pages are first used. Advised, the regions in use would be left to the system to gather in the
+/// background, holding the process's map of memory while it copies each one: every thread that faults meanwhile
+/// waits, and on a busy machine, where that work gets little of a core, the step's thread waited 30 to 50 ms every 10
+/// s. They are gathered by the threads that take the next regions instead. A system that keeps no large pages refuses
+/// the advice, and the pool goes on giving pages back.
+void PagePool::move_onto_large_pages(Region& untouched) {
+  const bool is_refused = madvise(untouched.pages, region_size_, MADV_HUGEPAGE) != 0;
   large_pages_ = is_refused ? LargePages::refused : LargePages::on;
+  if (large_pages_ != LargePages::on) return;
+  for (const auto& region : regions_) to_gather_.push_back(region.get());
+}
+
+/// A few at a time, so that neither the thread that takes a region nor those waiting for the pool's lock wait long: a
+/// region takes about a millisecond to copy. Where the system cannot gather it now, for want of a free large page or of
+/// the call itself, it stays on small pages.
+void PagePool::gather_regions_in_use() noexcept {
+  constexpr std::size_t regions_per_call = 2;
+  for (std::size_t count = 0; count < regions_per_call && !to_gather_.empty(); ++count) {
+    madvise(to_gather_.back()->pages, region_size_, MADV_COLLAPSE);
+    to_gather_.pop_back();
+  }
 }
 
 PagePool::Region& PagePool::region_of(void* slot) noexcept {

@@ -20,22 +20,22 @@ namespace terravox {
 /// from the fullest region, and pages go back from the emptiest, so that slots in use gather in few regions and the
 /// freed ones in others.
 ///
-/// A pool that has come to hold many regions moves them onto large pages, since the processor's table of small pages
-/// then covers too little of them and each lookup walks the page tables; but only where the system acts on that
-/// advice, since one set never to use large pages takes it without a word. From then on the regions keep their pages:
-/// giving back part of a large page breaks it up, and the system would soon gather the rest into one again and fill
-/// the holes, while giving back a whole one means clearing 2 MB afresh, more than the processor's cache holds, when it
-/// is used again. A world that large has players enough that the memory costs each of them little. Safe from any
-/// thread.
+/// A pool that has come to hold many regions takes the regions after them on large pages, since the processor's table
+/// of small pages then covers too little of them and each lookup walks the page tables; but only where the system acts
+/// on that advice, since one set never to use large pages takes it without a word. The regions in use by then are
+/// gathered onto large pages a few at a time as the next regions are taken, not left to the system, which would
+/// gather them in the background and make the threads wait. From then on the regions keep their pages: giving back
+/// part of a large page breaks it up, and the system would soon gather the rest into one again and fill the holes,
+/// while giving back a whole one means clearing 2 MB afresh, more than the processor's cache holds, when it is used
+/// again. A world that large has players enough that the memory costs each of them little. Safe from any thread.
 class PagePool {
  public:
   /// How many slots a region holds.
   static constexpr std::size_t slots_per_region = 128;
 
   /// `slot_size` is rounded up to whole pages. At most `kept_slots` freed slots keep their pages for long: pages go
-  /// back once a region's worth more lie unused. The regions go onto large pages once there are
-  /// `large_page_regions`, if `takes_large_page_advice`: whether the system acts on it, as
-  /// `system_takes_large_page_advice` tells.
+  /// back once a region's worth more lie unused. The regions from the `large_page_regions`th on go onto large pages, if
+  /// `takes_large_page_advice`: whether the system acts on it, as `system_takes_large_page_advice` tells.
   PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t large_page_regions, bool takes_large_page_advice);
   ~PagePool();
   PagePool(const PagePool&) = delete;
@@ -57,7 +57,8 @@ class PagePool {
   Region& region_of(void* slot) noexcept;
   void link(Region& region) noexcept;
   void unlink(Region& region) noexcept;
-  void move_onto_large_pages() noexcept;
+  void move_onto_large_pages(Region& untouched);
+  void gather_regions_in_use() noexcept;
   void give_back_pages(std::unique_lock<std::mutex>& lock) noexcept;
 
   const std::size_t slot_size_;
@@ -72,10 +73,12 @@ class PagePool {
   std::array<Region*, slots_per_region> in_use_{};
   /// Freed slots that still have their pages.
   std::size_t kept_count_ = 0;
-  /// Whether the regions have moved onto large pages, and so keep their pages, or the system refused them or never
-  /// acts on the advice.
+  /// Whether the regions taken now go onto large pages, and so all keep their pages, or the system refused them or
+  /// never acts on the advice.
   enum class LargePages { not_yet, on, refused };
   LargePages large_pages_ = LargePages::not_yet;
+  /// The regions that were in use when the pool moved onto large pages and are still to be gathered onto them.
+  std::vector<Region*> to_gather_;
   /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.
   std::vector<Region*> giving_back_;
   bool is_giving_back_ = false;
