@@ -148,8 +148,9 @@ TEST_F(PagePoolRegions, PagesGoBackInABatchFromTheEmptiestRegionsOnceARegionsWor
   EXPECT_EQ(given_back[0], std::byte{0});
 }
 
-/// The regions in use stay as they are: advised now, the system would gather their pages later, in the background.
-TEST_F(PagePoolRegions, RegionsGoOntoLargePagesOnceThePoolHoldsEnoughWhileThoseInUseStayOff) {
+/// The regions in use are not advised: the system would gather their pages later, in the background, while the pool
+/// gathers them itself.
+TEST_F(PagePoolRegions, RegionsGoOntoLargePagesOnceThePoolHoldsEnoughWhileThoseInUseAreNotAdvised) {
   // Without them the system takes no advice about large pages and marks no mapping.
   if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no large pages here";
   for (std::size_t index = 0; index < 3; ++index) EXPECT_FALSE(advised_onto_large_pages(region(index)[0])) << index;
