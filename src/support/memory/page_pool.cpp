@@ -106,6 +106,12 @@ PagePool::PagePool(std::size_t slot_size, std::size_t kept_slots, std::size_t la
       large_pages_(takes_large_page_advice ? LargePages::not_yet : LargePages::refused) {}
 
 PagePool::~PagePool() {
+  {
+    const std::scoped_lock lock(mutex_);
+    is_closing_ = true;
+  }
+  may_gather_more_.notify_all();
+  if (gatherer_.joinable()) gatherer_.join();
   for (const auto& region : regions_) unmap_pages(region->pages, region_size_);
 }
 
@@ -166,7 +172,7 @@ PagePool::Region& PagePool::take_region() {
   } else if (large_pages_ == LargePages::on) {
     madvise(region->pages, region_size_, MADV_HUGEPAGE);
   }
-  if (large_pages_ == LargePages::on) gather_regions_in_use();
+  if (large_pages_ == LargePages::on) let_more_regions_be_gathered();
   const auto place = std::upper_bound(
       regions_.begin(), regions_.end(), region->pages,
       [](const std::byte* pages, const auto& other) { return std::less<const std::byte*>()(pages, other->pages); });
@@ -177,23 +183,41 @@ PagePool::Region& PagePool::take_region() {
 /// onto them as its pages are first used. Advised, the regions in use would be left to the system to gather in the
 /// background, holding the process's map of memory while it copies each one: every thread that faults meanwhile
 /// waits, and on a busy machine, where that work gets little of a core, the step's thread waited 30 to 50 ms every 10
-/// s. They are gathered by the threads that take the next regions instead. A system that keeps no large pages refuses
-/// the advice, and the pool goes on giving pages back.
+/// s. They are gathered by the pool's own thread instead. A system that keeps no large pages refuses the advice, and
+/// the pool goes on giving pages back.
 void PagePool::move_onto_large_pages(Region& untouched) {
   const bool is_refused = madvise(untouched.pages, region_size_, MADV_HUGEPAGE) != 0;
   large_pages_ = is_refused ? LargePages::refused : LargePages::on;
   if (large_pages_ != LargePages::on) return;
   for (const auto& region : regions_) to_gather_.push_back(region.get());
+  gatherer_ = std::thread(&PagePool::gather_regions_in_use, this);
 }
 
-/// A few at a time, so that neither the thread that takes a region nor those waiting for the pool's lock wait long: a
-/// region takes about a millisecond to copy. Where the system cannot gather it now, for want of a free large page or of
-/// the call itself, it stays on small pages.
+/// A few with each region taken, so that the system's map of this process's memory, which each call holds for a
+/// moment while it copies a region, about a millisecond, is seldom held when another thread faults.
+void PagePool::let_more_regions_be_gathered() noexcept {
+  constexpr std::size_t regions_per_region_taken = 2;
+  if (to_gather_.empty()) return;
+  may_gather_ = std::min(may_gather_ + regions_per_region_taken, to_gather_.size());
+  may_gather_more_.notify_one();
+}
+
+/// Outside the lock, while other threads take and free slots of the same regions: on large pages the regions keep
+/// their pages and their mappings, so nothing that the lock guards changes under the call. Each call first waits for
+/// every processor to put aside the pages that it was about to use, which beside a busy neighbour took up to 12 ms
+/// while the threads that took the regions gathered them under the lock, and the step waited. Where the system cannot
+/// gather a region now, for want of a free large page or of the call itself, it stays on small pages.
 void PagePool::gather_regions_in_use() noexcept {
-  constexpr std::size_t regions_per_call = 2;
-  for (std::size_t count = 0; count < regions_per_call && !to_gather_.empty(); ++count) {
-    madvise(to_gather_.back()->pages, region_size_, MADV_COLLAPSE);
+  std::unique_lock lock(mutex_);
+  while (!to_gather_.empty()) {
+    may_gather_more_.wait(lock, [this] { return is_closing_ || may_gather_ > 0; });
+    if (is_closing_) return;
+    std::byte* const pages = to_gather_.back()->pages;
     to_gather_.pop_back();
+    --may_gather_;
+    lock.unlock();
+    madvise(pages, region_size_, MADV_COLLAPSE);
+    lock.lock();
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace terravox {
@@ -23,11 +25,12 @@ namespace terravox {
 /// A pool that has come to hold many regions takes the regions after them on large pages, since the processor's table
 /// of small pages then covers too little of them and each lookup walks the page tables; but only where the system acts
 /// on that advice, since one set never to use large pages takes it without a word. The regions in use by then are
-/// gathered onto large pages a few at a time as the next regions are taken, not left to the system, which would
-/// gather them in the background and make the threads wait. From then on the regions keep their pages: giving back
-/// part of a large page breaks it up, and the system would soon gather the rest into one again and fill the holes,
-/// while giving back a whole one means clearing 2 MB afresh, more than the processor's cache holds, when it is used
-/// again. A world that large has players enough that the memory costs each of them little. Safe from any thread.
+/// gathered onto large pages a few at a time as the next regions are taken, on a thread of the pool's own, not left
+/// to the system, which would gather them in the background and make the threads wait. From then on the regions keep
+/// their pages: giving back part of a large page breaks it up, and the system would soon gather the rest into one
+/// again and fill the holes, while giving back a whole one means clearing 2 MB afresh, more than the processor's cache
+/// holds, when it is used again. A world that large has players enough that the memory costs each of them little.
+/// Safe from any thread.
 class PagePool {
  public:
   /// How many slots a region holds.
@@ -58,6 +61,7 @@ class PagePool {
   void link(Region& region) noexcept;
   void unlink(Region& region) noexcept;
   void move_onto_large_pages(Region& untouched);
+  void let_more_regions_be_gathered() noexcept;
   void gather_regions_in_use() noexcept;
   void give_back_pages(std::unique_lock<std::mutex>& lock) noexcept;
 
@@ -77,8 +81,14 @@ class PagePool {
   /// never acts on the advice.
   enum class LargePages { not_yet, on, refused };
   LargePages large_pages_ = LargePages::not_yet;
-  /// The regions that were in use when the pool moved onto large pages and are still to be gathered onto them.
+  /// The regions that were in use when the pool moved onto large pages and are still to be gathered onto them, and how
+  /// many of them may be gathered now: a few with each region taken since, so that the calls come spread out.
   std::vector<Region*> to_gather_;
+  std::size_t may_gather_ = 0;
+  /// Gathers them on a thread of its own, since each call may wait many milliseconds for the other processors.
+  std::thread gatherer_;
+  std::condition_variable may_gather_more_;
+  bool is_closing_ = false;
   /// Room for the regions whose slots give their pages back in one batch, and whether a batch is under way.
   std::vector<Region*> giving_back_;
   bool is_giving_back_ = false;
